@@ -1,0 +1,45 @@
+# Helpers shared by every program and test target of the suite.
+
+set(SUITE_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+
+# suite_add_program(NAME <program> SOURCES ... LIBS ... [READONLY_DATA files...] [WRITABLE_DATA files...]
+#                   [DEFINITIONS ...])
+# The program lands in bin/<program>/ beside its data files. Files the program only reads are copied
+# on every build; files it also writes are copied only when missing, so a rebuild never overwrites
+# what a player changed.
+function(suite_add_program)
+  cmake_parse_arguments(P "" "NAME" "SOURCES;LIBS;READONLY_DATA;WRITABLE_DATA;DEFINITIONS" ${ARGN})
+  set(out ${SUITE_BIN_DIR}/${P_NAME})
+  add_executable(${P_NAME} ${P_SOURCES})
+  target_link_libraries(${P_NAME} PRIVATE ${P_LIBS})
+  target_compile_definitions(${P_NAME} PRIVATE ${P_DEFINITIONS})
+  set_target_properties(${P_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
+  foreach(f ${P_READONLY_DATA})
+    add_custom_command(TARGET ${P_NAME} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${out}/
+      VERBATIM)
+  endforeach()
+  foreach(f ${P_WRITABLE_DATA})
+    get_filename_component(fname ${f} NAME)
+    add_custom_command(TARGET ${P_NAME} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -DSRC=${f} -DDST=${out}/${fname} -P ${PROJECT_SOURCE_DIR}/cmake/CopyIfMissing.cmake
+      VERBATIM)
+  endforeach()
+endfunction()
+
+# suite_add_test(NAME <target> SOURCES ... LIBS ... [DATA_DIRS dirs...])
+# DATA_DIRS are the folders whose files a fresh program folder receives in each test.
+function(suite_add_test)
+  if(NOT SUITE_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "NAME" "SOURCES;LIBS;DATA_DIRS" ${ARGN})
+  add_executable(${T_NAME} ${T_SOURCES})
+  target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
+  list(JOIN T_DATA_DIRS "|" data_dirs)
+  target_compile_definitions(${T_NAME} PRIVATE SUITE_TEST_DATA_DIRS="${data_dirs}")
+  gtest_discover_tests(${T_NAME}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp;ASAN_OPTIONS=detect_leaks=1"
+    DISCOVERY_TIMEOUT 60)
+endfunction()

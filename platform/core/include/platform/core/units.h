@@ -1,0 +1,19 @@
+#pragma once
+
+// Screen units of the suite: positions are kept in twips (1440 to the inch) and drawn at a fixed
+// 15 twips to a logical pixel, so that every machine lays a window out the same way.
+
+namespace platform {
+
+inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kScreenDpi = 96;
+
+// Nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+long RoundEven(double value);
+
+int TwipsToPixels(double twips);
+double PixelsToTwips(double pixels);
+// A font size in points as a pixel size at 96 dpi.
+int PointsToPixels(double points);
+
+}  // namespace platform

@@ -1,0 +1,102 @@
+#include "platform/dialogs.h"
+
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace platform {
+
+namespace {
+
+QMessageBox::StandardButtons ButtonsOf(int style) {
+  switch (style & 7) {
+    case vbOKCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case vbAbortRetryIgnore: return QMessageBox::Abort | QMessageBox::Retry | QMessageBox::Ignore;
+    case vbYesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case vbYesNo: return QMessageBox::Yes | QMessageBox::No;
+    case vbRetryCancel: return QMessageBox::Retry | QMessageBox::Cancel;
+    default: return QMessageBox::Ok;
+  }
+}
+
+QMessageBox::Icon IconOf(int style) {
+  switch (style & 0x70) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+int ResultOf(int button, int style) {
+  switch (button) {
+    case QMessageBox::Ok: return vbOK;
+    case QMessageBox::Cancel: return vbCancel;
+    case QMessageBox::Abort: return vbAbort;
+    case QMessageBox::Retry: return vbRetry;
+    case QMessageBox::Ignore: return vbIgnore;
+    case QMessageBox::Yes: return vbYes;
+    case QMessageBox::No: return vbNo;
+    default:
+      // Closed without a button: the cancelling answer of the set, never Yes.
+      switch (style & 7) {
+        case vbYesNo: return vbNo;
+        case vbAbortRetryIgnore: return vbAbort;
+        case vbOKOnly: return vbOK;
+        default: return vbCancel;
+      }
+  }
+}
+
+}  // namespace
+
+int StandardMsgBox(DialogSeam& seam, QWidget* parent, const std::string& prompt, int style,
+                   const std::string& title) {
+  const Question q{"MsgBox", prompt, title, std::to_string(style)};
+  return seam.Ask(q, [&] {
+           QMessageBox box(IconOf(style), QString::fromStdString(title), QString::fromStdString(prompt),
+                           ButtonsOf(style), parent);
+           box.setTextFormat(Qt::PlainText);
+           const int pressed = box.exec();
+           return Answer{ResultOf(box.clickedButton() ? pressed : -1, style), {}};
+         }).button;
+}
+
+std::string StandardInputBox(DialogSeam& seam, QWidget* parent, const std::string& prompt,
+                             const std::string& title, const std::string& initial) {
+  const Question q{"InputBox", prompt, title, initial};
+  return seam.Ask(q, [&] {
+           bool ok = false;
+           const QString text = QInputDialog::getText(parent, QString::fromStdString(title),
+                                                      QString::fromStdString(prompt), QLineEdit::Normal,
+                                                      QString::fromStdString(initial), &ok);
+           return ok ? Answer{vbOK, text.toStdString()} : Answer{vbCancel, {}};
+         }).text;
+}
+
+std::string StandardOpenFile(DialogSeam& seam, QWidget* parent, const std::string& title,
+                             const std::string& directory, const std::string& filter) {
+  const Question q{"OpenFile", directory, title, filter};
+  return seam.Ask(q, [&] {
+           const QString path = QFileDialog::getOpenFileName(parent, QString::fromStdString(title),
+                                                             QString::fromStdString(directory),
+                                                             QString::fromStdString(filter));
+           return path.isEmpty() ? Answer{vbCancel, {}} : Answer{vbOK, path.toStdString()};
+         }).text;
+}
+
+std::string StandardSaveFile(DialogSeam& seam, QWidget* parent, const std::string& title,
+                             const std::string& directory, const std::string& filter) {
+  const Question q{"SaveFile", directory, title, filter};
+  return seam.Ask(q, [&] {
+           // Overwriting is confirmed by the caller, so that the question goes through the seam too.
+           const QString path = QFileDialog::getSaveFileName(parent, QString::fromStdString(title),
+                                                             QString::fromStdString(directory),
+                                                             QString::fromStdString(filter), nullptr,
+                                                             QFileDialog::DontConfirmOverwrite);
+           return path.isEmpty() ? Answer{vbCancel, {}} : Answer{vbOK, path.toStdString()};
+         }).text;
+}
+
+}  // namespace platform
