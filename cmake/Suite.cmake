@@ -43,3 +43,18 @@ function(suite_add_test)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp;ASAN_OPTIONS=detect_leaks=1"
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# suite_add_test_files(PREFIX <name> DIR <folder> LIBS ... [DATA_DIRS ...])
+# Each <folder>/*_test.cpp becomes its own test program <name>_<file>, so that one component's tests
+# build and run apart from the others'.
+function(suite_add_test_files)
+  if(NOT SUITE_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(T "" "PREFIX;DIR" "LIBS;DATA_DIRS" ${ARGN})
+  file(GLOB tests CONFIGURE_DEPENDS ${T_DIR}/*_test.cpp)
+  foreach(t ${tests})
+    get_filename_component(stem ${t} NAME_WE)
+    suite_add_test(NAME ${T_PREFIX}_${stem} SOURCES ${t} LIBS ${T_LIBS} DATA_DIRS ${T_DATA_DIRS})
+  endforeach()
+endfunction()
