@@ -1,6 +1,5 @@
 #include "platform/core/file_names.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -60,8 +59,7 @@ std::optional<std::string> NextFreeFileName(const std::string& name) {
   for (int tries = 0; tries < 99; ++tries) {
     counter = counter + 1;
     if (counter >= 100) counter = 1;
-    char digits[3];
-    std::snprintf(digits, sizeof digits, "%02d", counter);
+    const char digits[] = {static_cast<char>('0' + counter / 10), static_cast<char>('0' + counter % 10), '\0'};
     std::string candidate = head + digits + tail;
     if (!EntryExists(candidate)) return candidate;
   }

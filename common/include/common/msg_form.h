@@ -1,0 +1,193 @@
+#pragma once
+
+#include <QDialog>
+#include <QFont>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "common/program_context.h"
+#include "platform/core/color.h"
+
+class QLabel;
+
+namespace common {
+
+class BoxControl;
+
+// The pictures of the message box, by their index in MsgForm::icons.
+enum MsgIcon : int {
+  kIconQuestion = 0,
+  kIconExclamation = 1,
+  kIconInformation = 2,
+  kIconError = 3,
+  kIconCritical = 4,
+  kIconHappy = 5,
+  kIconTrash = 6,
+  kIconPrint = 7,
+  kIconLightOn = 8,
+  kIconNone = 9,  // no picture and no keyword: never shown
+  kIconCustom = 10,  // shown, but empty
+  kIconCount = 11,
+};
+
+// The 32 x 32 picture of an icon on a transparent background; empty (transparent) for kIconNone,
+// kIconCustom and any index outside the range.
+QPixmap MsgIconPicture(int index);
+
+// One button of the message box: its caption and the value a click on it answers.
+struct MsgButton {
+  std::string caption;
+  int value = 0;
+
+  bool operator==(const MsgButton&) const = default;
+};
+
+// What a style string asks for.
+struct MsgKeywords {
+  std::vector<MsgButton> buttons;  // one to three, from the left
+  std::array<bool, kIconCount> icons{};
+};
+
+// Reads a style string: keywords joined by "+", in any case, with blanks around them. Unknown
+// words are ignored; with no button keyword the box has one "Ok" button answering 1. The box has
+// three buttons, so any button after the third is dropped.
+MsgKeywords ParseMsgKeywords(const std::string& typ);
+
+// The answer of a box closed without a button (the Escape key or the window manager's close):
+// Cancel, else No, else Abort where offered; else the first button's value unless that is Yes,
+// in which case Cancel. A close never answers Yes.
+int CloseAnswerOf(const std::vector<MsgButton>& buttons);
+
+// The layout of the box in twips. Width and Height are the window's outer size; Height counts the
+// title bar in, which the window manager draws outside the client area.
+struct MsgFormLayout {
+  int Width = 0;
+  int Height = 0;
+  int PromptHeight = 0;
+  int ButtonTop = 0;
+  std::vector<double> ButtonLeft;  // one per used button
+};
+
+// Places the prompt (promptWidth by promptTextHeight twips of text) and lastButton + 1 buttons.
+MsgFormLayout ArrangeMsgForm(int promptWidth, int promptTextHeight, int lastButton);
+
+// The message box of every game: a prompt, optional icons and one to three flat buttons, in the
+// game's colours and font. The look is kept on the window's own properties and applied on every
+// question. A click on a button stores its value in Answer and hides the window, which ends a modal
+// display.
+class MsgForm : public QDialog {
+ public:
+  static constexpr int kPromptLeft = 840;
+  static constexpr int kPromptTop = 300;
+  static constexpr int kIconLeft = 90;
+  static constexpr int kIconTop = 90;
+  static constexpr int kIconSize = 480;
+  static constexpr int kButtonWidth = 885;
+  static constexpr int kButtonHeight = 350;
+  static constexpr int kButtonCount = 3;
+  // The part of the window height that the title bar and the borders take.
+  static constexpr int kFrameHeight = 390;
+
+  explicit MsgForm(QWidget* parent = nullptr);
+
+  // The look, set by the host at start-up and whenever colours are applied.
+  platform::Color BackColor() const { return back_color_; }
+  void SetBackColor(platform::Color colour) { back_color_ = colour; }
+  // The face colour of the buttons.
+  platform::Color FillColor() const { return fill_color_; }
+  void SetFillColor(platform::Color colour) { fill_color_ = colour; }
+  // The prompt's text colour.
+  platform::Color ForeColor() const { return fore_color_; }
+  void SetForeColor(platform::Color colour) { fore_color_ = colour; }
+  QString FontName() const { return font_name_; }
+  void SetFontName(const QString& name) { font_name_ = name; }
+  // In points.
+  float FontSize() const { return font_size_; }
+  void SetFontSize(float points) { font_size_ = points; }
+  bool FontBold() const { return font_bold_; }
+  void SetFontBold(bool on) { font_bold_ = on; }
+  // The title bar; "Message" until the host gives its product name.
+  QString Caption() const;
+  void SetCaption(const QString& caption);
+
+  // Makes the window ready for one question: applies the look, shows the prompt as plain text and
+  // the icons and buttons that typ names, starts Answer afresh and lays the window out. The
+  // window is not shown.
+  void Prepare(const std::string& prompt, const std::string& typ);
+
+  // Lays out the window for lastButton + 1 buttons around the prompt's current text.
+  void ArrangeButtons(int lastButton);
+
+  // A click on button Index: Answer becomes its value and the window is hidden.
+  void cmd_MouseUp(int Index);
+
+  // The value of the button clicked in this question, or its close answer until one is clicked.
+  int Answer() const { return answer_; }
+  // The index of the last button in use in this question, -1 before the first question.
+  int LastButton() const { return last_button_; }
+
+  // The font of prompt and buttons, with the point size as a pixel size at 96 dpi.
+  QFont PromptFont() const;
+
+  QLabel* Label1 = nullptr;
+  std::array<QLabel*, kIconCount> icons{};
+  std::array<BoxControl*, kButtonCount> cmd{};
+
+ protected:
+  // Escape and the window manager's close end the question with its close answer.
+  void reject() override;
+
+ private:
+  platform::Color back_color_ = platform::SystemColorValue(platform::kButtonFace);
+  platform::Color fill_color_ = platform::SystemColorValue(platform::kButtonFace);
+  platform::Color fore_color_ = platform::SystemColorValue(platform::kButtonText);
+  QString font_name_ = "Arial";
+  float font_size_ = 8.25f;
+  bool font_bold_ = false;
+
+  int answer_ = 0;
+  int close_answer_ = 0;
+  int last_button_ = -1;
+};
+
+// Asks one question in form through the program's dialog seam: shows it modally and returns the
+// value of the button clicked (6 for Yes), or the close answer when it was closed without one.
+int MsgboxA(ProgramContext& ctx, MsgForm& form, const std::string& prompt, const std::string& typ);
+
+// A program's one message box: the window is created on first use, hidden between questions, and
+// opens centred over its owner (on the screen when there is none).
+class MessageBox {
+ public:
+  explicit MessageBox(ProgramContext& ctx, QWidget* owner = nullptr);
+  ~MessageBox();
+  MessageBox(const MessageBox&) = delete;
+  MessageBox& operator=(const MessageBox&) = delete;
+
+  void SetOwner(QWidget* owner);
+
+  // The window, created hidden on first use.
+  MsgForm& Form();
+  bool Created() const { return !form_.isNull(); }
+
+  void SetBackColor(platform::Color colour) { Form().SetBackColor(colour); }
+  void SetFillColor(platform::Color colour) { Form().SetFillColor(colour); }
+  void SetForeColor(platform::Color colour) { Form().SetForeColor(colour); }
+  void SetFontName(const QString& name) { Form().SetFontName(name); }
+  void SetFontSize(float points) { Form().SetFontSize(points); }
+  void SetFontBold(bool on) { Form().SetFontBold(on); }
+  void SetCaption(const QString& caption) { Form().SetCaption(caption); }
+
+  int MsgboxA(const std::string& prompt, const std::string& typ);
+
+ private:
+  ProgramContext& ctx_;
+  QPointer<QWidget> owner_;
+  QPointer<MsgForm> form_;
+};
+
+}  // namespace common

@@ -1,0 +1,273 @@
+#include "common/msg_form.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+#include <algorithm>
+#include <cctype>
+#include <string_view>
+
+#include "common/box_control.h"
+#include "platform/core/units.h"
+#include "platform/qt_color.h"
+
+namespace common {
+
+namespace {
+
+struct IconKeyword {
+  std::string_view word;
+  MsgIcon icon;
+};
+
+constexpr IconKeyword kIconKeywords[] = {
+    {"vbquestion", kIconQuestion}, {"vbexclamation", kIconExclamation},
+    {"vbinformation", kIconInformation}, {"vberror", kIconError},
+    {"vbcritical", kIconCritical}, {"vbhappy", kIconHappy},
+    {"vbtrash", kIconTrash}, {"vbprint", kIconPrint},
+    {"vblighton", kIconLightOn}, {"vbcustom", kIconCustom},
+};
+
+const MsgButton kOk{"Ok", 1};
+const MsgButton kCancel{"Cancel", 2};
+const MsgButton kAbort{"Abort", 3};
+const MsgButton kRetry{"Retry", 4};
+const MsgButton kIgnore{"Ignore", 5};
+const MsgButton kYes{"Yes", 6};
+const MsgButton kNo{"No", 7};
+
+struct ButtonKeyword {
+  std::string_view word;
+  std::vector<MsgButton> buttons;
+};
+
+const std::vector<ButtonKeyword>& ButtonKeywords() {
+  static const std::vector<ButtonKeyword> table = {
+      {"vbok", {kOk}},
+      {"vbokonly", {kOk}},
+      {"vbnormal", {MsgButton{"Ok", 0}}},
+      {"vbcancel", {kCancel}},
+      {"vbokcancel", {kOk, kCancel}},
+      {"vbabort", {kAbort}},
+      {"vbretry", {kRetry}},
+      {"vbignore", {kIgnore}},
+      {"vbabortretryignore", {kAbort, kRetry, kIgnore}},
+      {"vbretrycancel", {kRetry, kCancel}},
+      {"vbyes", {kYes}},
+      {"vbno", {kNo}},
+      {"vbyesno", {kYes, kNo}},
+      {"vbyesnocancel", {kYes, kNo, kCancel}},
+  };
+  return table;
+}
+
+std::string_view Trimmed(std::string_view s) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  while (!s.empty() && blank(s.front())) s.remove_prefix(1);
+  while (!s.empty() && blank(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Prompts may break lines the way files do; the label breaks at "\n" only.
+QString DisplayText(const std::string& prompt) {
+  QString text = QString::fromStdString(prompt);
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return text;
+}
+
+QRect PixelRect(double left, double top, double width, double height) {
+  return QRect(platform::TwipsToPixels(left), platform::TwipsToPixels(top), platform::TwipsToPixels(width),
+               platform::TwipsToPixels(height));
+}
+
+int Twips(int pixels) { return static_cast<int>(platform::PixelsToTwips(pixels)); }
+
+}  // namespace
+
+MsgKeywords ParseMsgKeywords(const std::string& typ) {
+  std::string lower = typ;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+
+  MsgKeywords result;
+  std::string_view rest = lower;
+  while (!rest.empty()) {
+    const std::size_t plus = rest.find('+');
+    const std::string_view word = Trimmed(rest.substr(0, plus));
+    rest = plus == std::string_view::npos ? std::string_view() : rest.substr(plus + 1);
+
+    for (const IconKeyword& k : kIconKeywords) {
+      if (k.word == word) result.icons[k.icon] = true;
+    }
+    for (const ButtonKeyword& k : ButtonKeywords()) {
+      if (k.word != word) continue;
+      for (const MsgButton& b : k.buttons) {
+        if (result.buttons.size() < static_cast<std::size_t>(MsgForm::kButtonCount)) result.buttons.push_back(b);
+      }
+    }
+  }
+  if (result.buttons.empty()) result.buttons.push_back(kOk);
+  return result;
+}
+
+int CloseAnswerOf(const std::vector<MsgButton>& buttons) {
+  const auto offered = [&buttons](int value) {
+    return std::any_of(buttons.begin(), buttons.end(), [value](const MsgButton& b) { return b.value == value; });
+  };
+  for (int value : {kCancel.value, kNo.value, kAbort.value}) {
+    if (offered(value)) return value;
+  }
+  if (!buttons.empty() && buttons.front().value != kYes.value) return buttons.front().value;
+  return kCancel.value;
+}
+
+MsgFormLayout ArrangeMsgForm(int promptWidth, int promptTextHeight, int lastButton) {
+  MsgFormLayout l;
+  const int used = std::clamp(lastButton, 0, MsgForm::kButtonCount - 1) + 1;
+  l.Width = std::max(2 * MsgForm::kPromptLeft + promptWidth, MsgForm::kButtonCount * MsgForm::kButtonWidth);
+  l.PromptHeight = promptTextHeight + 120;
+  l.ButtonTop = MsgForm::kPromptTop + l.PromptHeight + 120;
+  l.Height = l.ButtonTop + MsgForm::kButtonHeight + 600;
+  // Side by side without gaps, centred as a group.
+  const double first = (l.Width - used * MsgForm::kButtonWidth) / 2.0;
+  for (int i = 0; i < used; ++i) l.ButtonLeft.push_back(first + i * MsgForm::kButtonWidth);
+  return l;
+}
+
+MsgForm::MsgForm(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setWindowTitle(QStringLiteral("Message"));
+  setAutoFillBackground(true);
+
+  Label1 = new QLabel(this);
+  Label1->setTextFormat(Qt::PlainText);
+  Label1->setWordWrap(false);
+  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  Label1->setAutoFillBackground(true);
+  Label1->move(platform::TwipsToPixels(kPromptLeft), platform::TwipsToPixels(kPromptTop));
+
+  for (int i = 0; i < kIconCount; ++i) {
+    icons[i] = new QLabel(this);
+    icons[i]->setPixmap(MsgIconPicture(i));
+    icons[i]->setGeometry(PixelRect(kIconLeft, kIconTop, kIconSize, kIconSize));
+    icons[i]->hide();
+  }
+
+  for (int i = 0; i < kButtonCount; ++i) {
+    cmd[i] = new BoxControl(this);
+    cmd[i]->SetIndex(i);
+    cmd[i]->SetFont(QFont(QStringLiteral("Arial")));
+    cmd[i]->SetFontSize(8.25f);
+    cmd[i]->SetBackColor(platform::SystemColorValue(platform::kButtonFace));
+    cmd[i]->resize(platform::TwipsToPixels(kButtonWidth), platform::TwipsToPixels(kButtonHeight));
+    cmd[i]->hide();
+    connect(cmd[i], &BoxControl::MouseUp, this, [this, i](int, int, float, float) { cmd_MouseUp(i); });
+  }
+}
+
+QString MsgForm::Caption() const { return windowTitle(); }
+
+void MsgForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+QFont MsgForm::PromptFont() const {
+  QFont font(font_name_);
+  font.setPixelSize(platform::PointsToPixels(font_size_));
+  font.setBold(font_bold_);
+  return font;
+}
+
+void MsgForm::Prepare(const std::string& prompt, const std::string& typ) {
+  QPalette window = palette();
+  window.setColor(QPalette::Window, platform::ToQColor(back_color_));
+  setPalette(window);
+
+  for (BoxControl* button : cmd) button->SetBackColor(fill_color_);
+
+  Label1->setText(DisplayText(prompt));
+  QPalette label = Label1->palette();
+  label.setColor(QPalette::Window, platform::ToQColor(back_color_));
+  label.setColor(QPalette::WindowText, platform::ToQColor(fore_color_));
+  Label1->setPalette(label);
+  Label1->setFont(PromptFont());
+
+  for (BoxControl* button : cmd) {
+    button->SetFont(QFont(font_name_));
+    button->SetFontSize(font_size_);
+    button->SetFontBold(font_bold_);
+  }
+
+  const MsgKeywords keywords = ParseMsgKeywords(typ);
+  for (int i = 0; i < kIconCount; ++i) icons[i]->setVisible(keywords.icons[i] && i != kIconNone);
+
+  last_button_ = -1;
+  for (const MsgButton& b : keywords.buttons) {
+    ++last_button_;
+    cmd[last_button_]->SetCaption(QString::fromStdString(b.caption));
+    cmd[last_button_]->SetTag(QString::number(b.value));
+  }
+
+  // A value left from an earlier question must never answer this one.
+  close_answer_ = CloseAnswerOf(keywords.buttons);
+  answer_ = close_answer_;
+
+  ArrangeButtons(last_button_);
+}
+
+void MsgForm::ArrangeButtons(int lastButton) {
+  const QSize text = QFontMetrics(Label1->font()).size(0, Label1->text());
+  const MsgFormLayout l = ArrangeMsgForm(Twips(text.width()), Twips(text.height()), lastButton);
+
+  Label1->setGeometry(PixelRect(kPromptLeft, kPromptTop, Twips(text.width()), l.PromptHeight));
+  for (BoxControl* button : cmd) button->hide();
+  for (std::size_t i = 0; i < l.ButtonLeft.size(); ++i) {
+    cmd[i]->setGeometry(PixelRect(l.ButtonLeft[i], l.ButtonTop, kButtonWidth, kButtonHeight));
+    cmd[i]->show();
+  }
+  setFixedSize(platform::TwipsToPixels(l.Width), platform::TwipsToPixels(l.Height - kFrameHeight));
+}
+
+void MsgForm::cmd_MouseUp(int Index) {
+  if (Index < 0 || Index >= kButtonCount) return;
+  bool ok = false;
+  const int value = cmd[Index]->Tag().toInt(&ok);
+  if (ok) answer_ = value;
+  accept();
+}
+
+void MsgForm::reject() {
+  answer_ = close_answer_;
+  QDialog::reject();
+}
+
+int MsgboxA(ProgramContext& ctx, MsgForm& form, const std::string& prompt, const std::string& typ) {
+  const platform::Question question{"MsgboxA", prompt, form.Caption().toStdString(), typ};
+  return ctx.dialogs
+      ->Ask(question,
+            [&] {
+              form.Prepare(prompt, typ);
+              form.exec();
+              return platform::Answer{form.Answer(), {}};
+            })
+      .button;
+}
+
+MessageBox::MessageBox(ProgramContext& ctx, QWidget* owner) : ctx_(ctx), owner_(owner) {}
+
+MessageBox::~MessageBox() { delete form_.data(); }
+
+void MessageBox::SetOwner(QWidget* owner) {
+  owner_ = owner;
+  if (form_) form_->setParent(owner, form_->windowFlags());
+}
+
+MsgForm& MessageBox::Form() {
+  if (!form_) form_ = new MsgForm(owner_.data());
+  return *form_;
+}
+
+int MessageBox::MsgboxA(const std::string& prompt, const std::string& typ) {
+  return common::MsgboxA(ctx_, Form(), prompt, typ);
+}
+
+}  // namespace common

@@ -1,0 +1,334 @@
+#include "common/msg_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+#include "common/box_control.h"
+#include "common/testing/program_folder_test.h"
+#include "platform/qt_color.h"
+
+namespace common {
+
+void PrintTo(const MsgButton& b, std::ostream* os) { *os << b.caption << "=" << b.value; }
+
+namespace {
+
+using platform::RGB;
+
+// The buttons the window shows, from the left, as caption and value.
+std::vector<MsgButton> ShownButtons(const MsgForm& form) {
+  std::vector<BoxControl*> shown;
+  for (BoxControl* b : form.cmd) {
+    if (b->isVisibleTo(&form)) shown.push_back(b);
+  }
+  std::sort(shown.begin(), shown.end(), [](BoxControl* a, BoxControl* b) { return a->x() < b->x(); });
+  std::vector<MsgButton> result;
+  for (BoxControl* b : shown) result.push_back({b->Caption().toStdString(), b->Tag().toInt()});
+  return result;
+}
+
+std::vector<int> ShownIcons(const MsgForm& form) {
+  std::vector<int> result;
+  for (int i = 0; i < kIconCount; ++i) {
+    if (form.icons[i]->isVisibleTo(&form)) result.push_back(i);
+  }
+  return result;
+}
+
+// Shows a prepared form without modality and clicks one of its buttons.
+void Click(MsgForm& form, int index, Qt::MouseButton mouse = Qt::LeftButton) {
+  form.show();
+  QTest::mouseClick(form.cmd[index], mouse, Qt::NoModifier, QPoint(10, 10));
+}
+
+TEST(MsgFormKeywords, EachStyleShowsItsButtonsAndIcons) {
+  const MsgButton ok{"Ok", 1}, cancel{"Cancel", 2}, abort{"Abort", 3}, retry{"Retry", 4}, ignore{"Ignore", 5},
+      yes{"Yes", 6}, no{"No", 7};
+  struct Case {
+    const char* typ;
+    std::vector<MsgButton> buttons;
+    std::vector<int> icons;
+  };
+  const std::vector<Case> cases = {
+      {"vbQuestion + vbYesNo", {yes, no}, {kIconQuestion}},
+      {"vbyesno+vbquestion", {yes, no}, {kIconQuestion}},
+      {"vbcritical", {ok}, {kIconCritical}},
+      {"vbnormal", {{"Ok", 0}}, {}},
+      {"vbok+vbhappy", {ok}, {kIconHappy}},
+      {"vbhappy+vbok", {ok}, {kIconHappy}},
+      {"VBOKONLY+vbInformation", {ok}, {kIconInformation}},
+      {"", {ok}, {}},
+      {"vbokcancel + vbexclamation", {ok, cancel}, {kIconExclamation}},
+      {"vbabortretryignore+vberror", {abort, retry, ignore}, {kIconError}},
+      {"vbabort+vbretry+vbignore", {abort, retry, ignore}, {}},
+      {"vbretrycancel+vbtrash+vbprint", {retry, cancel}, {kIconTrash, kIconPrint}},
+      {"vbyesnocancel+vblighton+vbinformation", {yes, no, cancel}, {kIconInformation, kIconLightOn}},
+      {"vbno+vbyes", {no, yes}, {}},
+      {"vbok+vbcancel+vbyes", {ok, cancel, yes}, {}},
+      {"vbcustom", {ok}, {kIconCustom}},
+      // Unknown and misspelt words do nothing.
+      {"vbquestions+vb ok+yes+vbyesno+", {yes, no}, {}},
+      {"nothing known", {ok}, {}},
+      // Only three buttons exist: a fourth is dropped.
+      {"vbyesno+vbokcancel", {yes, no, ok}, {}},
+      {"vbyesnocancel+vbok", {yes, no, cancel}, {}},
+  };
+
+  // One window for all styles, as in a program: nothing may stay from an earlier question.
+  MsgForm form;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typ);
+    form.Prepare("Prompt", c.typ);
+    EXPECT_EQ(ShownButtons(form), c.buttons);
+    EXPECT_EQ(ShownIcons(form), c.icons);
+    EXPECT_EQ(form.LastButton(), static_cast<int>(c.buttons.size()) - 1);
+  }
+}
+
+TEST(MsgFormKeywords, IconsHaveTheirPlaceAndPicture) {
+  MsgForm form;
+  form.Prepare("Prompt", "vbquestion+vbexclamation");
+  EXPECT_EQ(form.icons[kIconQuestion]->geometry(), QRect(6, 6, 32, 32));
+  EXPECT_EQ(form.icons[kIconExclamation]->geometry(), QRect(6, 6, 32, 32));
+
+  const auto opaque = [](const QImage& image) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += qAlpha(image.pixel(x, y)) > 0;
+    return count;
+  };
+  for (int i = 0; i < kIconCount; ++i) {
+    SCOPED_TRACE(i);
+    const QImage image = MsgIconPicture(i).toImage();
+    ASSERT_EQ(image.size(), QSize(32, 32));
+    if (i == kIconNone || i == kIconCustom) {
+      EXPECT_EQ(opaque(image), 0);
+    } else {
+      EXPECT_GT(opaque(image), 200);  // a real picture...
+      EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);  // ...on a transparent background
+    }
+  }
+}
+
+TEST(MsgFormLayout, ArithmeticInTwips) {
+  // A wide prompt with two buttons.
+  MsgFormLayout l = ArrangeMsgForm(3000, 195, 1);
+  EXPECT_EQ(l.Width, 4680);
+  EXPECT_EQ(l.PromptHeight, 315);
+  EXPECT_EQ(l.ButtonTop, 735);
+  EXPECT_EQ(l.Height, 1685);
+  EXPECT_EQ(l.ButtonLeft, (std::vector<double>{1455, 2340}));
+
+  // A prompt narrower than three buttons still gives a window three buttons wide.
+  l = ArrangeMsgForm(600, 195, 0);
+  EXPECT_EQ(l.Width, 2655);
+  EXPECT_EQ(l.ButtonLeft, (std::vector<double>{885}));
+  l = ArrangeMsgForm(600, 195, 2);
+  EXPECT_EQ(l.ButtonLeft, (std::vector<double>{0, 885, 1770}));
+
+  // Three lines of text.
+  l = ArrangeMsgForm(1200, 3 * 225, 0);
+  EXPECT_EQ(l.Width, 2880);
+  EXPECT_EQ(l.Height, 300 + 675 + 120 + 120 + 350 + 600);
+  EXPECT_EQ(l.ButtonLeft, (std::vector<double>{997.5}));
+}
+
+TEST(MsgFormLayout, WindowFollowsThePrompt) {
+  MsgForm form;
+  form.SetFontName("Arial");
+  form.SetFontSize(12);
+  form.SetFontBold(true);
+  const QFontMetrics fm(form.PromptFont());
+  const QString line = "Do you really want to start a new game now?";
+
+  form.Prepare(line.toStdString(), "vbquestion+vbyesno");
+  const QRect prompt = form.Label1->geometry();
+  EXPECT_EQ(prompt.topLeft(), QPoint(56, 20));
+  EXPECT_NEAR(prompt.width(), fm.horizontalAdvance(line), 1);
+  EXPECT_EQ(form.width(), 2 * 56 + prompt.width());
+  const QRect yes = form.cmd[0]->geometry(), no = form.cmd[1]->geometry();
+  EXPECT_EQ(yes.size(), QSize(59, 23));
+  EXPECT_EQ(yes.top(), prompt.bottom() + 1 + 8);
+  EXPECT_EQ(no.topLeft(), yes.topRight() + QPoint(1, 0));
+  EXPECT_LE(std::abs(yes.left() - (form.width() - 1 - no.right())), 1) << "buttons centred";
+  EXPECT_EQ(form.height(), yes.bottom() + 1 + (600 - MsgForm::kFrameHeight) / 15);
+  const int oneLineHeight = form.height();
+
+  // A second line makes the window taller by one line and no wider; either line end counts.
+  for (const char* breakChars : {"\n", "\r\n", "\r"}) {
+    SCOPED_TRACE(QByteArray(breakChars).toHex().toStdString());
+    form.Prepare(line.toStdString() + breakChars + "Yes or no", "vbquestion+vbyesno");
+    EXPECT_NEAR(form.height(), oneLineHeight + fm.lineSpacing(), 1);
+    EXPECT_EQ(form.Label1->width(), prompt.width());
+    EXPECT_EQ(form.Label1->text(), line + "\nYes or no");
+  }
+
+  // A short prompt with one button: three buttons wide, the button in the middle.
+  form.Prepare("Ok?", "vbok");
+  EXPECT_EQ(form.width(), 3 * 59);
+  EXPECT_EQ(form.cmd[0]->geometry(), QRect(59, yes.top(), 59, 23));
+}
+
+TEST(MsgFormWindow, LookIsAppliedOnEveryQuestion) {
+  MsgForm form;
+  EXPECT_EQ(form.Caption(), "Message");
+  form.SetCaption("Quandrel");
+  EXPECT_EQ(form.windowTitle(), "Quandrel");
+  form.SetFontName("Courier New");
+  form.SetFontSize(10);
+  form.SetFontBold(true);
+
+  for (platform::Color back : {RGB(0, 80, 0), RGB(20, 40, 160)}) {
+    form.SetBackColor(back);
+    form.SetFillColor(RGB(200, 200, 100));
+    form.SetForeColor(RGB(28, 28, 28));
+    form.Prepare("Hello", "vbok");
+    EXPECT_EQ(form.Label1->palette().color(QPalette::Window), platform::ToQColor(back));
+    EXPECT_EQ(form.Label1->palette().color(QPalette::WindowText), QColor(28, 28, 28));
+    EXPECT_EQ(form.Label1->font().pixelSize(), 13);
+    EXPECT_TRUE(form.Label1->font().bold());
+    for (BoxControl* b : form.cmd) {
+      EXPECT_EQ(b->BackColor(), RGB(200, 200, 100));
+      EXPECT_EQ(b->FontSize(), 10.0f);
+      EXPECT_TRUE(b->FontBold());
+    }
+    // The window itself is painted in the back colour, away from icon, prompt and buttons.
+    const QImage shot = form.grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(shot.width() - 2, 2)), platform::ToQColor(back));
+  }
+}
+
+TEST(MsgFormWindow, ClickingAButtonAnswersItsValueAndHidesTheWindow) {
+  struct Case {
+    const char* typ;
+    int index;
+    int value;
+    Qt::MouseButton mouse;
+  };
+  const Case cases[] = {
+      {"vbQuestion + vbYesNo", 0, 6, Qt::LeftButton},  {"vbQuestion + vbYesNo", 1, 7, Qt::LeftButton},
+      {"vbyesnocancel", 2, 2, Qt::LeftButton},         {"vbabortretryignore", 1, 4, Qt::LeftButton},
+      {"vbnormal", 0, 0, Qt::LeftButton},              {"vbcritical", 0, 1, Qt::RightButton},
+      {"vbyesno+vbokcancel", 2, 1, Qt::MiddleButton},
+  };
+  MsgForm form;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.typ) + " button " + std::to_string(c.index));
+    form.Prepare("Exit?", c.typ);
+    Click(form, c.index, c.mouse);
+    EXPECT_EQ(form.Answer(), c.value);
+    EXPECT_FALSE(form.isVisible());
+  }
+}
+
+TEST(MsgFormWindow, ClosingWithoutAButtonNeverAnswersYes) {
+  struct Case {
+    const char* typ;
+    int answer;
+  };
+  const Case cases[] = {
+      {"vbquestion+vbyesno", 7}, {"vbyesnocancel", 2}, {"vbokcancel", 2}, {"vbabortretryignore", 3},
+      {"vbok", 1},               {"vbnormal", 0},      {"vbyes", 2},      {"vbretry+vbignore", 4},
+  };
+  MsgForm form;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typ);
+    // A Yes just given must not carry over into the next question.
+    form.Prepare("Sure?", "vbyesno");
+    Click(form, 0);
+    ASSERT_EQ(form.Answer(), 6);
+
+    form.Prepare("Again?", c.typ);
+    EXPECT_EQ(form.Answer(), c.answer);
+    form.show();
+    QTest::keyClick(&form, Qt::Key_Escape);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.Answer(), c.answer);
+  }
+
+  // The window manager's close.
+  form.Prepare("Sure?", "vbyesno");
+  Click(form, 0);
+  form.Prepare("Again?", "vbyesno");
+  form.show();
+  EXPECT_TRUE(form.close());
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.Answer(), 7);
+}
+
+TEST(MsgFormWindow, PromptIsShownAsPlainText) {
+  MsgForm form;
+  const QString text = "<b>Bold</b> &amp; <i>more</i>";
+  form.Prepare(text.toStdString(), "vbok");
+  EXPECT_EQ(form.Label1->text(), text);
+  EXPECT_EQ(form.Label1->textFormat(), Qt::PlainText);
+  // The tags take their room on screen: the label is sized for the literal text, wider than the
+  // words that markup would leave.
+  const QFontMetrics fm(form.PromptFont());
+  EXPECT_EQ(form.Label1->width(), fm.size(0, text).width());
+  EXPECT_EQ(form.Label1->sizeHint().width(), form.Label1->width());
+  EXPECT_GT(form.Label1->width(), fm.size(0, "Bold & more").width() + 20);
+}
+
+using MsgboxATest = testing::ProgramFolderTest;
+
+TEST_F(MsgboxATest, AsksThroughTheSeamAndReturnsTheAnswer) {
+  MessageBox box(*ctx);
+  EXPECT_FALSE(box.Created());
+  box.SetCaption("Quandrel");
+  box.SetFontBold(true);
+  EXPECT_TRUE(box.Created());
+
+  dialogs->Then(platform::vbYes, {}, "MsgboxA").Then(platform::vbOK, {}, "MsgboxA");
+  EXPECT_EQ(box.MsgboxA("Exit?", "vbquestion+vbyesno"), 6);
+  EXPECT_EQ(box.MsgboxA("Its all done!", "vbok+vbhappy"), 1);
+  ASSERT_EQ(dialogs->asked.size(), 2u);
+  const platform::Question& q = dialogs->asked[0];
+  EXPECT_EQ(q.kind, "MsgboxA");
+  EXPECT_EQ(q.prompt, "Exit?");
+  EXPECT_EQ(q.title, "Quandrel");
+  EXPECT_EQ(q.style, "vbquestion+vbyesno");
+  EXPECT_EQ(dialogs->asked[1].prompt, "Its all done!");
+  EXPECT_FALSE(box.Form().isVisible());
+}
+
+TEST_F(MsgboxATest, ModalWindowEndsWithTheButtonOrTheClose) {
+  QWidget owner;
+  MessageBox box(*ctx, &owner);
+  EXPECT_EQ(box.Form().parentWidget(), &owner);
+
+  dialogs->ThenShow("MsgboxA");
+  QTimer::singleShot(0, [&box] {
+    ASSERT_TRUE(box.Form().isModal());
+    QTest::mouseClick(box.Form().cmd[1], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  });
+  EXPECT_EQ(box.MsgboxA("Exit?", "vbyesno"), platform::vbNo);
+  EXPECT_FALSE(box.Form().isVisible());
+
+  dialogs->ThenShow("MsgboxA");
+  QTimer::singleShot(0, [&box] { QTest::keyClick(&box.Form(), Qt::Key_Escape); });
+  EXPECT_EQ(box.MsgboxA("Save first?", "vbyesnocancel"), platform::vbCancel);
+}
+
+TEST_F(MsgboxATest, OwnerMayGoFirst) {
+  auto owner = std::make_unique<QWidget>();
+  MessageBox box(*ctx, owner.get());
+  box.SetCaption("Quandrel");
+  owner.reset();  // takes the window with it; the box must not delete it again
+  EXPECT_FALSE(box.Created());
+  EXPECT_EQ(box.Form().Caption(), "Message");
+}
+
+}  // namespace
+}  // namespace common
