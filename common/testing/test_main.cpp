@@ -5,6 +5,8 @@
 
 // Window tests run offscreen with the style the programs use.
 int main(int argc, char** argv) {
+  // Tests never need a display, also when listed by CTest before they run.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication::setStyle(QStyleFactory::create("Fusion"));
   QApplication app(argc, argv);
