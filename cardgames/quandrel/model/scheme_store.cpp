@@ -1,0 +1,382 @@
+#include "model/scheme_store.h"
+
+#include <algorithm>
+#include <cctype>
+#include <optional>
+#include <utility>
+
+#include "model/config_file.h"
+#include "platform/core/units.h"
+
+namespace quandrel {
+
+namespace {
+
+using platform::Color;
+using platform::RGB;
+
+constexpr char kCrLf[] = "\r\n";
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return lower;
+}
+
+// The part of a key, entry or name that identifies a scheme: before ".col", trimmed, lower case.
+std::string SchemeIdentity(std::string_view text) {
+  const std::size_t mark = text.find(kSchemeKeyMark);
+  if (mark != std::string_view::npos) text = text.substr(0, mark);
+  return Lower(TrimBlanks(text));
+}
+
+// A colour part 0-255 written as digits, blanks around it allowed.
+std::optional<int> ParsePart(std::string_view part) {
+  part = TrimBlanks(part);
+  if (part.empty() || part.size() > 3) return std::nullopt;
+  int value = 0;
+  for (char c : part) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value > 255) return std::nullopt;
+  return value;
+}
+
+// The first three parts of a row split at ";"; further parts are ignored, as they always were.
+std::optional<std::array<int, 3>> ParseRow(std::string_view line) {
+  std::array<int, 3> rgb{};
+  for (int i = 0; i < 3; ++i) {
+    const std::size_t semi = line.find(';');
+    if (semi == std::string_view::npos && i < 2) return std::nullopt;
+    const auto value = ParsePart(line.substr(0, semi));
+    if (!value) return std::nullopt;
+    rgb[static_cast<std::size_t>(i)] = *value;
+    line = semi == std::string_view::npos ? std::string_view() : line.substr(semi + 1);
+  }
+  return rgb;
+}
+
+struct FoundBlock {
+  bool found = false;
+  // When found but damaged: where and what.
+  std::string damage;
+  SchemeColorTable rows{};
+};
+
+// Finds the first block of key in the lines and reads its 13 rows as stored.
+FoundBlock FindBlock(const std::vector<std::string>& lines, const std::string& key) {
+  FoundBlock block;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    std::string name;
+    if (!SchemeNameOfLine(lines[i], &name) || !SameScheme(name, key)) continue;
+    block.found = true;
+    for (int row = 0; row < kSchemeRowCount; ++row) {
+      const std::size_t at = i + 1 + static_cast<std::size_t>(row);
+      if (at >= lines.size() || lines[at].find(kSchemeKeyMark) != std::string::npos) {
+        block.damage = std::string(kSchemeFileName) + ", line " + std::to_string(i + 1) + ": the scheme ends after " +
+                       std::to_string(row) + " of " + std::to_string(kSchemeRowCount) + " rows";
+        return block;
+      }
+      const auto rgb = ParseRow(lines[at]);
+      if (!rgb) {
+        block.damage = std::string(kSchemeFileName) + ", line " + std::to_string(at + 1) + ": row " +
+                       std::to_string(row) + " is not three numbers from 0 to 255";
+        return block;
+      }
+      block.rows[static_cast<std::size_t>(row)] = RGB((*rgb)[0], (*rgb)[1], (*rgb)[2]);
+    }
+    return block;
+  }
+  return block;
+}
+
+bool IsDefaultKey(std::string_view key) { return SameScheme(key, kDefaultSchemeKey); }
+
+std::string BlockText(const std::string& keyLine, const SchemeColorTable& colors) {
+  std::string text = keyLine + kCrLf;
+  for (const Color colour : colors) text += SchemeRowText(colour) + kCrLf;
+  return text;
+}
+
+// Rewrites the lines, handing every stored block named entry to replace (which returns the text
+// that takes its place); a block ends after 13 rows or at the next key line, whichever comes first,
+// so a damaged block never swallows its neighbour. Returns the number of blocks handed over.
+template <typename Replace>
+int RewriteBlocks(const std::vector<std::string>& lines, const std::string& entry, std::string* text, Replace replace) {
+  int matches = 0;
+  for (std::size_t i = 0; i < lines.size();) {
+    std::string name;
+    if (SchemeNameOfLine(lines[i], &name) && SameScheme(name, entry)) {
+      ++matches;
+      *text += replace(lines[i]);
+      std::size_t skipped = 0;
+      ++i;
+      while (i < lines.size() && skipped < static_cast<std::size_t>(kSchemeRowCount) &&
+             lines[i].find(kSchemeKeyMark) == std::string::npos) {
+        ++i;
+        ++skipped;
+      }
+      continue;
+    }
+    *text += lines[i] + kCrLf;
+    ++i;
+  }
+  return matches;
+}
+
+}  // namespace
+
+bool SchemeNameOfLine(std::string_view line, std::string* name) {
+  const std::size_t mark = line.find(kSchemeKeyMark);
+  if (mark == std::string_view::npos) return false;
+  if (name) *name = std::string(line.substr(0, mark));
+  return true;
+}
+
+bool SameScheme(std::string_view a, std::string_view b) { return SchemeIdentity(a) == SchemeIdentity(b); }
+
+std::string SchemeKeyOf(std::string_view name) { return Lower(TrimBlanks(name)) + kSchemeKeyMark; }
+
+std::string SchemeRowText(Color colour) {
+  const Color rgb = platform::TranslateColor(colour);
+  return NumberText(platform::GetRed(rgb)) + ";" + NumberText(platform::GetGreen(rgb)) + ";" +
+         NumberText(platform::GetBlue(rgb));
+}
+
+SchemeColorTable BuiltInDefaultScheme() {
+  return {RGB(249, 249, 249), RGB(240, 240, 240), RGB(240, 240, 240), RGB(254, 254, 254), RGB(212, 212, 212),
+          RGB(180, 180, 180), RGB(28, 28, 28),    RGB(244, 244, 244), RGB(244, 244, 244), RGB(128, 0, 0),
+          RGB(255, 0, 0),     RGB(0, 128, 0),     RGB(0, 255, 0)};
+}
+
+SchemeColorTable DeriveSchemeRows(const SchemeColorTable& stored) {
+  SchemeColorTable rows = stored;
+  const auto lighter = [](int part) {
+    const int sum = part + 32;
+    return std::min(sum > 256 ? 254 : sum, 255);
+  };
+  const auto darker = [](int part) {
+    const int difference = part - 32;
+    return difference < 1 ? 8 : difference;
+  };
+  const Color row2 = platform::TranslateColor(stored[2]);
+  const Color row4 = platform::TranslateColor(stored[4]);
+  rows[3] = RGB(lighter(platform::GetRed(row2)), lighter(platform::GetGreen(row2)), lighter(platform::GetBlue(row2)));
+  rows[5] = RGB(darker(platform::GetRed(row4)), darker(platform::GetGreen(row4)), darker(platform::GetBlue(row4)));
+  return rows;
+}
+
+SchemeColorTable MakeSchemeFromBase(Color base, long contrast) {
+  SchemeColorTable colors{};
+  colors[2] = base;
+  colors[0] = RGB(1, 1, 1);
+  colors[1] = RGB(240, 240, 240);
+  // A system colour has no parts of its own; the colour it stands for gives them.
+  const Color rgb = platform::TranslateColor(base);
+  const int r = platform::GetRed(rgb);
+  const int g = platform::GetGreen(rgb);
+  const int b = platform::GetBlue(rgb);
+  const float k = static_cast<float>(contrast) / 100.0f;
+  constexpr std::array<std::pair<int, int>, 6> kFactors = {{{3, -128}, {4, -32}, {5, -64}, {6, 128}, {7, 32}, {8, 64}}};
+  for (const auto& [row, factor] : kFactors) {
+    const int d = static_cast<int>(platform::RoundEven(static_cast<double>(k * static_cast<float>(factor))));
+    const auto part = [d](int value) { return std::min(std::max(value + d, 1), 244); };
+    colors[static_cast<std::size_t>(row)] = RGB(part(r), part(g), part(b));
+  }
+  colors[9] = platform::QBColor(4);
+  colors[10] = platform::QBColor(12);
+  colors[11] = platform::QBColor(2);
+  colors[12] = platform::QBColor(10);
+  return colors;
+}
+
+std::string SchemeChangeResult::Message() const {
+  switch (outcome) {
+    case SchemeChange::kAdded:
+      return "Color Scheme: " + name + " added";
+    case SchemeChange::kReplaced:
+      return "Color Scheme: " + key + " replaced";
+    case SchemeChange::kDeleted:
+      return "Color Scheme: " + key + " deleted";
+    case SchemeChange::kEmptyName:
+      return {};
+    case SchemeChange::kAlreadyExists:
+      return "Color Scheme: " + name + " already exists";
+    case SchemeChange::kNotFound:
+      return "Color Scheme: " + key + " not found";
+    case SchemeChange::kActiveScheme:
+      return "Cannot delete currently active Color Scheme";
+    case SchemeChange::kAddError:
+      return "Error in adding Color Scheme:\r\n" + key;
+    case SchemeChange::kUpdateError:
+      return "Error in updating Color Scheme:\r\n" + key;
+  }
+  return {};
+}
+
+SchemeStore::SchemeStore(std::string appPath) : appPath_(std::move(appPath)) {}
+
+std::vector<std::string> SchemeStore::SchemeNames() const {
+  std::vector<std::string> names;
+  const FileReadResult file = ReadWholeFile(AllColPath());
+  if (!file.ok) return names;
+  for (const std::string& line : SplitLines(file.text)) {
+    std::string name;
+    if (SchemeNameOfLine(line, &name)) names.push_back(name);
+  }
+  return names;
+}
+
+SchemeReadResult SchemeStore::LoadColorScheme(const std::string& key) const {
+  SchemeReadResult result;
+  const std::string notFound = "Colour Scheme: " + key + " not found";
+  const FileReadResult file = ReadWholeFile(AllColPath());
+  FoundBlock block;
+  if (file.ok) block = FindBlock(SplitLines(file.text), key);
+  if (!block.found && IsDefaultKey(key)) {
+    block.found = true;
+    block.rows = BuiltInDefaultScheme();
+  }
+  if (!block.found || !block.damage.empty()) {
+    result.message = block.damage.empty() ? notFound : notFound + kCrLf + block.damage;
+    return result;
+  }
+  result.ok = true;
+  result.colors = DeriveSchemeRows(block.rows);
+  result.colour2 = result.colors[2];
+  return result;
+}
+
+SchemeReadResult SchemeStore::ReadSchemeForDialog(const std::string& key, const SchemeColorTable& current,
+                                                  Color defaultColour3) const {
+  SchemeReadResult result;
+  result.colors = current;
+  if (IsDefaultKey(key)) {
+    result.ok = true;
+    result.colors[2] = platform::SystemColorValue(platform::kWindow);
+    result.colors[4] = platform::SystemColorValue(platform::kWindow);
+    result.colors[3] = defaultColour3;
+    result.colour2 = result.colors[2];
+    return result;
+  }
+  const FileReadResult file = ReadWholeFile(AllColPath());
+  FoundBlock block;
+  if (file.ok) block = FindBlock(SplitLines(file.text), key);
+  if (!block.found || !block.damage.empty()) {
+    const std::string notFound = "Color Scheme: " + key + " not found";
+    result.message = block.damage.empty() ? notFound : notFound + kCrLf + block.damage;
+    return result;
+  }
+  result.ok = true;
+  result.colors = block.rows;
+  result.colour2 = block.rows[2];
+  return result;
+}
+
+SchemeChangeResult SchemeStore::AddScheme(const std::string& typedName, const SchemeColorTable& colors) const {
+  SchemeChangeResult result;
+  result.name = typedName;
+  if (TrimBlanks(typedName).empty()) return result;
+  result.key = SchemeKeyOf(typedName);
+  if (std::any_of(typedName.begin(), typedName.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; })) {
+    result.outcome = SchemeChange::kAddError;
+    result.error = "a scheme name cannot hold line breaks or control characters";
+    return result;
+  }
+  const FileReadResult file = ReadWholeFile(AllColPath());
+  if (!file.ok && !file.missing) {
+    result.outcome = SchemeChange::kAddError;
+    result.error = std::string(kSchemeFileName) + ": " + file.error;
+    return result;
+  }
+  const std::vector<std::string> lines = SplitLines(file.text);
+  for (const std::string& line : lines) {
+    std::string name;
+    if (SchemeNameOfLine(line, &name) && SameScheme(name, result.key)) {
+      result.outcome = SchemeChange::kAlreadyExists;
+      return result;
+    }
+  }
+  std::string text;
+  for (const std::string& line : lines) text += line + kCrLf;
+  text += BlockText(result.key, colors);
+  const FileWriteResult written = WriteThroughScratch(NewAllColPath(), AllColPath(), text);
+  if (!written.ok) {
+    result.outcome = SchemeChange::kAddError;
+    result.error = written.error;
+    return result;
+  }
+  result.outcome = SchemeChange::kAdded;
+  return result;
+}
+
+SchemeChangeResult SchemeStore::ReplaceScheme(const std::string& entry, const SchemeColorTable& colors) const {
+  SchemeChangeResult result;
+  result.name = entry;
+  if (TrimBlanks(entry).empty()) return result;
+  result.key = SchemeKeyOf(entry);
+  const FileReadResult file = ReadWholeFile(AllColPath());
+  if (!file.ok) {
+    result.outcome = SchemeChange::kUpdateError;
+    result.error = std::string(kSchemeFileName) + ": " + file.error;
+    return result;
+  }
+  std::string text;
+  // The stored key line stays as it is; only the rows change.
+  const int matches = RewriteBlocks(SplitLines(file.text), entry, &text,
+                                    [&colors](const std::string& keyLine) { return BlockText(keyLine, colors); });
+  if (matches == 0) {
+    result.outcome = SchemeChange::kNotFound;
+    return result;
+  }
+  const FileWriteResult written = WriteThroughScratch(NewAllColPath(), AllColPath(), text);
+  if (!written.ok) {
+    result.outcome = SchemeChange::kUpdateError;
+    result.error = written.error;
+    return result;
+  }
+  result.outcome = SchemeChange::kReplaced;
+  return result;
+}
+
+SchemeChangeResult SchemeStore::DeleteScheme(const std::string& entry, const std::string& activeSchemeName) const {
+  SchemeChangeResult result;
+  result.name = entry;
+  if (TrimBlanks(entry).empty()) return result;
+  result.key = SchemeKeyOf(entry);
+  if (SameScheme(entry, activeSchemeName)) {
+    result.outcome = SchemeChange::kActiveScheme;
+    return result;
+  }
+  const FileReadResult file = ReadWholeFile(AllColPath());
+  if (!file.ok) {
+    result.outcome = SchemeChange::kUpdateError;
+    result.error = std::string(kSchemeFileName) + ": " + file.error;
+    return result;
+  }
+  std::string text;
+  const int matches =
+      RewriteBlocks(SplitLines(file.text), entry, &text, [](const std::string&) { return std::string(); });
+  if (matches == 0) {
+    result.outcome = SchemeChange::kNotFound;
+    return result;
+  }
+  const FileWriteResult written = WriteThroughScratch(NewAllColPath(), AllColPath(), text);
+  if (!written.ok) {
+    result.outcome = SchemeChange::kUpdateError;
+    result.error = written.error;
+    return result;
+  }
+  result.outcome = SchemeChange::kDeleted;
+  return result;
+}
+
+}  // namespace quandrel

@@ -1,0 +1,137 @@
+#pragma once
+
+// The colour-scheme store: the file "all.col" in the program folder, which every program of the
+// suite reads in the same format.
+//
+// A scheme is a block of 14 lines ended by CR LF: the key (the name in lower case followed by
+// ".col"), then rows 0 to 12, each " R; G; B" with every part 0-255 written with its leading
+// blank. A line holding ".col" is a key line; the text before its first ".col" is the scheme's
+// name as lists show it. "default.col" is the default scheme; when the file lacks it, a built-in
+// copy serves.
+//
+// One rule decides whether a key, a list entry or a typed name means a stored scheme, for load,
+// add, replace and delete alike: both name the same scheme when the text before ".col" (the whole
+// text when it has none) is equal once surrounding blanks are dropped and letter case is ignored.
+//
+// Changes are written to "newall.cox" and renamed over "all.col", so a failure leaves the old
+// file whole.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/color.h"
+
+namespace quandrel {
+
+inline constexpr int kSchemeRowCount = 13;
+using SchemeColorTable = std::array<platform::Color, kSchemeRowCount>;
+
+inline constexpr char kSchemeFileName[] = "all.col";
+inline constexpr char kSchemeScratchFileName[] = "newall.cox";
+inline constexpr char kDefaultSchemeKey[] = "default.col";
+inline constexpr char kSchemeKeyMark[] = ".col";
+
+// The name a line shows in the scheme list: the text before its first ".col"; false when the
+// line holds no ".col".
+bool SchemeNameOfLine(std::string_view line, std::string* name);
+// Whether two keys, names or list entries name the same scheme (see above).
+bool SameScheme(std::string_view a, std::string_view b);
+// The key a name is stored under: blanks around it dropped, lower case, ".col" appended.
+std::string SchemeKeyOf(std::string_view name);
+
+// One row as stored: " R; G; B". A system colour is written as the colour it stands for.
+std::string SchemeRowText(platform::Color colour);
+
+// The default scheme as stored rows, used when "all.col" holds no "default.col".
+SchemeColorTable BuiltInDefaultScheme();
+
+// The rows the main window uses: row 3 = row 2 + 32 per part (a sum above 256 becomes 254, and 256
+// is taken as 255), row 5 = row 4 - 32 per part (a result below 1 becomes 8). The stored rows 3
+// and 5 are not used.
+SchemeColorTable DeriveSchemeRows(const SchemeColorTable& stored);
+
+// A scheme generated from one base colour (row 2) at a contrast in percent (100 = normal): rows 3
+// to 8 are the base plus contrast/100 x -128, -32, -64, 128, 32, 64 per part, each part limited to
+// 1..244; rows 0, 1 and 9-12 fixed.
+SchemeColorTable MakeSchemeFromBase(platform::Color base, long contrast);
+
+struct SchemeReadResult {
+  bool ok = false;
+  // When ok: the scheme's colours; otherwise the table that was passed in (or all zero).
+  SchemeColorTable colors{};
+  // Colour 2 of the result; 0 when the read failed.
+  platform::Color colour2 = 0;
+  // When not ok: the notice to show (the caller then sets SchemeName to "default.col").
+  std::string message;
+};
+
+enum class SchemeChange {
+  kAdded,
+  kReplaced,
+  kDeleted,
+  // Nothing changed:
+  kEmptyName,      // no name typed or no entry given: the window does nothing
+  kAlreadyExists,  // Add: a scheme of that name is stored
+  kNotFound,       // Replace / Delete: no scheme of that name is stored
+  kActiveScheme,   // Delete: the scheme is the one in use
+  kAddError,       // Add failed; all.col is as it was
+  kUpdateError,    // Replace / Delete failed; all.col is as it was
+};
+
+struct SchemeChangeResult {
+  SchemeChange outcome = SchemeChange::kEmptyName;
+  // The name as typed or selected, and the key derived from it.
+  std::string name;
+  std::string key;
+  // For the error outcomes: why, in words.
+  std::string error;
+
+  bool Changed() const {
+    return outcome == SchemeChange::kAdded || outcome == SchemeChange::kReplaced || outcome == SchemeChange::kDeleted;
+  }
+  // The notice to show ("" for kEmptyName): "Color Scheme: " & name & " added", ... " already
+  // exists", "Color Scheme: " & key & " replaced" / " deleted" / " not found", "Cannot delete
+  // currently active Color Scheme", "Error in adding Color Scheme:" CR LF key, "Error in updating
+  // Color Scheme:" CR LF key.
+  std::string Message() const;
+};
+
+class SchemeStore {
+ public:
+  // appPath: the program folder with its trailing separator.
+  explicit SchemeStore(std::string appPath);
+
+  std::string AllColPath() const { return appPath_ + kSchemeFileName; }
+  std::string NewAllColPath() const { return appPath_ + kSchemeScratchFileName; }
+
+  // The names of all stored schemes in file order (the list box sorts them); empty when the file
+  // cannot be read.
+  std::vector<std::string> SchemeNames() const;
+
+  // The scheme of key with rows 3 and 5 derived. A key not stored (other than "default.col"), an
+  // unreadable file or a damaged block (missing rows, a row that is not three numbers 0-255) gives
+  // ok false and the notice "Colour Scheme: " & key & " not found" (for a damaged block followed by
+  // CR LF and where the damage is); nothing is half-read.
+  SchemeReadResult LoadColorScheme(const std::string& key) const;
+
+  // The scheme as stored, all 13 rows, for the options window's preview. The key "default.col"
+  // reads nothing: current with colours 2 and 4 the system window colour and colour 3 given by
+  // defaultColour3. Failure: current unchanged, colour2 0 and "Color Scheme: " & key & " not
+  // found".
+  SchemeReadResult ReadSchemeForDialog(const std::string& key, const SchemeColorTable& current,
+                                       platform::Color defaultColour3 = 0) const;
+
+  // Appends the scheme under the key of typedName.
+  SchemeChangeResult AddScheme(const std::string& typedName, const SchemeColorTable& colors) const;
+  // Replaces the rows of the stored scheme named entry (a list entry).
+  SchemeChangeResult ReplaceScheme(const std::string& entry, const SchemeColorTable& colors) const;
+  // Removes the scheme named entry unless it is activeSchemeName (the key in use).
+  SchemeChangeResult DeleteScheme(const std::string& entry, const std::string& activeSchemeName) const;
+
+ private:
+  std::string appPath_;
+};
+
+}  // namespace quandrel
