@@ -1,0 +1,364 @@
+#include "common/scores_box.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSaveFile>
+
+#include "platform/core/units.h"
+#include "platform/dialogs.h"
+#include "platform/qt_color.h"
+
+namespace common {
+
+namespace {
+
+constexpr std::size_t kKeyLength = sizeof(ScoreKey) - 1;
+static_assert(kKeyLength == 5);
+
+// A valid line is about a hundred characters; anything longer than this is not read further.
+constexpr qint64 kMaxLineBytes = 4096;
+// More digits than this cannot be a count that a run of games reaches (and would overflow).
+constexpr int kMaxCountDigits = 15;
+
+constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+int Px(int twips) { return platform::TwipsToPixels(twips); }
+
+QRect TwipRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
+
+QFont PanelFont(const char* family, double points, bool bold) {
+  QFont font{QString::fromLatin1(family)};
+  font.setPixelSize(platform::PointsToPixels(points));
+  font.setBold(bold);
+  return font;
+}
+
+void SetColors(QWidget* widget, const QColor& back, const QColor& fore) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, back);
+  palette.setColor(QPalette::WindowText, fore);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+void SetBack(QWidget* widget, const QColor& back) {
+  QPalette palette = widget->palette();
+  palette.setColor(qobject_cast<QPushButton*>(widget) ? QPalette::Button : QPalette::Window, back);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(!qobject_cast<QPushButton*>(widget));
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
+                  Qt::Alignment alignment) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setGeometry(geometry);
+  label->setFont(font);
+  label->setAlignment(alignment);
+  return label;
+}
+
+int ButtonCode(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton: return 1;
+    case Qt::RightButton: return 2;
+    case Qt::MiddleButton: return 4;
+    default: return 0;
+  }
+}
+
+bool IsCount(const QString& text) {
+  if (text.isEmpty() || text.size() > kMaxCountDigits) return false;
+  for (const QChar c : text) {
+    if (c < u'0' || c > u'9') return false;
+  }
+  return true;
+}
+
+// The date and the four totals of a plain line, or false when it has fewer than five fields or a
+// count is not a whole number.
+bool ParseLine(const QString& line, QString& date, std::array<std::int64_t, 5>& totals) {
+  const QStringList fields = line.split(QLatin1Char(' '));
+  if (fields.size() < 5) return false;
+  std::array<std::int64_t, 5> parsed{};
+  for (int i = 1; i <= 4; ++i) {
+    if (!IsCount(fields[i])) return false;
+    parsed[static_cast<std::size_t>(i)] = fields[i].toLongLong();
+  }
+  date = fields[0];
+  totals = parsed;
+  return true;
+}
+
+}  // namespace
+
+std::string ScrambleScoreLine(std::string_view plain) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(plain.size() * 2);
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    const int value = static_cast<unsigned char>(plain[i]) ^ static_cast<unsigned char>(ScoreKey[i % kKeyLength]);
+    out += value < 16 ? ' ' : kHex[value >> 4];
+    out += kHex[value & 15];
+  }
+  return out;
+}
+
+std::string UnscrambleScoreLine(std::string_view scrambled) {
+  std::string out;
+  out.reserve(scrambled.size() / 2 + 1);
+  for (std::size_t pos = 0, n = 0; pos < scrambled.size(); pos += 2, ++n) {
+    int value = 0;
+    for (const char c : scrambled.substr(pos, 2)) {
+      if (c == ' ') continue;
+      const int digit = HexValue(c);
+      if (digit < 0) break;
+      value = value * 16 + digit;
+    }
+    out += static_cast<char>(value ^ static_cast<unsigned char>(ScoreKey[n % kKeyLength]));
+  }
+  return out;
+}
+
+QString ScoreDate(const QDate& date) {
+  return QStringLiteral("%1%2%3")
+      .arg(date.day(), 2, 10, QLatin1Char('0'))
+      .arg(QLatin1String(kMonths[date.month() - 1]))
+      .arg(date.year(), 4, 10, QLatin1Char('0'));
+}
+
+ScoresBox::ScoresBox(ProgramContext& ctx, QWidget* parent, DateSource today)
+    : QWidget(parent), ctx_(ctx), today_(today ? std::move(today) : [] { return QDate::currentDate(); }) {
+  program_name_ = QString::fromStdString(ctx_.ProductName).toLower();
+  if (program_name_.isEmpty()) program_name_ = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+  BuildControls();
+  Start();
+}
+
+void ScoresBox::BuildControls() {
+  resize(Px(kWidthTwips), Px(kHeightTwips));
+  const QColor face = platform::ToQColor(platform::SystemColorValue(platform::kButtonFace));
+  const QColor text = platform::ToQColor(platform::SystemColorValue(platform::kButtonText));
+  const QColor white(255, 255, 255);
+  const QColor black(0, 0, 0);
+  SetColors(this, face, text);
+
+  frame1_ = new QGroupBox(program_name_ + QStringLiteral(" Scores"), this);
+  frame1_->setGeometry(TwipRect(60, 60, 3675, 2865));
+  frame1_->setFont(PanelFont("Arial", 9, false));
+  SetColors(frame1_, face, text);
+
+  const QFont title_font = PanelFont("Arial", 9, true);
+  const QFont count_font = PanelFont("Courier New", 9.75, false);
+  const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+  const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+
+  const char* title_texts[4] = {"Played ", "Won ", "Drawn ", "Lost "};
+  const int title_tops[4] = {600, 855, 1140, 1425};
+  const int title_heights[4] = {225, 255, 255, 255};
+  for (int i = 0; i < 4; ++i) {
+    auto* label = MakeLabel(frame1_, QString::fromLatin1(title_texts[i]), TwipRect(90, title_tops[i], 1005, title_heights[i]),
+                            title_font, right);
+    SetColors(label, black, white);
+    titles_[static_cast<std::size_t>(i)] = label;
+  }
+
+  this_session_[0] = MakeLabel(frame1_, QStringLiteral(" This Session"), TwipRect(1215, 300, 1275, 255), title_font, left);
+  all_sessions_[0] = MakeLabel(frame1_, QStringLiteral(" Total"), TwipRect(2565, 300, 1005, 255), title_font, left);
+  SetColors(this_session_[0], black, white);
+  SetColors(all_sessions_[0], black, white);
+  const int count_tops[4] = {600, 885, 1170, 1455};
+  for (std::size_t i = 1; i <= 4; ++i) {
+    this_session_[i] = MakeLabel(frame1_, QStringLiteral("0"), TwipRect(1215, count_tops[i - 1], 900, 255), count_font, left);
+    all_sessions_[i] = MakeLabel(frame1_, QStringLiteral("0"), TwipRect(2565, count_tops[i - 1], 900, 255), count_font, left);
+    SetColors(this_session_[i], face, text);
+    SetColors(all_sessions_[i], face, text);
+  }
+
+  label1_ = MakeLabel(frame1_, QString(), TwipRect(90, 1890, 3465, 345), PanelFont("Courier New", 9, false),
+                      Qt::AlignHCenter | Qt::AlignTop);
+  SetColors(label1_, black, white);
+
+  const QFont button_font = PanelFont("Arial", 8.25, false);
+  command1_ = new QPushButton(QStringLiteral("Close"), frame1_);
+  command1_->setGeometry(TwipRect(750, 2340, 1095, 405));
+  command1_->setFont(button_font);
+  command2_ = new QPushButton(QStringLiteral("Clear"), frame1_);
+  command2_->setGeometry(TwipRect(1845, 2340, 1095, 405));
+  command2_->setFont(button_font);
+  SetBack(command1_, face);
+  SetBack(command2_, face);
+
+  command1_->installEventFilter(this);
+  connect(command2_, &QPushButton::clicked, this, &ScoresBox::Clear);
+}
+
+bool ScoresBox::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == command1_ && event->type() == QEvent::MouseButtonRelease) {
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const int button = ButtonCode(mouse->button());
+    if (button != 0) {
+      // The host hides the panel in its handler; the button still finishes its own release.
+      emit MouseUp(button, 1, static_cast<float>(platform::PixelsToTwips(mouse->position().x())),
+                   static_cast<float>(platform::PixelsToTwips(mouse->position().y())));
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+QString ScoresBox::Today() const { return ScoreDate(today_()); }
+
+void ScoresBox::Start() {
+  const QString name = ScoreFile();
+  const QFileInfo info(name);
+  if (!info.exists() || (info.isFile() && info.size() == 0)) {
+    const QString zeros = Today() + QStringLiteral(" 0 0 0 0 0 0 ");
+    // A file that cannot be created leaves nothing to lose: the zeros shown are the totals.
+    WriteScoreFile(zeros);
+    ShowScores(zeros);
+    return;
+  }
+  QFile file(name);
+  QByteArray first;
+  if (file.open(QIODevice::ReadOnly)) first = file.readLine(kMaxLineBytes);
+  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    // The totals in it are unknown, so nothing may write over it.
+    file_unreadable_ = true;
+    ShowScores(QString());
+    return;
+  }
+  const qsizetype end = first.indexOf('\n');
+  if (end >= 0) first.truncate(end);
+  const qsizetype cr = first.indexOf('\r');
+  if (cr >= 0) first.truncate(cr);
+  ShowScores(QString::fromLatin1(UnscrambleScoreLine(first.toStdString())));
+}
+
+void ScoresBox::ShowScores(const QString& line) {
+  QString date;
+  Counts totals{};
+  if (!ParseLine(line, date, totals)) {
+    date = Today();
+    totals = {};
+  }
+  session_ = {};
+  total_ = totals;
+  last_update_ = date;
+  ShowCounts();
+}
+
+void ScoresBox::ShowCounts() {
+  for (std::size_t i = 1; i <= 4; ++i) {
+    this_session_[i]->setText(QString::number(session_[i]));
+    all_sessions_[i]->setText(QString::number(total_[i]));
+  }
+  label1_->setText(QStringLiteral("Last Update: ") + last_update_);
+}
+
+void ScoresBox::SetWonSession(bool value) {
+  won_ = value;
+  PropertyChanged();
+  Record(kWon);
+}
+
+void ScoresBox::SetDrawnSession(bool value) {
+  drawn_ = value;
+  PropertyChanged();
+  Record(kDrawn);
+}
+
+void ScoresBox::SetLostSession(bool value) {
+  lost_ = value;
+  PropertyChanged();
+  Record(kLost);
+}
+
+void ScoresBox::Record(Result result) {
+  const auto r = static_cast<std::size_t>(result);
+  ++session_[kPlayed];
+  ++session_[r];
+  ++total_[r];
+  ++total_[kPlayed];
+  ShowCounts();
+  SaveScores();
+}
+
+void ScoresBox::SaveScores() {
+  if (file_unreadable_) {
+    Report(QStringLiteral("The scores file %1 could not be read, so the scores were not saved in it.").arg(ScoreFile()));
+    return;
+  }
+  QString line = Today() + QLatin1Char(' ');
+  for (std::size_t i = 1; i <= 4; ++i) line += QString::number(total_[i]) + QLatin1Char(' ');
+  // The counts stay on the display, so the next save that succeeds writes them.
+  if (!WriteScoreFile(line)) Report(QStringLiteral("The scores could not be saved in %1.").arg(ScoreFile()));
+}
+
+void ScoresBox::Clear() {
+  const int answer = platform::StandardMsgBox(*ctx_.dialogs, this, "Clear ALL scores", platform::vbYesNo, ctx_.ProductName);
+  if (answer != platform::vbYes) return;
+  const QString zeros = Today() + QStringLiteral(" 0 0 0 0 0 ");
+  if (!WriteScoreFile(zeros)) {
+    Report(QStringLiteral("The scores could not be cleared: %1 could not be written.").arg(ScoreFile()));
+    return;
+  }
+  file_unreadable_ = false;
+  ShowScores(zeros);
+}
+
+bool ScoresBox::WriteScoreFile(const QString& plain) const {
+  QSaveFile file(ScoreFile());
+  // Unbuffered, so that a short write (a full disk, a size limit) shows in write()'s count: through
+  // the buffer it goes unreported and commit() would put a cut-off file in place of the old one.
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
+  const QByteArray bytes = QByteArray::fromStdString(ScrambleScoreLine(plain.toLatin1().toStdString())) + "\r\n";
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+void ScoresBox::Report(const QString& message) {
+  platform::StandardMsgBox(*ctx_.dialogs, this, message.toStdString(), platform::vbExclamation, ctx_.ProductName);
+}
+
+void ScoresBox::SetBackColor(platform::Color colour) {
+  back_color_ = colour;
+  PropertyChanged();
+  const QColor back = platform::ToQColor(colour);
+  SetBack(this, back);
+  SetBack(frame1_, back);
+  SetBack(command1_, back);
+  SetBack(command2_, back);
+  for (std::size_t i = 1; i <= 4; ++i) {
+    SetBack(this_session_[i], back);
+    SetBack(all_sessions_[i], back);
+  }
+}
+
+void ScoresBox::ReadProperties(const platform::PropertyBag& bag) {
+  back_color_ = bag.Read<platform::Color>("BackColor", 0);
+  won_ = bag.Read<bool>("WonSession", true);
+  drawn_ = bag.Read<bool>("DrawnSession", true);
+  lost_ = bag.Read<bool>("LostSession", true);
+}
+
+void ScoresBox::WriteProperties(platform::PropertyBag& bag) const {
+  bag.Write<platform::Color>("BackColor", back_color_, 0);
+}
+
+}  // namespace common
