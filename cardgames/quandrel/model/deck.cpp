@@ -1,0 +1,149 @@
+#include <algorithm>
+#include <numeric>
+#include <sstream>
+
+#include "model/table.h"
+
+namespace quandrel {
+
+PileRole RoleOfPile(int pile) {
+  if (pile < kFirstCell) return PileRole::Column;
+  if (pile < kFirstFoundation) return PileRole::Cell;
+  return PileRole::Foundation;
+}
+
+bool IsColumn(int pile) { return pile >= 0 && pile < kColumns; }
+bool IsCell(int pile) { return pile >= kFirstCell && pile < kFirstCell + kCells; }
+bool IsFoundation(int pile) { return pile >= kFirstFoundation && pile < kFirstFoundation + kFoundations; }
+bool IsCard(int label) { return label >= 0 && label < kCards; }
+bool IsMarker(int label) { return label >= kCards && label < kLabels; }
+
+int MarkerOfPile(int pile) { return IsColumn(pile) ? kFirstColumnMarker + pile : pile + 40; }
+
+std::string TwoDigits(int n) {
+  std::string s = std::to_string(n);
+  return s.size() < 2 ? "0" + s : s;
+}
+
+std::vector<std::string> Outcome::Sounds() const {
+  std::vector<std::string> names;
+  for (const auto& s : steps) {
+    if (s.kind == StepKind::PlaySound) names.push_back(s.sound);
+  }
+  return names;
+}
+
+bool Outcome::Has(StepKind kind) const {
+  return std::any_of(steps.begin(), steps.end(), [kind](const Step& s) { return s.kind == kind; });
+}
+
+Table::Table() {
+  CardStack.fill(-1);
+  for (int m = kCards; m < kLabels; ++m) CardStack[m] = m >= kFirstColumnMarker ? m - kFirstColumnMarker : m - 40;
+  CreateCards();
+}
+
+int Table::CardValue(int n) const {
+  if (n >= kCards) return kMarkerValue;
+  if (n < 0) return -1;
+  const std::string& code = CardCode[n];
+  if (code.size() < 2) return -1;
+  return (code[0] - '0') * 10 + (code[1] - '0');
+}
+
+std::string Table::CardSuit(int n) const {
+  if (n < 0 || n >= kLabels || CardCode[n].size() < 3) return "";
+  return CardCode[n].substr(2, 1);
+}
+
+int Table::TopCardOf(int pile) const {
+  if (pile < 0 || pile >= kPiles) return -1;
+  const auto& list = Stacks[pile];
+  if (list.ListCount() == 0) return -1;
+  return std::stoi(list.List(list.ListCount() - 1));
+}
+
+bool Table::RemoveFromStack(int card) {
+  const int pile = (card >= 0 && card < kLabels) ? CardStack[card] : -1;
+  const int at = (pile >= 0 && pile < kPiles) ? Stacks[pile].Find(TwoDigits(card)) : -1;
+  if (at < 0) {
+    if (OnStackMessage)
+      OnStackMessage(" " + std::to_string(card) + " not in stack " + std::to_string(pile) + ", cannot be removed");
+    return false;
+  }
+  Stacks[pile].RemoveItem(at);
+  return true;
+}
+
+void Table::SetUpCard(int card, int value, int suit) {
+  if (!IsCard(card) || value < 0 || value >= kValues || suit < 1 || suit > kSuits) return;
+  CardCode[card] = TwoDigits(value) + kSuitLetters[suit - 1];
+}
+
+void Table::CreateCards() {
+  int number = 0;
+  for (int suit = 1; suit <= kSuits; ++suit) {
+    for (int value = 0; value < kValues; ++value) {
+      SetUpCard(number, value, suit);
+      Labels[number].BorderStyle = 1;
+      Labels[number].Appearance = 0;
+      ++number;
+    }
+  }
+  for (int m = kCards; m < kLabels; ++m) {
+    Labels[m].BorderStyle = 1;
+    Labels[m].Appearance = 1;
+  }
+  for (int m = kFirstFoundationMarker; m < kFirstFoundationMarker + kFoundations; ++m) Labels[m].Appearance = 0;
+}
+
+void Table::PutOnPile(int card, int pile) {
+  if (!IsCard(card) || pile < 0 || pile >= kPiles) return;
+  auto& list = Stacks[pile];
+  const std::string item = TwoDigits(card);
+  int at = list.ListCount();
+  if (IsFoundation(pile)) {
+    // Foundation lists stay ascending so that their last item is the top card even when a pile
+    // is rebuilt out of order.
+    at = 0;
+    while (at < list.ListCount() && list.List(at) <= item) ++at;
+  }
+  list.AddItem(item, at);
+  CardStack[card] = pile;
+}
+
+void Table::ClearPiles() {
+  for (auto& list : Stacks) list.Clear();
+}
+
+void Table::BringToFront(int label) {
+  if (label >= 0 && label < kLabels) Labels[label].ZOrder = ++frontRank_;
+}
+
+void Table::SendToBack(int label) {
+  if (label >= 0 && label < kLabels) Labels[label].ZOrder = --backRank_;
+}
+
+std::vector<int> Table::DrawingOrder() const {
+  std::vector<int> order(kLabels);
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [this](int a, int b) { return Labels[a].ZOrder < Labels[b].ZOrder; });
+  return order;
+}
+
+std::string Table::Dump() const {
+  std::ostringstream out;
+  for (int p = 0; p < kPiles; ++p) {
+    out << (IsColumn(p) ? "column " : IsCell(p) ? "cell " : "found ") << TwoDigits(p) << ":";
+    for (const auto& item : Stacks[p].Items()) {
+      const int card = std::stoi(item);
+      out << ' ' << CardCode[card];
+      if (CardStack[card] != p) out << "(!stack " << CardStack[card] << ")";
+    }
+    out << '\n';
+  }
+  out << "undo records: " << UndoList.ListCount() << '\n';
+  return out.str();
+}
+
+}  // namespace quandrel
