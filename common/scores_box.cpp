@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QSaveFile>
 
+#include "platform/core/file_io.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
@@ -320,16 +320,8 @@ void ScoresBox::Clear() {
 }
 
 bool ScoresBox::WriteScoreFile(const QString& plain) const {
-  QSaveFile file(ScoreFile());
-  // Unbuffered, so that a short write (a full disk, a size limit) shows in write()'s count: through
-  // the buffer it goes unreported and commit() would put a cut-off file in place of the old one.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
-  const QByteArray bytes = QByteArray::fromStdString(ScrambleScoreLine(plain.toLatin1().toStdString())) + "\r\n";
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  const std::string bytes = ScrambleScoreLine(plain.toLatin1().toStdString()) + "\r\n";
+  return platform::ReplaceFileAtomically(ScoreFile().toStdString(), bytes).ok;
 }
 
 void ScoresBox::Report(const QString& message) {

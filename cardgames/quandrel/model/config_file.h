@@ -1,7 +1,6 @@
 #pragma once
 
-// The configuration file of the number-deck programs ("quandrel.cfg", "wistrane.cfg", ...) and the
-// small file helpers that the file codecs of the table share.
+// The configuration file of the number-deck programs ("quandrel.cfg", "wistrane.cfg", ...).
 //
 // The file is ten lines ended by CR LF:
 //   1  date and time of writing, "mm-dd-yyyy hh:mm:ss" (skipped when read)
@@ -22,44 +21,18 @@
 #include <vector>
 
 #include "platform/core/color.h"
+#include "platform/core/file_io.h"
 
 namespace quandrel {
 
-// --- File helpers shared by the codecs ------------------------------------------------------------
-
-struct FileReadResult {
-  bool ok = false;
-  // The file does not exist (ok is false).
-  bool missing = false;
-  std::string text;
-  // Why the read failed, in words.
-  std::string error;
-};
-
-struct FileWriteResult {
-  bool ok = false;
-  // Why the write failed, in words, and the system's error number.
-  std::string error;
-  int errorNumber = 0;
-};
-
-FileReadResult ReadWholeFile(const std::string& path);
-
-// The lines of text; each may end in CR LF or LF alone (the line end is not part of the line). A
-// final line without a line end counts; text ending in a line end gives no empty last line.
-std::vector<std::string> SplitLines(std::string_view text);
-
-// Writes bytes to a temporary file beside path, flushes and closes it, and renames it over path,
-// so that a failed write leaves the old file whole. The old file's permissions are kept.
-FileWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes);
-
-// Writes bytes to the scratch file (replacing it), then renames the scratch file over path. A
-// failure leaves path whole.
-FileWriteResult WriteThroughScratch(const std::string& scratch, const std::string& path, std::string_view bytes);
-
-// Creates path, which must not exist yet, and writes bytes to it. An existing file is never
-// touched; a failed write removes the half-written new file.
-FileWriteResult CreateNewFile(const std::string& path, std::string_view bytes);
+// The file helpers the codecs share.
+using platform::CreateNewFile;
+using platform::FileReadResult;
+using platform::FileWriteResult;
+using platform::ReadWholeFile;
+using platform::ReplaceFileAtomically;
+using platform::SplitLines;
+using platform::WriteThroughScratch;
 
 // --- Number-to-text in the print form --------------------------------------------------------------
 
