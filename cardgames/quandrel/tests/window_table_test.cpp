@@ -1,0 +1,200 @@
+// The main window's start-up layout, the blink of the indicator and the re-layout after a resize.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+#include "common/scores_box.h"
+#include "common/testing/program_folder_test.h"
+#include "platform/core/units.h"
+#include "ui/card_label.h"
+#include "ui/form1.h"
+#include "ui/indicator_shape.h"
+
+namespace quandrel {
+namespace {
+
+using platform::TwipsToPixels;
+
+class WindowTableTest : public common::testing::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    ctx->ProductName = "Quandrel";
+    form = std::make_unique<Form1>(*ctx, "quandrel");
+    form->SetWaitPump([this] { form->Timer2_Timer(); });
+  }
+  void TearDown() override {
+    form.reset();
+    ProgramFolderTest::TearDown();
+  }
+
+  // Shows the window offscreen and takes the re-layout that its first size asks for.
+  void ShowWindow() {
+    form->show();
+    if (form->Timer3->isActive()) form->Timer3_Timer();
+  }
+
+  // The label stands where the table says, at 15 twips a pixel.
+  void ExpectLabelShown(int index) {
+    const Label& l = form->table().Labels[static_cast<std::size_t>(index)];
+    const QRect r = form->cardy[static_cast<std::size_t>(index)]->geometry();
+    EXPECT_EQ(r.left(), TwipsToPixels(l.Left)) << "label " << index;
+    EXPECT_EQ(r.top(), TwipsToPixels(l.Top)) << "label " << index;
+    EXPECT_EQ(r.right() + 1, TwipsToPixels(l.Left + l.Width)) << "label " << index;
+    EXPECT_EQ(r.bottom() + 1, TwipsToPixels(l.Top + l.Height)) << "label " << index;
+    EXPECT_FALSE(form->cardy[static_cast<std::size_t>(index)]->isHidden()) << "label " << index;
+  }
+
+  std::unique_ptr<Form1> form;
+};
+
+TEST_F(WindowTableTest, StartUpLaysOutTheDesignTable) {
+  const Table& t = form->table();
+  EXPECT_EQ(t.CardWidth, 400);
+  EXPECT_EQ(t.CardHeight, 375);
+  EXPECT_EQ(t.RowStep, 375);
+  EXPECT_EQ(t.CardFontSize, 12);
+  for (int k = 0; k < kColumns; ++k) {
+    EXPECT_EQ(t.StackLeft[k], 40 + 475 * k);
+    EXPECT_EQ(t.StackTop[k], 575);
+    EXPECT_EQ(t.Stacks[static_cast<std::size_t>(k)].ListCount(), 5);
+  }
+  EXPECT_EQ(t.LabelLeft[59], 4315);
+  EXPECT_EQ(t.UndoList.ListCount(), 1);
+  for (int i = 0; i < kLabels; ++i) ExpectLabelShown(i);
+
+  // The table surface is 4815 twips wide in a window of 4990, to the nearest pixel.
+  EXPECT_EQ(form->Picture2->width(), TwipsToPixels(4815));
+  EXPECT_NEAR(form->WidthTwips(), 4990, platform::kTwipsPerPixel / 2.0);
+  EXPECT_EQ(form->LayoutWidth(), form->WidthTwips());
+
+  // The indicator sits a quarter card right of the last free cell, hidden.
+  EXPECT_EQ(form->Shape1->Left(), 2200);
+  EXPECT_EQ(form->Shape1->Top(), 160);
+  EXPECT_TRUE(form->Shape1->isHidden());
+
+  // Cards show their value on their suit colour; markers show nothing.
+  const int card = 27;  // value 7 of suit D
+  EXPECT_EQ(form->cardy[card]->Caption(), "7");
+  EXPECT_EQ(form->cardy[card]->BackColor(), form->State().settings.SuitColor[2]);
+  EXPECT_EQ(form->cardy[55]->Caption(), "");
+  EXPECT_EQ(form->cardy[55]->Appearance(), CardLabel::kFlat);
+  EXPECT_EQ(form->cardy[50]->Appearance(), CardLabel::kRaised);
+
+  ASSERT_FALSE(sounds->played.empty());
+  EXPECT_EQ(sounds->played.back(), PathOf("_shuf.wav"));
+  EXPECT_TRUE(form->Score1->isHidden());
+  EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
+}
+
+TEST_F(WindowTableTest, BlinkShowsThreeTimesInFiveTicksAndEndsHidden) {
+  EXPECT_EQ(form->Timer1->interval(), 500);
+  EXPECT_FALSE(form->Timer1->isActive());
+
+  form->Blink(form->State().AlertColor);
+  EXPECT_TRUE(form->Timer1->isActive());
+  EXPECT_EQ(form->Shape1->FillColor(), platform::RGB(180, 9, 9));
+  EXPECT_EQ(form->Shape1->BorderColor(), platform::RGB(180, 9, 9));
+  EXPECT_FALSE(form->Shape1->isHidden());
+
+  const bool shownAfterTick[] = {false, true, false, true, false};
+  for (int tick = 0; tick < 5; ++tick) {
+    form->Timer1_Timer();
+    EXPECT_EQ(!form->Shape1->isHidden(), shownAfterTick[tick]) << "tick " << tick + 1;
+    EXPECT_EQ(form->Timer1->isActive(), tick < 4) << "tick " << tick + 1;
+  }
+  EXPECT_EQ(form->BlinkCount(), 5);
+}
+
+TEST_F(WindowTableTest, ALayoutStopsABlinkAndTheNextBlinkGetsItsFullCount) {
+  form->Blink(form->State().DoneColor);
+  form->Timer1_Timer();
+  form->Timer1_Timer();
+  form->ArrangeCards(0, 1.0f);
+  EXPECT_TRUE(form->Shape1->isHidden());
+  EXPECT_FALSE(form->Timer1->isActive());
+
+  form->Blink(form->State().DoneColor);
+  int ticks = 0;
+  while (form->Timer1->isActive() && ticks < 10) {
+    form->Timer1_Timer();
+    ++ticks;
+  }
+  EXPECT_EQ(ticks, 5);
+  EXPECT_TRUE(form->Shape1->isHidden());
+}
+
+TEST_F(WindowTableTest, ResizeReLaysTheTableOnTheTimerTick) {
+  ShowWindow();
+  const int before = form->WidthTwips();
+  const int firstCard = form->table().TopCardOf(1);
+
+  form->resize(form->width() * 3 / 2, form->height() + 100);
+  EXPECT_TRUE(form->Timer3->isActive());
+  EXPECT_EQ(form->Timer3->interval(), 100);
+  // Nothing moves before the tick.
+  EXPECT_EQ(form->table().CardWidth, 400);
+
+  const float ratio = static_cast<float>(form->WidthTwips()) / static_cast<float>(before);
+  form->Timer3_Timer();
+  EXPECT_FALSE(form->Timer3->isActive());
+  const Table& t = form->table();
+  EXPECT_EQ(t.CardWidth, platform::RoundEven(400 * ratio));
+  EXPECT_EQ(t.StackLeft[0], 40);
+  EXPECT_EQ(t.StackLeft[1], platform::RoundEven(515 * ratio));
+  EXPECT_EQ(form->LayoutWidth(), form->WidthTwips());
+  // The window snaps to the scaled table, near the width the user chose.
+  EXPECT_EQ(form->WidthTwips(), form->LayoutWidth());
+  EXPECT_NEAR(form->Picture2->width(), TwipsToPixels(t.TableWidth()), 1);
+  EXPECT_EQ(form->Picture2->height(),
+            TwipsToPixels(form->HeightTwips() - Form1::kPictureTop - Form1::kHeightBesideTable));
+  for (int i = 0; i < kLabels; ++i) ExpectLabelShown(i);
+  EXPECT_EQ(form->cardy[static_cast<std::size_t>(firstCard)]->width(), TwipsToPixels(t.CardWidth));
+}
+
+TEST_F(WindowTableTest, ResizeWaitsForADragToEnd) {
+  ShowWindow();
+  const int card = form->table().TopCardOf(0);
+  CardLabel* label = form->cardy[static_cast<std::size_t>(card)];
+  QTest::mousePress(label, Qt::LeftButton);
+  ASSERT_EQ(form->CurrentActivity(), Activity::Dragging);
+
+  form->resize(form->width() * 2, form->height());
+  form->Timer3_Timer();
+  EXPECT_EQ(form->table().CardWidth, 400);
+  EXPECT_TRUE(form->Timer3->isActive()) << "the re-layout is kept for a later tick";
+
+  QTest::mouseRelease(label, Qt::LeftButton);
+  ASSERT_EQ(form->CurrentActivity(), Activity::Idle);
+  form->Timer3_Timer();
+  EXPECT_GT(form->table().CardWidth, 400);
+  EXPECT_FALSE(form->Timer3->isActive());
+}
+
+TEST_F(WindowTableTest, CardsKeepASensibleSizeInANarrowOrWideWindow) {
+  ShowWindow();
+  struct Case {
+    int widthPixels;
+    int smallestCard;
+    int largestCard;
+  };
+  for (const Case& c : {Case{20, 200, 200}, Case{1, 200, 200}, Case{20000, 2400, 2400}}) {
+    form->resize(c.widthPixels, form->height());
+    form->Timer3_Timer();
+    const Table& t = form->table();
+    EXPECT_GE(t.CardWidth, c.smallestCard) << c.widthPixels;
+    EXPECT_LE(t.CardWidth, c.largestCard) << c.widthPixels;
+    EXPECT_GE(t.CardFontSize, 1);
+    // The window takes the whole table, whatever width was asked for.
+    EXPECT_EQ(form->WidthTwips(), form->LayoutWidth());
+    EXPECT_GE(form->Picture2->width(), TwipsToPixels(t.TableWidth()) - 1);
+    for (int i = 0; i < kLabels; ++i) EXPECT_GT(form->cardy[static_cast<std::size_t>(i)]->width(), 5);
+  }
+}
+
+}  // namespace
+}  // namespace quandrel

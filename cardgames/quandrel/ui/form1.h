@@ -1,0 +1,197 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "common/msg_form.h"
+#include "model/table.h"
+#include "platform/core/color.h"
+#include "ui/quandrel_state.h"
+
+class QTimer;
+
+namespace common {
+class BoxControl;
+class ScoresBox;
+}  // namespace common
+
+namespace quandrel {
+
+class CardLabel;
+class IndicatorShape;
+
+// What the main window is doing now. Every mouse event on the table, every button click and the
+// resize tick is checked against it: only Idle takes a new command, and a drag takes only its own
+// moves and its left release. The other states mark work that lets window events through while
+// piles are half shown (a slide and its pauses, a return, a question, a deal or a restore), so
+// that nothing touches the table until that work is done.
+enum class Activity { Idle, Dragging, Sliding, Waiting, Returning, Asking, Dealing };
+
+// The main window of the free-cell program: the table surface Picture2 with the 70 card and marker
+// labels, the blink indicator, the score box and the command buttons. It shows the model (Table)
+// and turns mouse events into calls on it; every move the model makes comes back as an Outcome,
+// whose steps the window plays in order (sounds, slides, placings, blinks).
+class Form1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Window layout, in twips. Window sizes count a frame in (the borders and the title bar), as the
+  // layout's own figures do: the client area is the window size less the frame.
+  static constexpr int kPictureLeft = 30;
+  static constexpr int kPictureTop = 450;
+  static constexpr int kFrameWidth = 120;
+  static constexpr int kFrameHeight = 465;
+  // Room the layout leaves beside and below the table surface.
+  static constexpr int kWidthBesideTable = 175;
+  static constexpr int kHeightBesideTable = 550;
+  static constexpr int kStartWidth = 4990;
+  static constexpr int kStartHeight = 7200;
+  // The design size of cardy(0) and of the indicator.
+  static constexpr int kDesignCardWidth = 400;
+  static constexpr int kDesignCardHeight = 375;
+  static constexpr int kDesignShapeSize = 255;
+  // Command buttons above the table.
+  static constexpr int kButtonTop = 45;
+  static constexpr int kButtonWidth = 660;
+  static constexpr int kButtonHeight = 360;
+
+  static constexpr int kBlinkInterval = 500;
+  static constexpr int kBlinkTicks = 5;
+  static constexpr int kResizeInterval = 100;
+  static constexpr int kSlidePause = 3;
+  // Cards never shrink below half their design width however narrow the window gets; at the
+  // other end they stop at the largest scale the configuration file accepts.
+  static constexpr float kMinCardScale = 0.5f;
+
+  // Mouse pointers of the screen.
+  static constexpr int kDefaultPointer = 0;
+  static constexpr int kHourglassPointer = 13;
+
+  // productFile: the program file name without extension ("quandrel"). ctx must hold AppPath and
+  // ProductName already; it outlives the window. The window runs Form_Load before it returns.
+  Form1(common::ProgramContext& ctx, std::string productFile, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  QuandrelState& State() { return state_; }
+  Table& table() { return state_.table; }
+  Activity CurrentActivity() const { return activity_; }
+
+  // --- Controls ---------------------------------------------------------------------------------
+  QWidget* Picture2 = nullptr;
+  std::array<CardLabel*, kLabels> cardy{};
+  IndicatorShape* Shape1 = nullptr;
+  QTimer* Timer1 = nullptr;  // blink
+  QTimer* Timer2 = nullptr;  // short waits
+  QTimer* Timer3 = nullptr;  // deferred re-layout after a resize
+  common::ScoresBox* Score1 = nullptr;
+  common::BoxControl* cmdundo = nullptr;
+  common::BoxControl* cmdreset = nullptr;
+  common::MessageBox MsgForm;
+
+  // --- Window size in twips, frame included ------------------------------------------------------
+  int WidthTwips() const;
+  int HeightTwips() const;
+  void SetWidthTwips(int width);
+  void SetHeightTwips(int height);
+  // The window width after the last layout; -1 while a layout changes the window.
+  int LayoutWidth() const { return LayoutWidth_; }
+  int BlinkCount() const { return BlinkCount_; }
+
+  // --- Start-up and layout -----------------------------------------------------------------------
+  void Form_Load();
+  void ReadcfgFile();
+  void LoadColorScheme(const std::string& key);
+  void ApplyColors();
+  void CreateCards();
+  void SetUpCard(int card, int value, int suit);
+  void NewDeal();
+  // Scales the table by factor (held to the bounds above) and lays every label out.
+  void ArrangeCards(int mode, float factor);
+  void Form_Resize();
+  void Timer3_Timer();
+
+  // --- The hand of the player --------------------------------------------------------------------
+  // Button: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 ctrl, 4 alt; global: the cursor on the
+  // screen in pixels.
+  void cardy_MouseDown(int Index, int Button, int Shift, QPoint global);
+  void cardy_MouseMove(int Index, int Button, int Shift, QPoint global);
+  void cardy_MouseUp(int Index, int Button, int Shift, QPoint global);
+  void ReturnCards();
+  // Moves the card towards (left, top) in AnimSteps steps with a short wait after each.
+  void SlideCard(int card, int left, int top);
+  // Waits until Timer2 has ticked once, letting window events through meanwhile.
+  void WaitTimer2(int ms);
+  void Timer1_Timer();
+  void Timer2_Timer();
+  // Shows the indicator in colour and starts its blink.
+  void Blink(platform::Color colour);
+  void PlayErrorSound();
+
+  // --- End of game, undo --------------------------------------------------------------------------
+  void AutoMoveToSol();
+  int CheckAllDone();
+  void GameWon();
+  void UndoMove();
+  void cmdundo_MouseUp(int Button, int Shift, float X, float Y);
+  void cmdreset_MouseUp(int Button, int Shift, float X, float Y);
+  void Score1_MouseUp(int Button, int Shift, float X, float Y);
+
+  // The keyword message box, with the window's colours (-1, -1).
+  int MsgboxA(const std::string& prompt, const std::string& typ);
+  void SetMousePointer(int pointer);
+
+  // Shows every label as the table says (position, size, look, visibility, drawing order).
+  void ShowAllLabels();
+
+  // Tests replace the real wait: pump runs instead of the event loop while Timer2 is on, and must
+  // end the wait by calling Timer2_Timer (or it is called again).
+  void SetWaitPump(std::function<void()> pump) { waitPump_ = std::move(pump); }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // Sets the activity for the life of a block and restores the one before, so that nested work
+  // (a slide inside a drop, a deal inside a win) hands the window back as it found it.
+  class ActivityScope {
+   public:
+    ActivityScope(Form1* form, Activity activity) : form_(form), previous_(form->activity_) {
+      form->activity_ = activity;
+    }
+    ~ActivityScope() { form_->activity_ = previous_; }
+    ActivityScope(const ActivityScope&) = delete;
+    ActivityScope& operator=(const ActivityScope&) = delete;
+
+   private:
+    Form1* form_;
+    Activity previous_;
+  };
+
+  void PlayOutcome(const Outcome& outcome);
+  void ShowLabel(int index);
+  void KeepOverlaysInFront();
+  void PlaceButtons();
+  void DoEvents();
+  // factor, changed where needed so that the card width stays within its bounds.
+  float ClampScale(float factor) const;
+
+  QuandrelState state_;
+  Activity activity_ = Activity::Idle;
+  // The mouse buttons (1, 2, 4) whose press the table took; a release acts only for these.
+  int pressesTaken_ = 0;
+
+  int LayoutWidth_ = kStartWidth;
+  int BlinkCount_ = kBlinkTicks;
+  int PixelTwipsX = 15;
+  int PixelTwipsY = 15;
+  QPoint LastCursor;
+  // The ratio of the last resize, taken by the next Timer3 tick.
+  float resizeRatio_ = 1.0f;
+  std::function<void()> waitPump_;
+};
+
+}  // namespace quandrel

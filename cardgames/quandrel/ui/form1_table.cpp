@@ -1,0 +1,276 @@
+// The main window at play: the mouse on the cards, the steps of each move, slides and waits, the
+// blink, the end of a game, undo and reset.
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QTimer>
+
+#include "common/box_control.h"
+#include "common/module1.h"
+#include "common/scores_box.h"
+#include "platform/core/units.h"
+#include "platform/dialogs.h"
+#include "ui/card_label.h"
+#include "ui/form1.h"
+#include "ui/indicator_shape.h"
+
+namespace quandrel {
+
+namespace {
+
+constexpr int kLeftButton = 1;
+
+}  // namespace
+
+// --- Mouse on the cards ---------------------------------------------------------------------------
+
+void Form1::cardy_MouseDown(int Index, int Button, int Shift, QPoint global) {
+  Table& t = state_.table;
+  if (activity_ == Activity::Dragging && Button == kLeftButton) {
+    // A new left press while a drag runs means its release never reached us (the mouse was taken
+    // away mid-drag): end that drag by putting its cards back before taking the press.
+    pressesTaken_ &= ~kLeftButton;
+    t.Dragging = 0;
+    activity_ = Activity::Idle;
+    ReturnCards();
+  }
+  // During a drag the other buttons are ignored: a press would reset where the drag began, and
+  // a refused drop could then not put the cards back.
+  if (activity_ != Activity::Idle) return;
+  pressesTaken_ |= Button;
+  if (!t.BeginDrag(Index, Button, Shift)) return;
+  for (int i = 1; i <= t.DragList[0] && i <= kMaxRun; ++i) cardy[static_cast<std::size_t>(t.DragList[i])]->raise();
+  KeepOverlaysInFront();
+  LastCursor = global;
+  activity_ = Activity::Dragging;
+}
+
+void Form1::cardy_MouseMove(int /*Index*/, int /*Button*/, int /*Shift*/, QPoint global) {
+  if (activity_ != Activity::Dragging) return;
+  Table& t = state_.table;
+  // The cursor, not the event's place on the label, leads: the run follows it even where it
+  // leaves the pressed label behind.
+  const int dx = (global.x() - LastCursor.x()) * PixelTwipsX;
+  const int dy = (global.y() - LastCursor.y()) * PixelTwipsY;
+  LastCursor = global;
+  t.CarryDrag(dx, dy);
+  for (int i = 1; i <= t.DragList[0] && i <= kMaxRun; ++i) {
+    const int c = t.DragList[i];
+    cardy[static_cast<std::size_t>(c)]->Move(t.Labels[static_cast<std::size_t>(c)].Left,
+                                             t.Labels[static_cast<std::size_t>(c)].Top);
+  }
+}
+
+void Form1::cardy_MouseUp(int Index, int Button, int /*Shift*/, QPoint /*global*/) {
+  const bool taken = (pressesTaken_ & Button) != 0;
+  pressesTaken_ &= ~Button;
+  // A release whose press came while the table was busy belongs to no command.
+  if (!taken) return;
+  if (activity_ == Activity::Dragging) {
+    if (Button != kLeftButton) return;
+    activity_ = Activity::Idle;
+  } else if (activity_ != Activity::Idle) {
+    return;
+  }
+  ActivityScope scope(this, Activity::Sliding);
+  const Outcome outcome = state_.table.ReleaseCard(Index, Button);
+  PlayOutcome(outcome);
+  if (outcome.runAutoMoves) AutoMoveToSol();
+}
+
+void Form1::ReturnCards() { PlayOutcome(state_.table.ReturnCards()); }
+
+// --- Steps of a move ------------------------------------------------------------------------------
+
+void Form1::PlayOutcome(const Outcome& outcome) {
+  const Table& t = state_.table;
+  bool returned = false;
+  for (const Step& step : outcome.steps) {
+    CardLabel* label = (step.card >= 0 && step.card < kLabels) ? cardy[static_cast<std::size_t>(step.card)] : nullptr;
+    switch (step.kind) {
+      case StepKind::PlaySound:
+        common::PlayWav(state_.ctx, step.sound);
+        break;
+      case StepKind::SlideCard:
+        if (label) SlideCard(step.card, step.left, step.top);
+        break;
+      case StepKind::PlaceCard:
+        if (label) {
+          const Label& l = t.Labels[static_cast<std::size_t>(step.card)];
+          label->Move(step.left, step.top);
+          label->SetBorderStyle(l.BorderStyle);
+          label->SetFontUnderline(l.FontUnderline);
+          label->raise();
+        }
+        break;
+      case StepKind::ReturnCard:
+        if (label) label->Move(step.left, step.top);
+        returned = true;
+        break;
+      case StepKind::RaiseCard:
+        if (label) label->raise();
+        break;
+      case StepKind::BlinkRed:
+        Blink(state_.AlertColor);
+        break;
+      case StepKind::BlinkDone:
+        Blink(state_.DoneColor);
+        break;
+      case StepKind::HideIndicator:
+        Shape1->hide();
+        break;
+      case StepKind::StopBlink:
+        Shape1->hide();
+        Timer1->stop();
+        break;
+      case StepKind::LayOutAll:
+        ShowAllLabels();
+        break;
+    }
+  }
+  KeepOverlaysInFront();
+  if (returned) {
+    ActivityScope scope(this, Activity::Returning);
+    DoEvents();
+  }
+}
+
+void Form1::SlideCard(int card, int left, int top) {
+  const int steps = state_.table.AnimSteps;
+  if (steps < 1 || !IsCard(card)) return;
+  ActivityScope scope(this, Activity::Sliding);
+  CardLabel* label = cardy[static_cast<std::size_t>(card)];
+  label->raise();
+  const int x0 = label->Left();
+  const int y0 = label->Top();
+  const float dx = static_cast<float>(left - x0) / static_cast<float>(steps);
+  const float dy = static_cast<float>(top - y0) / static_cast<float>(steps);
+  float x = static_cast<float>(x0);
+  float y = static_cast<float>(y0);
+  for (int i = 0; i < steps; ++i) {
+    x = static_cast<float>(platform::RoundEven(x + dx));
+    y = static_cast<float>(platform::RoundEven(y + dy));
+    label->Move(static_cast<int>(x), static_cast<int>(y));
+    WaitTimer2(kSlidePause);
+  }
+}
+
+void Form1::WaitTimer2(int ms) {
+  ActivityScope scope(this, Activity::Waiting);
+  Timer2->setInterval(ms);
+  Timer2->start();
+  while (Timer2->isActive()) {
+    if (waitPump_) {
+      waitPump_();
+    } else {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+  }
+  Timer2->stop();
+}
+
+void Form1::Timer2_Timer() { Timer2->stop(); }
+
+void Form1::DoEvents() { QCoreApplication::processEvents(); }
+
+// --- The indicator --------------------------------------------------------------------------------
+
+void Form1::Blink(platform::Color colour) {
+  Shape1->SetFillColor(colour);
+  Shape1->SetBorderColor(colour);
+  Shape1->show();
+  Shape1->raise();
+  // Every blink gets its full count, also after one that a layout or an undo cut short.
+  BlinkCount_ = kBlinkTicks;
+  Timer1->start();
+}
+
+void Form1::Timer1_Timer() {
+  Shape1->setVisible(Shape1->isHidden());
+  --BlinkCount_;
+  if (BlinkCount_ <= 0) {
+    Shape1->hide();
+    Timer1->stop();
+    BlinkCount_ = kBlinkTicks;
+  }
+}
+
+void Form1::PlayErrorSound() { common::PlayWav(state_.ctx, kSoundError); }
+
+// --- End of game ----------------------------------------------------------------------------------
+
+void Form1::AutoMoveToSol() {
+  const Outcome outcome = state_.table.AutoMoveToSol();
+  PlayOutcome(outcome);
+  if (outcome.allDone == kAllDoneWon) GameWon();
+}
+
+int Form1::CheckAllDone() {
+  const Outcome outcome = state_.table.CheckAllDone();
+  PlayOutcome(outcome);
+  return outcome.allDone;
+}
+
+void Form1::GameWon() {
+  {
+    ActivityScope scope(this, Activity::Asking);
+    MsgboxA("Its all done!", "vbhappy+vbok");
+    DoEvents();
+  }
+  ActivityScope scope(this, Activity::Dealing);
+  SetMousePointer(kHourglassPointer);
+  Score1->SetWonSession(true);
+  NewDeal();
+  ArrangeCards(0, 1.0f);
+  SetMousePointer(kDefaultPointer);
+}
+
+// --- Undo and reset -------------------------------------------------------------------------------
+
+void Form1::UndoMove() {
+  ActivityScope scope(this, Activity::Dealing);
+  PlayOutcome(state_.table.UndoMove());
+}
+
+void Form1::cmdundo_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  UndoMove();
+}
+
+void Form1::cmdreset_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  Table& t = state_.table;
+  if (t.UndoList.ListCount() == 0) {
+    PlayErrorSound();
+    return;
+  }
+  common::PlayWav(state_.ctx, "_menu.wav");
+  int answer = 0;
+  {
+    ActivityScope scope(this, Activity::Asking);
+    answer = MsgboxA("Reset cards?", "vbquestion+vbyesno");
+    DoEvents();
+  }
+  if (answer != platform::vbYes) return;
+  ActivityScope scope(this, Activity::Dealing);
+  SetMousePointer(kHourglassPointer);
+  PlayOutcome(t.ResetToDeal());
+  SetMousePointer(kDefaultPointer);
+}
+
+void Form1::Score1_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) { Score1->hide(); }
+
+// --- Shared helpers -------------------------------------------------------------------------------
+
+int Form1::MsgboxA(const std::string& prompt, const std::string& typ) { return MsgForm.MsgboxA(prompt, typ); }
+
+void Form1::SetMousePointer(int pointer) {
+  if (pointer == kHourglassPointer) {
+    QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    return;
+  }
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+}  // namespace quandrel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "common/program_context.h"
+#include "model/config_file.h"
+#include "model/table.h"
+#include "platform/core/color.h"
+
+namespace quandrel {
+
+// The program-wide state of the free-cell program: what the shared components read (in ctx), the
+// table, and the settings the configuration file and the options window change. One per program;
+// the main window holds it, tests build a fresh one with their own context.
+struct QuandrelState {
+  QuandrelState(common::ProgramContext& context, std::string productFile);
+
+  common::ProgramContext& ctx;
+  // The program file name without extension: "quandrel", or "wistrane" in the second build. The
+  // configuration file and the help page are named after it.
+  std::string ProductFile;
+
+  Table table;
+
+  // SoundOn lives in ctx (the sound playing reads it there); settings.SoundOn is only what the
+  // configuration file holds.
+  CfgSettings settings;
+  std::string AllColPath;
+
+  // Indicator colours and the message box's text colour.
+  platform::Color DoneColor = platform::RGB(64, 200, 64);
+  platform::Color AlertColor = platform::RGB(180, 9, 9);
+  platform::Color DarkColor = platform::RGB(28, 28, 28);
+  // Where the options window's card-colour picker starts.
+  platform::Color PickerStartColor = platform::RGB(220, 220, 220);
+};
+
+}  // namespace quandrel
