@@ -67,8 +67,12 @@ bool Table::RemoveFromStack(int card) {
   const int pile = (card >= 0 && card < kLabels) ? CardStack[card] : -1;
   const int at = (pile >= 0 && pile < kPiles) ? Stacks[pile].Find(TwoDigits(card)) : -1;
   if (at < 0) {
-    if (OnStackMessage)
-      OnStackMessage(" " + std::to_string(card) + " not in stack " + std::to_string(pile) + ", cannot be removed");
+    if (OnStackMessage) {
+      // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on the chained operator+ here.
+      std::string message = " ";
+      message.append(std::to_string(card)).append(" not in stack ").append(std::to_string(pile));
+      OnStackMessage(message.append(", cannot be removed"));
+    }
     return false;
   }
   Stacks[pile].RemoveItem(at);
