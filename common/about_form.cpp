@@ -8,21 +8,13 @@
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
+#include "platform/widgets.h"
 
 namespace common {
 
+using platform::PlaceInTwips;
+
 namespace {
-
-void PlaceInTwips(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(platform::TwipsToPixels(left), platform::TwipsToPixels(top), platform::TwipsToPixels(width),
-                 platform::TwipsToPixels(height));
-}
-
-void Paint(QWidget* w, QPalette::ColorRole role, platform::Color colour) {
-  QPalette p = w->palette();
-  p.setColor(role, platform::ToQColor(colour));
-  w->setPalette(p);
-}
 
 constexpr float kOkFontSize = 7.5f;
 
@@ -53,7 +45,7 @@ AboutForm::AboutForm(ProgramContext& ctx, const QString& aboutText, const QPixma
   PlaceInTwips(Label1, 30, 2760, 5520, 315);
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setAutoFillBackground(true);
-  Paint(Label1, QPalette::WindowText, platform::RGB(0, 0, 0));
+  platform::SetColorRole(Label1, QPalette::WindowText, platform::RGB(0, 0, 0));
 
   PlaceInTwips(aboutok, 5610, 2745, 450, 330);
   aboutok->SetCaption("OK");
@@ -70,12 +62,12 @@ int AboutForm::ShowModal() {
 }
 
 void AboutForm::Form_Activate() {
-  Paint(this, QPalette::Window, ctx_.SchemeColors[2]);
-  Paint(AboutText, QPalette::Base, ctx_.SchemeColors[2]);
+  platform::SetColorRole(this, QPalette::Window, ctx_.SchemeColors[2]);
+  platform::SetColorRole(AboutText, QPalette::Base, ctx_.SchemeColors[2]);
   const std::size_t panel = static_cast<std::size_t>(ctx_.SchemePanelIndex);
   if (panel < ctx_.SchemeColors.size()) {
     aboutok->SetBackColor(ctx_.SchemeColors[panel]);
-    Paint(Label1, QPalette::Window, ctx_.SchemeColors[panel]);
+    platform::SetColorRole(Label1, QPalette::Window, ctx_.SchemeColors[panel]);
   }
 }
 

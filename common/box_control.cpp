@@ -1,7 +1,6 @@
 #include "common/box_control.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,6 +10,7 @@
 
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
+#include "platform/widgets.h"
 
 namespace common {
 
@@ -48,21 +48,6 @@ int ShiftCode(Qt::KeyboardModifiers modifiers) {
 float Twips(double pixels) { return static_cast<float>(platform::PixelsToTwips(pixels)); }
 
 QColor SystemQColor(int index) { return platform::ToQColor(platform::SystemColorValue(index)); }
-
-std::string PictureBytes(const QPixmap& picture) {
-  if (picture.isNull()) return {};
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
-  return bytes.toStdString();
-}
-
-QPixmap PictureFromBytes(const std::string& bytes) {
-  QPixmap picture;
-  if (!bytes.empty()) picture.loadFromData(QByteArray::fromStdString(bytes), "PNG");
-  return picture;
-}
 
 }  // namespace
 
@@ -160,7 +145,7 @@ void BoxControl::ReadProperties(const platform::PropertyBag& bag) {
   font_.setBold(bag.Read<bool>("FontBold", false));
   font_.setItalic(bag.Read<bool>("FontItalic", false));
   back_color_ = bag.Read<platform::Color>("BackColor", kButtonTextColor);
-  picture_ = PictureFromBytes(bag.Read<std::string>("Picture", {}));
+  picture_ = platform::PictureFromPng(bag.Read<std::string>("Picture", {}));
   DrawButton();
 }
 
@@ -175,7 +160,7 @@ void BoxControl::WriteProperties(platform::PropertyBag& bag) const {
   bag.Write<bool>("FontBold", font_.bold(), false);
   bag.Write<bool>("FontItalic", font_.italic(), false);
   bag.Write<platform::Color>("BackColor", back_color_, kButtonTextColor);
-  bag.Write<std::string>("Picture", PictureBytes(picture_), {});
+  bag.Write<std::string>("Picture", platform::PictureToPng(picture_), {});
   bag.Write<std::string>("Caption", caption_.toStdString(), {});
 }
 

@@ -1,7 +1,6 @@
 #include "common/fn_dialog.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -10,6 +9,7 @@
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
+#include "platform/widgets.h"
 
 namespace common {
 
@@ -59,21 +59,6 @@ int KeyCodeOf(int key) {
     case Qt::Key_Delete: return 46;
     default: return 0;
   }
-}
-
-std::string PngBytes(const QPixmap& picture) {
-  if (picture.isNull()) return {};
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  picture.save(&buffer, "PNG");
-  return bytes.toStdString();
-}
-
-QPixmap FromPngBytes(const std::string& bytes) {
-  QPixmap picture;
-  if (!bytes.empty()) picture.loadFromData(QByteArray::fromStdString(bytes), "PNG");
-  return picture;
 }
 
 }  // namespace
@@ -212,7 +197,7 @@ void FNDialog::ReadProperties(const platform::PropertyBag& bag) {
   file_types_name_ = QString::fromStdString(bag.Read<std::string>("FileTypesName", {}));
   default_dir_ = QString::fromStdString(bag.Read<std::string>("DefaultDir", {}));
   Command1->setText(QString::fromStdString(bag.Read<std::string>("Caption", "...")));
-  picture_ = FromPngBytes(bag.Read<std::string>("Picture", {}));
+  picture_ = platform::PictureFromPng(bag.Read<std::string>("Picture", {}));
   Command1->setIcon(QIcon(picture_));
   Command1->setIconSize(picture_.size());
 }
@@ -227,7 +212,7 @@ void FNDialog::WriteProperties(platform::PropertyBag& bag) const {
   bag.Write<std::string>("FileTypesName", file_types_name_.toStdString(), {});
   bag.Write<std::string>("DefaultDir", default_dir_.toStdString(), {});
   bag.Write<std::string>("Caption", Command1->text().toStdString(), "...");
-  bag.Write<std::string>("Picture", PngBytes(picture_), {});
+  bag.Write<std::string>("Picture", platform::PictureToPng(picture_), {});
 }
 
 void FNDialog::resizeEvent(QResizeEvent* event) {

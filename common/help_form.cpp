@@ -6,23 +6,11 @@
 
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
+#include "platform/widgets.h"
 
 namespace common {
 
-namespace {
-
-void PlaceInTwips(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(platform::TwipsToPixels(left), platform::TwipsToPixels(top), platform::TwipsToPixels(width),
-                 platform::TwipsToPixels(height));
-}
-
-void Paint(QWidget* w, QPalette::ColorRole role, platform::Color colour) {
-  QPalette p = w->palette();
-  p.setColor(role, platform::ToQColor(colour));
-  w->setPalette(p);
-}
-
-}  // namespace
+using platform::PlaceInTwips;
 
 Form4::Form4(ProgramContext& ctx, QWidget* parent)
     : QWidget(parent, Qt::Window),
@@ -66,10 +54,10 @@ void Form4::Form_Load() {
 
 void Form4::Form_Activate() {
   WebBrowser1->Navigate(tag_);
-  Paint(this, QPalette::Window, ctx_.SchemeColors[2]);
+  platform::SetColorRole(this, QPalette::Window, ctx_.SchemeColors[2]);
   const std::size_t panel = static_cast<std::size_t>(ctx_.SchemePanelIndex);
   if (panel < ctx_.SchemeColors.size()) {
-    for (QPushButton* b : {Command1, Command2, command3}) Paint(b, QPalette::Button, ctx_.SchemeColors[panel]);
+    for (QPushButton* b : {Command1, Command2, command3}) platform::SetColorRole(b, QPalette::Button, ctx_.SchemeColors[panel]);
   }
 }
 
