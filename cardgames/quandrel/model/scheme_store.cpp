@@ -131,6 +131,31 @@ int RewriteBlocks(const std::vector<std::string>& lines, const std::string& entr
   return matches;
 }
 
+// Rewrites the scheme file through the scratch file with the blocks of entry replaced as replace
+// says, and records in result what happened: done, not found, or the error that left the file whole.
+template <typename Replace>
+void RewriteSchemeFile(const std::string& allCol, const std::string& scratch, const std::string& entry, Replace replace,
+                       SchemeChange done, SchemeChangeResult& result) {
+  const FileReadResult file = ReadWholeFile(allCol);
+  if (!file.ok) {
+    result.outcome = SchemeChange::kUpdateError;
+    result.error = std::string(kSchemeFileName) + ": " + file.error;
+    return;
+  }
+  std::string text;
+  if (RewriteBlocks(SplitLines(file.text), entry, &text, replace) == 0) {
+    result.outcome = SchemeChange::kNotFound;
+    return;
+  }
+  const FileWriteResult written = WriteThroughScratch(scratch, allCol, text);
+  if (!written.ok) {
+    result.outcome = SchemeChange::kUpdateError;
+    result.error = written.error;
+    return;
+  }
+  result.outcome = done;
+}
+
 }  // namespace
 
 bool SchemeNameOfLine(std::string_view line, std::string* name) {
@@ -323,27 +348,10 @@ SchemeChangeResult SchemeStore::ReplaceScheme(const std::string& entry, const Sc
   result.name = entry;
   if (TrimBlanks(entry).empty()) return result;
   result.key = SchemeKeyOf(entry);
-  const FileReadResult file = ReadWholeFile(AllColPath());
-  if (!file.ok) {
-    result.outcome = SchemeChange::kUpdateError;
-    result.error = std::string(kSchemeFileName) + ": " + file.error;
-    return result;
-  }
-  std::string text;
   // The stored key line stays as it is; only the rows change.
-  const int matches = RewriteBlocks(SplitLines(file.text), entry, &text,
-                                    [&colors](const std::string& keyLine) { return BlockText(keyLine, colors); });
-  if (matches == 0) {
-    result.outcome = SchemeChange::kNotFound;
-    return result;
-  }
-  const FileWriteResult written = WriteThroughScratch(NewAllColPath(), AllColPath(), text);
-  if (!written.ok) {
-    result.outcome = SchemeChange::kUpdateError;
-    result.error = written.error;
-    return result;
-  }
-  result.outcome = SchemeChange::kReplaced;
+  RewriteSchemeFile(AllColPath(), NewAllColPath(), entry,
+                    [&colors](const std::string& keyLine) { return BlockText(keyLine, colors); },
+                    SchemeChange::kReplaced, result);
   return result;
 }
 
@@ -356,26 +364,8 @@ SchemeChangeResult SchemeStore::DeleteScheme(const std::string& entry, const std
     result.outcome = SchemeChange::kActiveScheme;
     return result;
   }
-  const FileReadResult file = ReadWholeFile(AllColPath());
-  if (!file.ok) {
-    result.outcome = SchemeChange::kUpdateError;
-    result.error = std::string(kSchemeFileName) + ": " + file.error;
-    return result;
-  }
-  std::string text;
-  const int matches =
-      RewriteBlocks(SplitLines(file.text), entry, &text, [](const std::string&) { return std::string(); });
-  if (matches == 0) {
-    result.outcome = SchemeChange::kNotFound;
-    return result;
-  }
-  const FileWriteResult written = WriteThroughScratch(NewAllColPath(), AllColPath(), text);
-  if (!written.ok) {
-    result.outcome = SchemeChange::kUpdateError;
-    result.error = written.error;
-    return result;
-  }
-  result.outcome = SchemeChange::kDeleted;
+  RewriteSchemeFile(AllColPath(), NewAllColPath(), entry, [](const std::string&) { return std::string(); },
+                    SchemeChange::kDeleted, result);
   return result;
 }
 
