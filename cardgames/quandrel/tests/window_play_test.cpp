@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -20,6 +21,7 @@
 #include "common/scores_box.h"
 #include "common/testing/program_folder_test.h"
 #include "model_fixture.h"
+#include "window_fixture.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "ui/card_label.h"
@@ -32,24 +34,12 @@ namespace {
 using testing::Card;
 using testing::PileCodes;
 
-class WindowPlayTest : public common::testing::ProgramFolderTest {
+class WindowPlayTest : public testing::WindowTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    ctx->ProductName = "Quandrel";
-    form = std::make_unique<Form1>(*ctx, "quandrel");
-    // Each wait of a slide ends on its first tick; a test may act before the tick.
-    form->SetWaitPump([this] {
-      ++waits;
-      if (duringWait) duringWait();
-      form->Timer2_Timer();
-    });
-    form->show();
-    if (form->Timer3->isActive()) form->Timer3_Timer();
-  }
-  void TearDown() override {
-    form.reset();
-    ProgramFolderTest::TearDown();
+    WindowTest::SetUp();
+    WriteCfg(SoundOnSettings());
+    StartWindow("quandrel", true);
   }
 
   Table& table() { return form->table(); }
@@ -128,9 +118,6 @@ class WindowPlayTest : public common::testing::ProgramFolderTest {
     EXPECT_EQ(r.topLeft(), QPoint(platform::TwipsToPixels(l.Left), platform::TwipsToPixels(l.Top))) << code;
   }
 
-  std::unique_ptr<Form1> form;
-  int waits = 0;
-  std::function<void()> duringWait;
 };
 
 // Column 0 ends 05S 04S; the 03S lies buried, so nothing goes to the foundations by itself.
@@ -228,9 +215,15 @@ TEST_F(WindowPlayTest, NoInputActsWhileACardSlides) {
     const QRect otherShown = other->geometry();
     QTest::mouseClick(other, Qt::RightButton);
     DragOnto("08S", kFirstCellMarker + 1);
-    QTest::mouseClick(form->cmdundo, Qt::LeftButton);
-    QTest::mouseClick(form->cmdreset, Qt::LeftButton);
+    // No command runs either: none asks, opens a window, writes a file or ends the program.
+    for (common::BoxControl* b : form->Buttons()) QTest::mouseClick(b, Qt::LeftButton);
+    form->Command2_Click();
     form->Timer3_Timer();
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_TRUE(form->Score1->isHidden());
+    EXPECT_EQ(form->HelpForm(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("savedgame;01.gam")));
+    EXPECT_EQ(quits, 0);
     EXPECT_EQ(PileCodes(table(), 1), unchanged);
     EXPECT_EQ(other->geometry(), otherShown);
     EXPECT_EQ(table().UndoList.ListCount(), 2);

@@ -2,40 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 
 #include <memory>
 
+#include "common/box_control.h"
 #include "common/scores_box.h"
 #include "common/testing/program_folder_test.h"
 #include "platform/core/units.h"
 #include "ui/card_label.h"
 #include "ui/form1.h"
 #include "ui/indicator_shape.h"
+#include "window_fixture.h"
 
 namespace quandrel {
 namespace {
 
 using platform::TwipsToPixels;
 
-class WindowTableTest : public common::testing::ProgramFolderTest {
+class WindowTableTest : public testing::WindowTest {
  protected:
   void SetUp() override {
-    ProgramFolderTest::SetUp();
-    ctx->ProductName = "Quandrel";
-    form = std::make_unique<Form1>(*ctx, "quandrel");
-    form->SetWaitPump([this] { form->Timer2_Timer(); });
-  }
-  void TearDown() override {
-    form.reset();
-    ProgramFolderTest::TearDown();
-  }
-
-  // Shows the window offscreen and takes the re-layout that its first size asks for.
-  void ShowWindow() {
-    form->show();
-    if (form->Timer3->isActive()) form->Timer3_Timer();
+    WindowTest::SetUp();
+    WriteCfg(SoundOnSettings());
+    StartWindow();
   }
 
   // The label stands where the table says, at 15 twips a pixel.
@@ -48,8 +40,6 @@ class WindowTableTest : public common::testing::ProgramFolderTest {
     EXPECT_EQ(r.bottom() + 1, TwipsToPixels(l.Top + l.Height)) << "label " << index;
     EXPECT_FALSE(form->cardy[static_cast<std::size_t>(index)]->isHidden()) << "label " << index;
   }
-
-  std::unique_ptr<Form1> form;
 };
 
 TEST_F(WindowTableTest, StartUpLaysOutTheDesignTable) {
@@ -151,7 +141,7 @@ TEST_F(WindowTableTest, ResizeReLaysTheTableOnTheTimerTick) {
   EXPECT_EQ(form->WidthTwips(), form->LayoutWidth());
   EXPECT_NEAR(form->Picture2->width(), TwipsToPixels(t.TableWidth()), 1);
   EXPECT_EQ(form->Picture2->height(),
-            TwipsToPixels(form->HeightTwips() - Form1::kPictureTop - Form1::kHeightBesideTable));
+            TwipsToPixels(form->HeightTwips() - form->PictureTop() - Form1::kHeightBesideTable));
   for (int i = 0; i < kLabels; ++i) ExpectLabelShown(i);
   EXPECT_EQ(form->cardy[static_cast<std::size_t>(firstCard)]->width(), TwipsToPixels(t.CardWidth));
 }
@@ -194,6 +184,35 @@ TEST_F(WindowTableTest, CardsKeepASensibleSizeInANarrowOrWideWindow) {
     EXPECT_GE(form->Picture2->width(), TwipsToPixels(t.TableWidth()) - 1);
     for (int i = 0; i < kLabels; ++i) EXPECT_GT(form->cardy[static_cast<std::size_t>(i)]->width(), 5);
   }
+}
+
+TEST_F(WindowTableTest, TheButtonsShowTheirWholeCaptionsAboveTheTable) {
+  ShowWindow();
+  const int tableHeightAtStart = form->Picture2->height();
+  for (const float scale : {1.0f, 1.5f, 2.5f / 1.5f, 0.5f / 2.5f}) {
+    form->ArrangeCards(0, scale);
+    SCOPED_TRACE("card width " + std::to_string(form->table().CardWidth));
+    const std::vector<common::BoxControl*> buttons = form->Buttons();
+    ASSERT_EQ(buttons.size(), 10u);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      const common::BoxControl* b = buttons[i];
+      QFont font = b->Font();
+      font.setPixelSize(platform::PointsToPixels(b->FontSize()));
+      EXPECT_LE(QFontMetrics(font).horizontalAdvance(b->Caption()) + 4, b->width()) << b->Caption().toStdString();
+      EXPECT_GE(b->x(), 0);
+      EXPECT_LE(b->geometry().right(), form->width() - 1);
+      EXPECT_LT(b->geometry().bottom(), form->Picture2->y()) << b->Caption().toStdString();
+      for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(b->geometry().intersects(buttons[j]->geometry()));
+    }
+    // The table keeps its height however many rows the buttons take.
+    EXPECT_NEAR(form->Picture2->height(), tableHeightAtStart, 1);
+  }
+  // A window wide enough for one row puts the table where the design has it.
+  form->ArrangeCards(0, 1000.0f / static_cast<float>(form->table().CardWidth));
+  ASSERT_EQ(form->table().CardWidth, 1000);
+  EXPECT_EQ(form->ButtonRows(), 1);
+  EXPECT_EQ(form->PictureTop(), Form1::kPictureTop);
+  EXPECT_EQ(form->Picture2->y(), TwipsToPixels(Form1::kPictureTop));
 }
 
 }  // namespace

@@ -2,14 +2,22 @@
 
 #include "ui/form1.h"
 
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QIcon>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTimer>
 
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
+#include "common/about_form.h"
 #include "common/box_control.h"
+#include "common/fn_dialog.h"
+#include "common/help_form.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "model/scheme_store.h"
@@ -18,6 +26,7 @@
 #include "platform/qt_color.h"
 #include "ui/card_label.h"
 #include "ui/indicator_shape.h"
+#include "ui/program_icon.h"
 
 namespace quandrel {
 
@@ -32,11 +41,52 @@ void PaintBackground(QWidget* widget, platform::Color colour) {
   widget->setAutoFillBackground(true);
 }
 
+// The buttons in order, split into the fewest rows that fit available and, among those splits,
+// the one whose widest row is narrowest, so that the rows come out even. Gives the number of
+// buttons of each row.
+std::vector<std::size_t> SplitIntoRows(const std::vector<int>& widths, int available) {
+  const std::size_t n = widths.size();
+  if (n == 0) return {};
+  std::vector<int> prefix(n + 1, 0);
+  for (std::size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + widths[i];
+  constexpr int kNone = std::numeric_limits<int>::max();
+  for (std::size_t rows = 1; rows <= n; ++rows) {
+    // widest[k][i]: the narrowest widest row when the first i buttons fill k rows; cut: where the
+    // last of those rows starts.
+    std::vector<std::vector<int>> widest(rows + 1, std::vector<int>(n + 1, kNone));
+    std::vector<std::vector<std::size_t>> cut(rows + 1, std::vector<std::size_t>(n + 1, 0));
+    widest[0][0] = 0;
+    for (std::size_t k = 1; k <= rows; ++k) {
+      for (std::size_t i = k; i <= n; ++i) {
+        for (std::size_t j = k - 1; j < i; ++j) {
+          if (widest[k - 1][j] == kNone) continue;
+          const int candidate = std::max(widest[k - 1][j], prefix[i] - prefix[j]);
+          if (candidate < widest[k][i]) {
+            widest[k][i] = candidate;
+            cut[k][i] = j;
+          }
+        }
+      }
+    }
+    if (widest[rows][n] > available && rows < n) continue;
+    std::vector<std::size_t> counts(rows);
+    std::size_t end = n;
+    for (std::size_t k = rows; k >= 1; --k) {
+      counts[k - 1] = end - cut[k][end];
+      end = cut[k][end];
+    }
+    return counts;
+  }
+  return std::vector<std::size_t>(n, 1);
+}
+
 }  // namespace
 
 Form1::Form1(common::ProgramContext& ctx, std::string productFile, QWidget* parent)
     : QWidget(parent), MsgForm(ctx, this), state_(ctx, std::move(productFile)) {
   setWindowTitle(QString::fromStdString(ctx.ProductName));
+  setWindowIcon(QIcon(ProgramIcon()));
+  quit_ = [] { QCoreApplication::exit(0); };
 
   Picture2 = new QWidget(this);
   Picture2->setObjectName("Picture2");
@@ -65,17 +115,7 @@ Form1::Form1(common::ProgramContext& ctx, std::string productFile, QWidget* pare
   Timer3->setInterval(kResizeInterval);
   connect(Timer3, &QTimer::timeout, this, &Form1::Timer3_Timer);
 
-  cmdundo = new common::BoxControl(this);
-  cmdundo->setObjectName("cmdundo");
-  cmdundo->SetCaption("Undo");
-  connect(cmdundo, &common::BoxControl::MouseUp, this, &Form1::cmdundo_MouseUp);
-  cmdreset = new common::BoxControl(this);
-  cmdreset->setObjectName("cmdreset");
-  cmdreset->SetCaption("Reset");
-  connect(cmdreset, &common::BoxControl::MouseUp, this, &Form1::cmdreset_MouseUp);
-  // TODO(commands step): cmdnewgame, cmdopts, cmdscore, cmdhelp, cmdabout, cmdexit, cmdSaveGame,
-  // cmdLoadGame and the hidden colour trigger Command2 join this row.
-  PlaceButtons();
+  CreateButtons();
 
   state_.table.OnStackMessage = [this](const std::string& message) {
     platform::StandardMsgBox(*state_.ctx.dialogs, this, message, platform::vbOKOnly, state_.ctx.ProductName);
@@ -90,13 +130,93 @@ Form1::~Form1() {
   SetMousePointer(kDefaultPointer);
 }
 
-void Form1::PlaceButtons() {
-  int left = kPictureLeft;
-  for (common::BoxControl* b : {cmdundo, cmdreset}) {
-    b->setGeometry(TwipsToPixels(left), TwipsToPixels(kButtonTop), TwipsToPixels(kButtonWidth),
-                   TwipsToPixels(kButtonHeight));
-    left += kButtonWidth;
+void Form1::CreateButtons() {
+  Spacer = new QWidget(this);
+  Spacer->setObjectName("Spacer");
+  Spacer->setAutoFillBackground(true);
+
+  using Handler = void (Form1::*)(int, int, float, float);
+  const auto make = [this](const char* name, const char* caption, Handler handler) {
+    auto* b = new common::BoxControl(this);
+    b->setObjectName(name);
+    b->SetFont(QFont(QStringLiteral("Arial")));
+    b->SetFontSize(kButtonFontSize);
+    b->SetForeColor(platform::QBColor(0));
+    b->SetCaption(QString::fromLatin1(caption));
+    connect(b, &common::BoxControl::MouseUp, this, handler);
+    return b;
+  };
+  cmdnewgame = make("cmdnewgame", "New Game", &Form1::cmdnewgame_MouseUp);
+  cmdundo = make("cmdundo", "Undo", &Form1::cmdundo_MouseUp);
+  cmdreset = make("cmdreset", "Reset", &Form1::cmdreset_MouseUp);
+  cmdSaveGame = make("cmdSaveGame", "Save Game", &Form1::cmdSaveGame_MouseUp);
+  cmdLoadGame = make("cmdLoadGame", "Load Saved Game", &Form1::cmdLoadGame_MouseUp);
+  cmdopts = make("cmdopts", "Options", &Form1::cmdopts_MouseUp);
+  cmdscore = make("cmdscore", "Scores", &Form1::cmdscore_MouseUp);
+  cmdhelp = make("cmdhelp", "Help", &Form1::cmdhelp_MouseUp);
+  cmdabout = make("cmdabout", "About", &Form1::cmdabout_MouseUp);
+  cmdexit = make("cmdexit", "Exit", &Form1::cmdexit_MouseUp);
+
+  Command2 = new QPushButton(QStringLiteral("Command2Trigger"), this);
+  Command2->setObjectName("Command2");
+  Command2->hide();
+  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+
+  gf1 = new common::FNDialog(state_.ctx, this);
+  gf1->setObjectName("gf1");
+  gf1->hide();
+
+  // The design holds one row; the first layout adds the rows a narrower window needs.
+  PlaceButtons();
+  buttonRows_ = 1;
+}
+
+std::vector<common::BoxControl*> Form1::Buttons() const {
+  return {cmdnewgame, cmdundo, cmdreset, cmdSaveGame, cmdLoadGame, cmdopts, cmdscore, cmdhelp, cmdabout, cmdexit};
+}
+
+int Form1::PictureTop() const {
+  return kButtonTop + buttonRows_ * kButtonHeight + (buttonRows_ - 1) * kButtonRowGap + kButtonTop;
+}
+
+int Form1::PlaceButtons() {
+  const int margin = TwipsToPixels(kPictureLeft);
+  const int available = std::max(1, width() - 2 * margin);
+  const std::vector<common::BoxControl*> buttons = Buttons();
+  std::vector<int> natural;
+  for (common::BoxControl* b : buttons) {
+    QFont font = b->Font();
+    font.setPixelSize(std::max(1, platform::PointsToPixels(b->FontSize())));
+    natural.push_back(std::max(TwipsToPixels(kButtonMinWidth),
+                               static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(b->Caption()))) +
+                                   kButtonPadding));
   }
+  const std::vector<std::size_t> rows = SplitIntoRows(natural, available);
+
+  // Stretch each row to the full width, sharing what is left over among its buttons.
+  int top = TwipsToPixels(kButtonTop);
+  const int height = TwipsToPixels(kButtonHeight);
+  std::size_t first = 0;
+  for (const std::size_t count : rows) {
+    int used = 0;
+    for (std::size_t i = first; i < first + count; ++i) used += natural[i];
+    const int spare = std::max(0, available - used);
+    const int n = static_cast<int>(count);
+    int left = margin;
+    for (std::size_t i = first; i < first + count; ++i) {
+      const int k = static_cast<int>(i - first);
+      const int w = natural[i] + spare / n + (k < spare % n ? 1 : 0);
+      buttons[i]->setGeometry(left, top, w, height);
+      left += w;
+    }
+    first += count;
+    top += height + TwipsToPixels(kButtonRowGap);
+  }
+  const int rowCount = static_cast<int>(rows.size());
+  const int stripHeight = TwipsToPixels(2 * kButtonTop + rowCount * kButtonHeight + (rowCount - 1) * kButtonRowGap);
+  Spacer->setGeometry(0, 0, width(), stripHeight - TwipsToPixels(kButtonTop) / 2);
+  Spacer->lower();
+  return rowCount;
 }
 
 // --- Window size ----------------------------------------------------------------------------------
@@ -135,14 +255,17 @@ void Form1::Form_Load() {
   MsgForm.SetBackColor(platform::SystemColorValue(platform::kButtonFace));
   MsgForm.SetFillColor(platform::SystemColorValue(platform::kButtonFace));
   MsgForm.SetFontSize(9);
-  MsgForm.SetFontName("Ariel");
+  // Spelt exactly: a font name that matches no font leaves the box in whatever font the system
+  // substitutes.
+  MsgForm.SetFontName("Arial");
   MsgForm.SetFontBold(false);
   MsgForm.SetForeColor(platform::QBColor(0));
   MsgForm.SetCaption(QString::fromStdString(ctx.ProductName));
 
   state_.AllColPath = ctx.AppPath + kSchemeFileName;
-  // TODO(options step): fill the options window's scheme list from AllColPath and its font list
-  // from the installed fonts.
+  // The options window fills its scheme list from AllColPath and its font list from the installed
+  // fonts as it is made.
+  if (!options_) options_ = new Form6(ctx, *this, this);
 
   state_.DoneColor = platform::RGB(64, 200, 64);
   state_.DarkColor = platform::RGB(28, 28, 28);
@@ -170,19 +293,47 @@ void Form1::Form_Load() {
   ArrangeCards(0, state_.settings.ScaleFactor);
 }
 
+std::string Form1::CfgPath() const { return state_.ctx.AppPath + CfgFileName(state_.ProductFile); }
+
 void Form1::ReadcfgFile() {
-  // TODO(config step): read AppPath + CfgFileName(ProductFile) with quandrel::ReadcfgFile, show its
-  // notice and write the default file when it cannot be read, and take SoundOn from it. Until then
-  // the program starts with the defaults of a new file, sound left on.
-  state_.settings = CfgSettings{};
+  const std::string path = CfgPath();
+  const CfgReadResult read = quandrel::ReadcfgFile(path);
+  if (read.ok) {
+    state_.settings = read.settings;
+  } else {
+    Ask(read.message, "vbcritical+vbok");
+    // Whatever was read before the fault gives way to the defaults.
+    state_.settings = CfgSettings{};
+    if (!quandrel::SavecfgFile(path, state_.settings).ok) {
+      // The notice promised a new file; say plainly that there is none.
+      Ask(CfgSaveFailedMessage(path), "vbcritical+vbok");
+    }
+  }
+  state_.ctx.SoundOn = state_.settings.SoundOn;
+}
+
+bool Form1::SavecfgFile() {
+  state_.settings.SoundOn = state_.ctx.SoundOn;
+  const std::string path = CfgPath();
+  if (quandrel::SavecfgFile(path, state_.settings).ok) return true;
+  Ask(CfgSaveFailedMessage(path), "vbcritical+vbok");
+  return false;
 }
 
 void Form1::LoadColorScheme(const std::string& key) {
-  // TODO(scheme step): load key from "all.col" through SchemeStore, showing its not-found notice.
-  // Until then every start uses the built-in default scheme.
-  (void)key;
-  const SchemeColorTable rows = DeriveSchemeRows(BuiltInDefaultScheme());
-  std::copy(rows.begin(), rows.end(), state_.ctx.SchemeColors.begin());
+  common::ProgramContext& ctx = state_.ctx;
+  const SchemeStore store(ctx.AppPath);
+  SchemeReadResult read = store.LoadColorScheme(key);
+  if (!read.ok) {
+    Ask(read.message, "vbcritical");
+    state_.settings.SchemeName = kDefaultSchemeKey;
+    // The window takes the default's colours as well as its name, so that what it shows is what
+    // the configuration file will name; the built-in copy serves when the file's is damaged.
+    read = store.LoadColorScheme(kDefaultSchemeKey);
+    if (!read.ok) read.colors = DeriveSchemeRows(BuiltInDefaultScheme());
+  }
+  std::copy(read.colors.begin(), read.colors.end(), ctx.SchemeColors.begin());
+  appliedColors_ = ctx.SchemeColors;
 }
 
 void Form1::ApplyColors() {
@@ -193,9 +344,10 @@ void Form1::ApplyColors() {
   Score1->SetBackColor(background);
   PaintBackground(this, background);
   PaintBackground(Picture2, background);
-  for (common::BoxControl* b : {cmdundo, cmdreset}) b->SetBackColor(panel);
+  for (common::BoxControl* b : Buttons()) b->SetBackColor(panel);
   for (int m = kCards; m < kLabels; ++m) cardy[m]->SetBackColor(panel);
   cardy[0]->SetBackColor(state_.settings.SuitColor[0]);
+  PaintBackground(Spacer, panel);
   std::string upper = state_.settings.SchemeName;
   std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   if (upper.find("DEFAULT") == std::string::npos) common::SetMenuColor(this, ctx.SchemeColors[3]);
@@ -265,10 +417,17 @@ void Form1::ArrangeCards(int mode, float factor) {
 
   const int pictureWidth = t.TableWidth();
   LayoutWidth_ = -1;
-  const int pictureHeight = std::max(0, HeightTwips() - kPictureTop - kHeightBesideTable);
-  Picture2->setGeometry(TwipsToPixels(kPictureLeft), TwipsToPixels(kPictureTop), TwipsToPixels(pictureWidth),
-                        TwipsToPixels(pictureHeight));
   SetWidthTwips(pictureWidth + kWidthBesideTable);
+  // A change in the number of button rows changes the window's height with it, so that the table
+  // surface keeps the height the user gave it.
+  const int rows = PlaceButtons();
+  if (rows != buttonRows_) {
+    SetHeightTwips(HeightTwips() + (rows - buttonRows_) * (kButtonHeight + kButtonRowGap));
+    buttonRows_ = rows;
+  }
+  const int pictureHeight = std::max(0, HeightTwips() - PictureTop() - kHeightBesideTable);
+  Picture2->setGeometry(TwipsToPixels(kPictureLeft), TwipsToPixels(PictureTop()), TwipsToPixels(pictureWidth),
+                        TwipsToPixels(pictureHeight));
   LayoutWidth_ = WidthTwips();
 
   const double shapeWidth = Shape1->Width() * factor;

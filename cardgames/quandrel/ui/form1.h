@@ -6,16 +6,23 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "common/msg_form.h"
+#include "model/saved_game.h"
 #include "model/table.h"
+#include "options/form6.h"
 #include "platform/core/color.h"
 #include "ui/quandrel_state.h"
 
+class QPushButton;
 class QTimer;
 
 namespace common {
+class AboutForm;
 class BoxControl;
+class FNDialog;
+class Form4;
 class ScoresBox;
 }  // namespace common
 
@@ -28,14 +35,18 @@ class IndicatorShape;
 // resize tick is checked against it: only Idle takes a new command, and a drag takes only its own
 // moves and its left release. The other states mark work that lets window events through while
 // piles are half shown (a slide and its pauses, a return, a question, a deal or a restore), so
-// that nothing touches the table until that work is done.
-enum class Activity { Idle, Dragging, Sliding, Waiting, Returning, Asking, Dealing };
+// that nothing touches the table until that work is done. While the options window is open only
+// its Apply, through the hidden trigger Command2, reaches the main window.
+enum class Activity { Idle, Dragging, Sliding, Waiting, Returning, Asking, Dealing, Options };
 
 // The main window of the free-cell program: the table surface Picture2 with the 70 card and marker
 // labels, the blink indicator, the score box and the command buttons. It shows the model (Table)
 // and turns mouse events into calls on it; every move the model makes comes back as an Outcome,
 // whose steps the window plays in order (sounds, slides, placings, blinks).
-class Form1 : public QWidget {
+//
+// It is also the host of the options window: the window edits Settings() and presses the hidden
+// trigger Command2, whose handler reloads the colour scheme and sets the cards up again.
+class Form1 : public QWidget, public OptionsHost {
   Q_OBJECT
 
  public:
@@ -54,10 +65,16 @@ class Form1 : public QWidget {
   static constexpr int kDesignCardWidth = 400;
   static constexpr int kDesignCardHeight = 375;
   static constexpr int kDesignShapeSize = 255;
-  // Command buttons above the table.
+  // Command buttons above the table: rows of buttons as wide as their captions need, each row
+  // stretched to the window's width. One row leaves the table surface at kPictureTop; a window
+  // too narrow for one row takes a second, and the table moves down by a row.
   static constexpr int kButtonTop = 45;
-  static constexpr int kButtonWidth = 660;
   static constexpr int kButtonHeight = 360;
+  static constexpr int kButtonRowGap = 45;
+  static constexpr int kButtonMinWidth = 540;
+  // Room beside a caption, in pixels.
+  static constexpr int kButtonPadding = 12;
+  static constexpr float kButtonFontSize = 8.0f;
 
   static constexpr int kBlinkInterval = 500;
   static constexpr int kBlinkTicks = 5;
@@ -88,9 +105,27 @@ class Form1 : public QWidget {
   QTimer* Timer2 = nullptr;  // short waits
   QTimer* Timer3 = nullptr;  // deferred re-layout after a resize
   common::ScoresBox* Score1 = nullptr;
+  common::BoxControl* cmdnewgame = nullptr;
   common::BoxControl* cmdundo = nullptr;
   common::BoxControl* cmdreset = nullptr;
+  common::BoxControl* cmdSaveGame = nullptr;
+  common::BoxControl* cmdLoadGame = nullptr;
+  common::BoxControl* cmdopts = nullptr;
+  common::BoxControl* cmdscore = nullptr;
+  common::BoxControl* cmdhelp = nullptr;
+  common::BoxControl* cmdabout = nullptr;
+  common::BoxControl* cmdexit = nullptr;
+  // The panel behind the button rows.
+  QWidget* Spacer = nullptr;
+  // The hidden trigger ("Command2Trigger") that the options window's Apply presses.
+  QPushButton* Command2 = nullptr;
+  // The file-name dialog of Load Saved Game; never shown on the window itself.
+  common::FNDialog* gf1 = nullptr;
   common::MessageBox MsgForm;
+  // The options window, made at start-up; the help window and the about box, made on first use.
+  Form6* OptionsForm() { return options_; }
+  common::Form4* HelpForm() { return help_; }
+  common::AboutForm* AboutBox() { return about_; }
 
   // --- Window size in twips, frame included ------------------------------------------------------
   int WidthTwips() const;
@@ -100,10 +135,24 @@ class Form1 : public QWidget {
   // The window width after the last layout; -1 while a layout changes the window.
   int LayoutWidth() const { return LayoutWidth_; }
   int BlinkCount() const { return BlinkCount_; }
+  // Where the table surface starts below the button rows, in twips; kPictureTop with one row.
+  int PictureTop() const;
+  int ButtonRows() const { return buttonRows_; }
+  // The buttons in the order the row shows them.
+  std::vector<common::BoxControl*> Buttons() const;
 
   // --- Start-up and layout -----------------------------------------------------------------------
   void Form_Load();
+  // Reads the configuration file into State().settings and SoundOn; a file that cannot be read is
+  // reported and replaced by the defaults.
   void ReadcfgFile();
+  // Writes the settings (and SoundOn) to the configuration file; false, after reporting it, when
+  // the file could not be written.
+  bool SavecfgFile();
+  // The configuration file: AppPath + "quandrel.cfg" (or the second build's name).
+  std::string CfgPath() const;
+  // Loads the scheme of key into SchemeColors. A scheme that cannot be loaded is reported, and the
+  // default scheme is loaded and named in SchemeName instead.
   void LoadColorScheme(const std::string& key);
   void ApplyColors();
   void CreateCards();
@@ -140,8 +189,45 @@ class Form1 : public QWidget {
   void cmdreset_MouseUp(int Button, int Shift, float X, float Y);
   void Score1_MouseUp(int Button, int Shift, float X, float Y);
 
+  // --- Game commands ------------------------------------------------------------------------------
+  // Each runs only while the window is Idle.
+  void cmdnewgame_MouseUp(int Button, int Shift, float X, float Y);
+  void cmdopts_MouseUp(int Button, int Shift, float X, float Y);
+  void cmdscore_MouseUp(int Button, int Shift, float X, float Y);
+  void cmdhelp_MouseUp(int Button, int Shift, float X, float Y);
+  void cmdabout_MouseUp(int Button, int Shift, float X, float Y);
+  void cmdexit_MouseUp(int Button, int Shift, float X, float Y);
+  void cmdSaveGame_MouseUp(int Button, int Shift, float X, float Y);
+  void cmdLoadGame_MouseUp(int Button, int Shift, float X, float Y);
+  // The hidden trigger: reload the scheme named in SchemeName, recolour, set up the 50 cards.
+  void Command2_Click();
+  // The title bar's close: ends the program at once, without question and without the
+  // configuration file.
+  void Form_QueryUnload();
+
+  // --- Saved games --------------------------------------------------------------------------------
+  // The position on the table as a saved game holds it.
+  SavedPiles CurrentPiles() const;
+  SavedCardPlaces CurrentPlaces() const;
+  // Reads and checks the file, and only when it passed puts its position on the table and lays the
+  // table out. A file refused is reported and leaves the table as it was.
+  bool LoadGameFile(const std::string& path);
+
+  // The about box's text: product name and date, the rules in short, contact and terms.
+  std::string AboutText() const;
+  // The help page: AppPath + the program file name + ".htm".
+  std::string HelpPath() const;
+
+  // What ends the program once the windows are closed; by default the event loop's exit. Tests
+  // record it instead.
+  void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
+
+  // --- Options host -------------------------------------------------------------------------------
+  CfgSettings& Settings() override { return state_.settings; }
   // The keyword message box, with the window's colours (-1, -1).
-  int MsgboxA(const std::string& prompt, const std::string& typ);
+  int MsgboxA(const std::string& prompt, const std::string& typ) override;
+  void PressApplyTrigger() override;
+
   void SetMousePointer(int pointer);
 
   // Shows every label as the table says (position, size, look, visibility, drawing order).
@@ -153,6 +239,7 @@ class Form1 : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   // Sets the activity for the life of a block and restores the one before, so that nested work
@@ -174,7 +261,14 @@ class Form1 : public QWidget {
   void PlayOutcome(const Outcome& outcome);
   void ShowLabel(int index);
   void KeepOverlaysInFront();
-  void PlaceButtons();
+  void CreateButtons();
+  // Lays the buttons out in rows across the window's width; the number of rows.
+  int PlaceButtons();
+  // A question in the message box, with the window marked as asking while it is open.
+  int Ask(const std::string& prompt, const std::string& typ);
+  // Closes the program's other windows, hides this one and ends the program.
+  void EndProgram();
+  void PlaceScoreBox();
   void DoEvents();
   // factor, changed where needed so that the card width stays within its bounds.
   float ClampScale(float factor) const;
@@ -192,6 +286,16 @@ class Form1 : public QWidget {
   // The ratio of the last resize, taken by the next Timer3 tick.
   float resizeRatio_ = 1.0f;
   std::function<void()> waitPump_;
+
+  int buttonRows_ = 1;
+  Form6* options_ = nullptr;
+  common::Form4* help_ = nullptr;
+  common::AboutForm* about_ = nullptr;
+  // The colours of the scheme last applied to the window; the options window's previews change
+  // SchemeColors while it is open, and closing it without Apply must not leave them there.
+  std::array<platform::Color, 13> appliedColors_{};
+  std::function<void()> quit_;
+  bool ending_ = false;
 };
 
 }  // namespace quandrel

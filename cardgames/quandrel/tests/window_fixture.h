@@ -1,0 +1,81 @@
+#pragma once
+
+// The main window in a fresh program folder: a configuration file written beforehand (sound on,
+// unless a test writes its own or none), each wait of a slide ended on its first tick, and the end
+// of the program counted instead of ending the test.
+
+#include <gtest/gtest.h>
+
+#include <QTimer>
+
+#include <ctime>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "common/testing/program_folder_test.h"
+#include "model/config_file.h"
+#include "ui/form1.h"
+
+namespace quandrel::testing {
+
+// 03-05-2024 14:07:09, for files a test writes itself.
+inline std::tm FixedTime() {
+  std::tm when{};
+  when.tm_year = 124;
+  when.tm_mon = 2;
+  when.tm_mday = 5;
+  when.tm_hour = 14;
+  when.tm_min = 7;
+  when.tm_sec = 9;
+  return when;
+}
+
+class WindowTest : public common::testing::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    ctx->ProductName = "Quandrel";
+  }
+  void TearDown() override {
+    form.reset();
+    ProgramFolderTest::TearDown();
+  }
+
+  // The settings the window tests start with: those of a new file, with the sound on so that the
+  // tests hear what the window plays.
+  static CfgSettings SoundOnSettings() {
+    CfgSettings s;
+    s.SoundOn = 1;
+    return s;
+  }
+
+  void WriteCfg(const CfgSettings& settings, const std::string& productFile = "quandrel") {
+    WriteFile(CfgFileName(productFile), FormatCfgFile(settings, FixedTime()));
+  }
+
+  // Makes the main window (which runs its start-up); show also shows it and takes the re-layout
+  // that its first size asks for.
+  void StartWindow(const std::string& productFile = "quandrel", bool show = false) {
+    form = std::make_unique<Form1>(*ctx, productFile);
+    form->SetWaitPump([this] {
+      ++waits;
+      if (duringWait) duringWait();
+      form->Timer2_Timer();
+    });
+    form->SetQuitHandler([this] { ++quits; });
+    if (show) ShowWindow();
+  }
+
+  void ShowWindow() {
+    form->show();
+    if (form->Timer3->isActive()) form->Timer3_Timer();
+  }
+
+  std::unique_ptr<Form1> form;
+  int waits = 0;
+  int quits = 0;
+  std::function<void()> duringWait;
+};
+
+}  // namespace quandrel::testing

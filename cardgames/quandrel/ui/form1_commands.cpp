@@ -1,0 +1,264 @@
+// The main window's command buttons: new game, options and the colour trigger, scores, help,
+// about, exit and the close box, and saving and loading games.
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <string>
+
+#include "common/about_form.h"
+#include "common/box_control.h"
+#include "common/fn_dialog.h"
+#include "common/help_form.h"
+#include "common/module1.h"
+#include "common/scores_box.h"
+#include "model/saved_game.h"
+#include "platform/core/units.h"
+#include "platform/dialogs.h"
+#include "ui/form1.h"
+#include "ui/program_icon.h"
+
+namespace quandrel {
+
+namespace {
+
+constexpr char kMenuSound[] = "_menu.wav";
+constexpr char kExitSound[] = "_exit.wav";
+constexpr char kReleaseDate[] = "June 2024";
+
+}  // namespace
+
+int Form1::Ask(const std::string& prompt, const std::string& typ) {
+  ActivityScope scope(this, Activity::Asking);
+  const int answer = MsgboxA(prompt, typ);
+  DoEvents();
+  return answer;
+}
+
+// --- New game -------------------------------------------------------------------------------------
+
+void Form1::cmdnewgame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::PlayWav(state_.ctx, kMenuSound);
+  // A blocked table shows its red blink before the question.
+  if (CheckAllDone() != kAllDoneWon && Ask("Abandon current game?", "vbquestion+vbyesno") != platform::vbYes) return;
+  ActivityScope scope(this, Activity::Dealing);
+  SetMousePointer(kHourglassPointer);
+  Score1->SetLostSession(true);
+  NewDeal();
+  ArrangeCards(0, 1.0f);
+  SetMousePointer(kDefaultPointer);
+}
+
+// --- Options and the colour trigger ---------------------------------------------------------------
+
+void Form1::cmdopts_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::PlayWav(state_.ctx, kMenuSound);
+  {
+    ActivityScope scope(this, Activity::Options);
+    options_->ShowModal();
+  }
+  // The window's previews end with it: what the other windows read is the scheme applied last.
+  state_.ctx.SchemeColors = appliedColors_;
+  DoEvents();
+}
+
+void Form1::PressApplyTrigger() { Command2->click(); }
+
+void Form1::Command2_Click() {
+  if (activity_ != Activity::Idle && activity_ != Activity::Options) return;
+  LoadColorScheme(state_.settings.SchemeName);
+  common::LockUpdate(state_.ctx, Picture2, true);
+  ApplyColors();
+  for (int suit = 1; suit <= kSuits; ++suit) {
+    for (int value = 0; value < kValues; ++value) SetUpCard((suit - 1) * kValues + value, value, suit);
+  }
+  ShowAllLabels();
+  common::LockUpdate(state_.ctx, Picture2, false);
+}
+
+// --- Scores, help, about --------------------------------------------------------------------------
+
+void Form1::PlaceScoreBox() {
+  // Over the columns, in the middle of the table as far as it is wide enough.
+  const int left = std::max(0, (Picture2->width() - Score1->width()) / 2);
+  const int top = std::max(0, std::min(platform::TwipsToPixels(state_.table.StackTop[0]),
+                                       Picture2->height() - Score1->height()));
+  Score1->move(left, top);
+}
+
+void Form1::cmdscore_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::PlayWav(state_.ctx, kMenuSound);
+  PlaceScoreBox();
+  Score1->show();
+  Score1->raise();
+}
+
+std::string Form1::HelpPath() const { return state_.ctx.AppPath + state_.ProductFile + ".htm"; }
+
+void Form1::cmdhelp_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::PlayWav(state_.ctx, kMenuSound);
+  if (!help_) help_ = new common::Form4(state_.ctx, this);
+  help_->SetTag(QString::fromStdString(HelpPath()));
+  help_->Show();
+  DoEvents();
+}
+
+std::string Form1::AboutText() const {
+  const std::string& product = state_.ctx.ProductName;
+  return product + " - " + kReleaseDate +
+         "\n\n"
+         "A free-cell solitaire that uses numbers instead of a card deck: 50 cards, the values 0 to 9 "
+         "in five suits, dealt into ten columns of five, with five free cells and five foundations.\n"
+         "Build each foundation up from 0 to 9 in one suit. A column takes the next lower card of the "
+         "suit of its top card, an empty column only a 9; a free cell holds one card.\n\n"
+         "Questions and comments are welcome. The help page explains the game in full.\n\n"
+         "Free to use and to pass on unchanged. " +
+         product + " comes without any warranty; you use it at your own risk.";
+}
+
+void Form1::cmdabout_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::PlayWav(state_.ctx, kMenuSound);
+  if (!about_) about_ = new common::AboutForm(state_.ctx, QString::fromStdString(AboutText()), ProgramIcon(), this);
+  {
+    ActivityScope scope(this, Activity::Asking);
+    about_->ShowModal();
+  }
+  DoEvents();
+}
+
+// --- Exit and the close box -----------------------------------------------------------------------
+
+void Form1::cmdexit_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::PlayWav(state_.ctx, kMenuSound);
+  if (Ask("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
+  const Table& t = state_.table;
+  state_.settings.ScaleFactor = static_cast<float>(t.CardWidth) / static_cast<float>(t.BaseCardWidth);
+  // A file that cannot be written is reported; the program ends all the same.
+  SavecfgFile();
+  common::PlayWav(state_.ctx, kExitSound);
+  EndProgram();
+}
+
+void Form1::Form_QueryUnload() { EndProgram(); }
+
+void Form1::closeEvent(QCloseEvent* event) {
+  Form_QueryUnload();
+  event->accept();
+}
+
+void Form1::EndProgram() {
+  if (ending_) return;
+  ending_ = true;
+  Timer1->stop();
+  Timer3->stop();
+  if (help_) help_->close();
+  if (about_) about_->hide();
+  if (options_) options_->hide();
+  if (MsgForm.Created()) MsgForm.Form().hide();
+  hide();
+  if (quit_) quit_();
+}
+
+// --- Saved games ----------------------------------------------------------------------------------
+
+SavedPiles Form1::CurrentPiles() const {
+  SavedPiles piles;
+  for (int p = 0; p < kPiles; ++p) {
+    const platform::StringList& pile = state_.table.Stacks[static_cast<std::size_t>(p)];
+    for (int i = 0; i < pile.ListCount(); ++i) piles[static_cast<std::size_t>(p)].push_back(std::stoi(pile.List(i)));
+  }
+  return piles;
+}
+
+SavedCardPlaces Form1::CurrentPlaces() const {
+  SavedCardPlaces places;
+  for (int c = 0; c < kCards; ++c) {
+    const Label& l = state_.table.Labels[static_cast<std::size_t>(c)];
+    places[static_cast<std::size_t>(c)] = SavedCardPlace{l.Left, l.Top};
+  }
+  return places;
+}
+
+void Form1::cmdSaveGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  SetMousePointer(kHourglassPointer);
+  common::PlayWav(state_.ctx, kMenuSound);
+  // A new file under a free name: an existing saved game is never replaced.
+  const GameFileSaveResult saved =
+      SaveGameUnderFreeName(state_.ctx.AppPath + kSavedGameFileName, CurrentPiles(), CurrentPlaces());
+  SetMousePointer(kDefaultPointer);
+  if (saved.ok) {
+    Ask(GameSavedMessage(saved.path), "vbok+vbinformation");
+  } else {
+    Ask(saved.message, "vbcritical+vbok");
+  }
+}
+
+bool Form1::LoadGameFile(const std::string& path) {
+  // The whole file is read and checked before anything on the table changes.
+  const GameFileReadResult read = quandrel::LoadGameFile(path);
+  std::string problem = read.message;
+  if (read.ok) {
+    std::string record;
+    for (const std::vector<int>& pile : read.game.piles) {
+      for (const int card : pile) record += TwoDigits(card) + ",";
+      record += "#";
+    }
+    bool restored = false;
+    {
+      ActivityScope scope(this, Activity::Dealing);
+      common::LockUpdate(state_.ctx, Picture2, true);
+      // The restore gives every card the look of its pile, so a card loaded onto a foundation
+      // shows as one and a card taken off a foundation loses that look.
+      restored = state_.table.RestoreRecord(record);
+      if (restored) ArrangeCards(0, 1.0f);
+      common::LockUpdate(state_.ctx, Picture2, false);
+    }
+    if (restored) return true;
+    problem = "Cannot load game file:\r\n" + path + "\r\nthe position could not be laid out";
+  }
+  SetMousePointer(kDefaultPointer);
+  Ask(problem, "vbcritical+vbok");
+  return false;
+}
+
+void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::ProgramContext& ctx = state_.ctx;
+  common::PlayWav(ctx, kMenuSound);
+  const QString remembered = QDir::currentPath();
+  const QString product = QString::fromStdString(ctx.ProductName);
+  QString folder = QString::fromStdString(ctx.AppPath);
+  if (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
+  gf1->SetFileTypes(QStringLiteral("*.gam"));
+  gf1->SetFileTypesName(product + " Game File");
+  gf1->SetTitle(product);
+  gf1->SetDefaultDir(folder);
+  QString path;
+  {
+    ActivityScope scope(this, Activity::Asking);
+    path = gf1->GetFileName(QStringLiteral("OPEN"));
+  }
+  QDir::setCurrent(remembered);
+  if (path.isEmpty()) return;
+
+  SetMousePointer(kHourglassPointer);
+  if (!LoadGameFile(path.toStdString())) return;
+  // Undo and Reset go back to the loaded position, never to the game before it.
+  Table& t = state_.table;
+  t.UndoList.Clear();
+  t.UndoList.AddItem(t.MakeUndoRecord());
+  SetMousePointer(kDefaultPointer);
+  Ask(GameRestoredMessage(path.toStdString()), "vbok+vbinformation");
+}
+
+}  // namespace quandrel
