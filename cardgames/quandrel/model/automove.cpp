@@ -40,7 +40,7 @@ Outcome Table::AutoMoveToSol() {
     DragList.fill(0);
     DragList[0] = 1;
     DragList[1] = next.card;
-    steps::Append(out, DropOnSol(next.card, next.foundation + 40, 1));
+    steps::Append(out, DropOnSol(next.card, MarkerOfPile(next.foundation), 1));
     ++moved;
   }
   if (moved > 0) {

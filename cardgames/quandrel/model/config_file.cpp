@@ -1,16 +1,10 @@
 #include "model/config_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -179,12 +173,9 @@ ParsedCfg ParseCfg(const std::string& text) {
   s.CardTextColor = ColourOr(numbers[1], defaults.CardTextColor);
   const auto sound = AsLong(numbers[2]);
   s.SoundOn = sound && (*sound == 0 || *sound == 1) ? static_cast<int>(*sound) : defaults.SoundOn;
-  const float scale = static_cast<float>(numbers[3]);
-  if (std::isfinite(scale) && scale > 0.0f) {
-    s.ScaleFactor = std::min(std::max(scale, kMinScaleFactor), kMaxScaleFactor);
-  } else {
-    s.ScaleFactor = defaults.ScaleFactor;
-  }
+  // Clamped before it becomes single precision, where a huge value would turn into infinity.
+  s.ScaleFactor = numbers[3] > 0 ? static_cast<float>(std::clamp<double>(numbers[3], kMinScaleFactor, kMaxScaleFactor))
+                                 : defaults.ScaleFactor;
   for (std::size_t i = 0; i < s.SuitColor.size(); ++i) {
     s.SuitColor[i] = ColourOr(numbers[4 + i], defaults.SuitColor[i]);
   }

@@ -117,12 +117,12 @@ Outcome Table::DealCards(platform::Random& random) {
 
 void Table::SetStackPositions() {
   for (int k = 0; k < kColumns; ++k) {
-    StackLeft[k] = Labels[kFirstColumnMarker + k].Left;
-    StackTop[k] = Labels[kFirstColumnMarker + k].Top;
+    StackLeft[k] = Labels[MarkerOfPile(k)].Left;
+    StackTop[k] = Labels[MarkerOfPile(k)].Top;
   }
   for (int k = kFirstCell; k < kPiles; ++k) {
-    StackLeft[k] = LabelLeft[40 + k];
-    StackTop[k] = LabelTop[40 + k];
+    StackLeft[k] = LabelLeft[MarkerOfPile(k)];
+    StackTop[k] = LabelTop[MarkerOfPile(k)];
   }
 }
 
@@ -161,12 +161,12 @@ void Table::ArrangeCards(int /*mode*/, double factor) {
     }
   }
   for (int k = kFirstCell; k < kPiles; ++k) {
-    LabelLeft[40 + k] = StackLeft[k];
-    LabelTop[40 + k] = OriginTop;
+    LabelLeft[MarkerOfPile(k)] = StackLeft[k];
+    LabelTop[MarkerOfPile(k)] = OriginTop;
   }
   for (int k = 0; k < kColumns; ++k) {
-    LabelLeft[kFirstColumnMarker + k] = StackLeft[k];
-    LabelTop[kFirstColumnMarker + k] = StackTop[k];
+    LabelLeft[MarkerOfPile(k)] = StackLeft[k];
+    LabelTop[MarkerOfPile(k)] = StackTop[k];
   }
   for (int m = kFirstCellMarker; m < kLabels; ++m) {
     Labels[m].Left = LabelLeft[m];

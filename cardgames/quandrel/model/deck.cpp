@@ -6,19 +6,15 @@
 
 namespace quandrel {
 
-PileRole RoleOfPile(int pile) {
-  if (pile < kFirstCell) return PileRole::Column;
-  if (pile < kFirstFoundation) return PileRole::Cell;
-  return PileRole::Foundation;
-}
-
 bool IsColumn(int pile) { return pile >= 0 && pile < kColumns; }
 bool IsCell(int pile) { return pile >= kFirstCell && pile < kFirstCell + kCells; }
 bool IsFoundation(int pile) { return pile >= kFirstFoundation && pile < kFirstFoundation + kFoundations; }
 bool IsCard(int label) { return label >= 0 && label < kCards; }
 bool IsMarker(int label) { return label >= kCards && label < kLabels; }
 
-int MarkerOfPile(int pile) { return IsColumn(pile) ? kFirstColumnMarker + pile : pile + 40; }
+int MarkerOfPile(int pile) {
+  return IsColumn(pile) ? kFirstColumnMarker + pile : kFirstCellMarker + (pile - kFirstCell);
+}
 
 std::string TwoDigits(int n) {
   std::string s = std::to_string(n);
@@ -39,7 +35,7 @@ bool Outcome::Has(StepKind kind) const {
 
 Table::Table() {
   CardStack.fill(-1);
-  for (int m = kCards; m < kLabels; ++m) CardStack[m] = m >= kFirstColumnMarker ? m - kFirstColumnMarker : m - 40;
+  for (int p = 0; p < kPiles; ++p) CardStack[MarkerOfPile(p)] = p;
   CreateCards();
 }
 

@@ -86,7 +86,7 @@ DropTarget Table::FindDropTarget(int card) const {
     const double fx = static_cast<double>(platform::RoundEven(StackLeft[k] - w / 4));
     if (Inside(fx, x, fx + w + w / 10)) {
       const int top = TopCardOf(k);
-      return {DropKind::Column, top >= 0 ? top : kFirstColumnMarker + k};
+      return {DropKind::Column, top >= 0 ? top : MarkerOfPile(k)};
     }
   }
   return {};

@@ -26,7 +26,7 @@ void Table::MoveCardToPile(int card, int pile) {
 
 Outcome Table::DropOnCell(int card, int marker) {
   if (!IsCard(card) || marker < kFirstCellMarker || marker >= kFirstCellMarker + kCells) return ErrorAndReturn();
-  const int pile = marker - 40;
+  const int pile = kFirstCell + (marker - kFirstCellMarker);
   if (Stacks[pile].ListCount() > 0 || DragList[0] > 1) return ErrorAndReturn();
   UndoList.AddItem(MakeUndoRecord());
   Outcome out;
@@ -47,7 +47,7 @@ Outcome Table::DropOnSol(int /*card*/, int marker, int noUndo) {
   }
   const int c = DragList[1];
   if (!IsCard(c)) return ErrorAndReturn();
-  const int pile = marker - 40;
+  const int pile = kFirstFoundation + (marker - kFirstFoundationMarker);
   const int b = TopCardOf(pile);
   const bool fits = b < 0 ? CardValue(c) == 0 : CardSuit(c) == CardSuit(b) && CardValue(c) == CardValue(b) + 1;
   if (!fits) return ErrorAndReturn();
@@ -195,19 +195,17 @@ Outcome Table::RightClickMove(int index) {
   const int emptyCell = firstEmpty(kFirstCell, kCells);
   if (v == 9) {
     if (IsCell(p)) {
-      if (emptyColumn >= 0) return thenAuto(DropOnStack(index, kFirstColumnMarker + emptyColumn));
+      if (emptyColumn >= 0) return thenAuto(DropOnStack(index, MarkerOfPile(emptyColumn)));
       return thenAuto(ErrorAndReturn());
     }
-    if (Stacks[p].ListCount() > 1 && emptyColumn >= 0) {
-      return thenAuto(DropOnStack(index, kFirstColumnMarker + emptyColumn));
-    }
-    if (emptyCell >= 0) return thenAuto(DropOnCell(index, emptyCell + 40));
+    if (Stacks[p].ListCount() > 1 && emptyColumn >= 0) return thenAuto(DropOnStack(index, MarkerOfPile(emptyColumn)));
+    if (emptyCell >= 0) return thenAuto(DropOnCell(index, MarkerOfPile(emptyCell)));
   }
   for (int k = 0; k < kColumns; ++k) {
     const int t = TopCardOf(k);
     if (t >= 0 && CardSuit(t) == CardSuit(index) && CardValue(t) == v + 1) return thenAuto(DropOnStack(index, t));
   }
-  if (IsColumn(p) && emptyCell >= 0) return thenAuto(DropOnCell(index, emptyCell + 40));
+  if (IsColumn(p) && emptyCell >= 0) return thenAuto(DropOnCell(index, MarkerOfPile(emptyCell)));
   return ErrorAndReturn();
 }
 

@@ -4,16 +4,15 @@
 #include <cerrno>
 #include <cstdio>
 
+#include "model/table.h"
 #include "platform/core/file_names.h"
 
 namespace quandrel {
 
+static_assert(std::tuple_size_v<SavedPiles> == kPiles && std::tuple_size_v<SavedCardPlaces> == kCards);
+
 namespace {
 
-constexpr int kPileCount = 20;
-constexpr int kCardCount = 50;
-constexpr int kFirstFreeCell = 10;
-constexpr int kFirstFoundationPile = 15;
 constexpr std::size_t kLineLength = 14;
 constexpr int kMaxPlace = 99999;
 
@@ -33,17 +32,21 @@ std::string LoadFailed(const std::string& path, const std::string& problem) {
   return "Cannot load game file:\r\n" + path + "\r\n" + problem;
 }
 
-std::string SaveFailed(const std::string& path, const std::string& problem) {
-  return "Game could not be saved to file:\r\n" + path + "\r\n" + problem;
+GameFileSaveResult SaveFailed(const std::string& path, const std::string& problem) {
+  return {false, path, "Game could not be saved to file:\r\n" + path + "\r\n" + problem};
+}
+
+GameFileSaveResult Incomplete(const std::string& path, const std::string& problem) {
+  return SaveFailed(path, "the position is not complete: " + problem);
 }
 
 }  // namespace
 
 std::optional<std::string> CheckSavedPosition(const SavedPiles& piles) {
-  std::array<int, kCardCount> seen{};
-  for (int pile = 0; pile < kPileCount; ++pile) {
+  std::array<int, kCards> seen{};
+  for (int pile = 0; pile < kPiles; ++pile) {
     for (const int card : piles[static_cast<std::size_t>(pile)]) {
-      if (card < 0 || card >= kCardCount) {
+      if (card < 0 || card >= kCards) {
         return "pile " + Digits(pile, 2) + " holds card " + std::to_string(card) + "; cards are 00 to 49";
       }
       if (++seen[static_cast<std::size_t>(card)] == 2) return "card " + Digits(card, 2) + " is listed twice";
@@ -51,42 +54,40 @@ std::optional<std::string> CheckSavedPosition(const SavedPiles& piles) {
   }
   std::string missing;
   int missingCount = 0;
-  for (int card = 0; card < kCardCount; ++card) {
+  for (int card = 0; card < kCards; ++card) {
     if (seen[static_cast<std::size_t>(card)] != 0) continue;
     if (++missingCount <= 5) missing += (missing.empty() ? "" : ", ") + Digits(card, 2);
   }
-  if (missingCount == kCardCount) return std::string("the file holds no cards");
+  if (missingCount == kCards) return std::string("the file holds no cards");
   if (missingCount > 0) {
     return (missingCount == 1
                 ? "card " + missing + " is missing"
                 : std::to_string(missingCount) + " cards are missing: " + missing + (missingCount > 5 ? ", ..." : ""));
   }
-  for (int pile = kFirstFreeCell; pile < kFirstFoundationPile; ++pile) {
+  for (int pile = kFirstCell; pile < kFirstCell + kCells; ++pile) {
     const std::size_t count = piles[static_cast<std::size_t>(pile)].size();
     if (count > 1) {
       return "free cell " + Digits(pile, 2) + " holds " + std::to_string(count) + " cards; a free cell holds one";
     }
   }
-  for (int pile = kFirstFoundationPile; pile < kPileCount; ++pile) {
+  for (int pile = kFirstFoundation; pile < kPiles; ++pile) {
     std::vector<int> cards = piles[static_cast<std::size_t>(pile)];
     std::sort(cards.begin(), cards.end());
     if (cards.empty()) continue;
-    const int first = cards.front();
-    for (std::size_t i = 0; i < cards.size(); ++i) {
-      if (first % 10 != 0 || cards[i] != first + static_cast<int>(i)) {
-        return "foundation " + Digits(pile, 2) + " does not hold one suit rising by one from 0";
-      }
-    }
+    // Card numbers run on from one suit into the next, so a run from a 0 must stop at ten cards.
+    bool oneSuit = cards.front() % kValues == 0 && cards.size() <= static_cast<std::size_t>(kValues);
+    for (std::size_t i = 1; oneSuit && i < cards.size(); ++i) oneSuit = cards[i] == cards[i - 1] + 1;
+    if (!oneSuit) return "foundation " + Digits(pile, 2) + " does not hold one suit rising by one from 0";
   }
   return std::nullopt;
 }
 
 std::string FormatGameFile(const SavedPiles& piles, const SavedCardPlaces& places) {
   std::string text;
-  for (int pile = 0; pile < kPileCount; ++pile) {
+  for (int pile = 0; pile < kPiles; ++pile) {
     for (const int card : piles[static_cast<std::size_t>(pile)]) {
       const SavedCardPlace place =
-          card >= 0 && card < kCardCount ? places[static_cast<std::size_t>(card)] : SavedCardPlace{};
+          card >= 0 && card < kCards ? places[static_cast<std::size_t>(card)] : SavedCardPlace{};
       text += Digits(pile, 2) + Digits(card, 2) + Digits(std::clamp(place.left, 0, kMaxPlace), 5) +
               Digits(std::clamp(place.top, 0, kMaxPlace), 5) + "\r\n";
     }
@@ -116,11 +117,11 @@ GameFileReadResult LoadGameFile(const std::string& path) {
     }
     const int pile = Number(line, 0, 2);
     const int card = Number(line, 2, 2);
-    if (pile >= kPileCount) {
+    if (pile >= kPiles) {
       result.message = LoadFailed(path, where + " names pile " + Digits(pile, 2) + "; piles are 00 to 19");
       return result;
     }
-    if (card >= kCardCount) {
+    if (card >= kCards) {
       result.message = LoadFailed(path, where + " names card " + Digits(card, 2) + "; cards are 00 to 49");
       return result;
     }
@@ -132,7 +133,7 @@ GameFileReadResult LoadGameFile(const std::string& path) {
     return result;
   }
   // Foundation lists keep ascending order, however the file listed them.
-  for (int pile = kFirstFoundationPile; pile < kPileCount; ++pile) {
+  for (int pile = kFirstFoundation; pile < kPiles; ++pile) {
     auto& cards = game.piles[static_cast<std::size_t>(pile)];
     std::sort(cards.begin(), cards.end());
   }
@@ -142,48 +143,25 @@ GameFileReadResult LoadGameFile(const std::string& path) {
 }
 
 GameFileSaveResult SaveGameFile(const std::string& path, const SavedPiles& piles, const SavedCardPlaces& places) {
-  GameFileSaveResult result;
-  result.path = path;
-  if (const auto problem = CheckSavedPosition(piles)) {
-    result.message = SaveFailed(path, "the position is not complete: " + *problem);
-    return result;
-  }
+  if (const auto problem = CheckSavedPosition(piles)) return Incomplete(path, *problem);
   const FileWriteResult written = CreateNewFile(path, FormatGameFile(piles, places));
-  if (!written.ok) {
-    result.message = SaveFailed(path, written.error);
-    return result;
-  }
-  result.ok = true;
-  return result;
+  if (!written.ok) return SaveFailed(path, written.error);
+  return {true, path, {}};
 }
 
 GameFileSaveResult SaveGameUnderFreeName(const std::string& basePath, const SavedPiles& piles,
                                          const SavedCardPlaces& places) {
-  GameFileSaveResult result;
-  result.path = basePath;
-  if (const auto problem = CheckSavedPosition(piles)) {
-    result.message = SaveFailed(basePath, "the position is not complete: " + *problem);
-    return result;
-  }
+  if (const auto problem = CheckSavedPosition(piles)) return Incomplete(basePath, *problem);
   const std::string text = FormatGameFile(piles, places);
   for (int tries = 0; tries < 99; ++tries) {
     const std::optional<std::string> free = platform::NextFreeFileName(basePath);
     if (!free) break;
-    result.path = *free;
     const FileWriteResult written = CreateNewFile(*free, text);
-    if (written.ok) {
-      result.ok = true;
-      return result;
-    }
+    if (written.ok) return {true, *free, {}};
     // Only a name taken since the search is worth another try.
-    if (written.errorNumber != EEXIST) {
-      result.message = SaveFailed(*free, written.error);
-      return result;
-    }
+    if (written.errorNumber != EEXIST) return SaveFailed(*free, written.error);
   }
-  result.path = basePath;
-  result.message = SaveFailed(basePath, "all 99 numbered file names are taken");
-  return result;
+  return SaveFailed(basePath, "all 99 numbered file names are taken");
 }
 
 std::string GameSavedMessage(const std::string& path) { return "Game saved to file:\r\n" + path; }

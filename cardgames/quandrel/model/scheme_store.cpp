@@ -36,22 +36,27 @@ std::string SchemeIdentity(std::string_view text) {
   return Lower(TrimBlanks(text));
 }
 
-// A colour part 0-255 written as digits, blanks around it allowed.
+// The red, green and blue parts of a row as written.
+using RowParts = std::array<int, 3>;
+// Parts above 255 show as 255, but the derived rows start from the number as written; a bound this
+// high changes none of them.
+constexpr int kPartBound = 99999;
+
+// A colour part written as digits, blanks around it allowed.
 std::optional<int> ParsePart(std::string_view part) {
   part = TrimBlanks(part);
-  if (part.empty() || part.size() > 3) return std::nullopt;
+  if (part.empty()) return std::nullopt;
   int value = 0;
   for (char c : part) {
     if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
+    value = std::min(value * 10 + (c - '0'), kPartBound);
   }
-  if (value > 255) return std::nullopt;
   return value;
 }
 
 // The first three parts of a row split at ";"; further parts are ignored, as they always were.
-std::optional<std::array<int, 3>> ParseRow(std::string_view line) {
-  std::array<int, 3> rgb{};
+std::optional<RowParts> ParseRow(std::string_view line) {
+  RowParts rgb{};
   for (int i = 0; i < 3; ++i) {
     const std::size_t semi = line.find(';');
     if (semi == std::string_view::npos && i < 2) return std::nullopt;
@@ -63,11 +68,41 @@ std::optional<std::array<int, 3>> ParseRow(std::string_view line) {
   return rgb;
 }
 
+Color ColourOf(const RowParts& parts) {
+  return RGB(std::min(parts[0], 255), std::min(parts[1], 255), std::min(parts[2], 255));
+}
+
+RowParts PartsOf(Color colour) {
+  const Color rgb = platform::TranslateColor(colour);
+  return {platform::GetRed(rgb), platform::GetGreen(rgb), platform::GetBlue(rgb)};
+}
+
+// Rows 3 and 5 of the main window from the parts of rows 2 and 4; the other rows stay.
+SchemeColorTable DeriveRows(SchemeColorTable rows, const RowParts& row2, const RowParts& row4) {
+  RowParts lighter{};
+  RowParts darker{};
+  for (std::size_t i = 0; i < 3; ++i) {
+    const int sum = row2[i] + 32;
+    lighter[i] = sum > 256 ? 254 : sum;
+    const int difference = row4[i] - 32;
+    darker[i] = difference < 1 ? 8 : difference;
+  }
+  rows[3] = ColourOf(lighter);
+  rows[5] = ColourOf(darker);
+  return rows;
+}
+
 struct FoundBlock {
   bool found = false;
   // When found but damaged: where and what.
   std::string damage;
-  SchemeColorTable rows{};
+  std::array<RowParts, kSchemeRowCount> rows{};
+
+  SchemeColorTable Colours() const {
+    SchemeColorTable colours{};
+    for (std::size_t row = 0; row < colours.size(); ++row) colours[row] = ColourOf(rows[row]);
+    return colours;
+  }
 };
 
 // Finds the first block of key in the lines and reads its 13 rows as stored.
@@ -87,14 +122,33 @@ FoundBlock FindBlock(const std::vector<std::string>& lines, const std::string& k
       const auto rgb = ParseRow(lines[at]);
       if (!rgb) {
         block.damage = std::string(kSchemeFileName) + ", line " + std::to_string(at + 1) + ": row " +
-                       std::to_string(row) + " is not three numbers from 0 to 255";
+                       std::to_string(row) + " is not three whole numbers";
         return block;
       }
-      block.rows[static_cast<std::size_t>(row)] = RGB((*rgb)[0], (*rgb)[1], (*rgb)[2]);
+      block.rows[static_cast<std::size_t>(row)] = *rgb;
     }
     return block;
   }
   return block;
+}
+
+// The block of key in the scheme file; not found when the file cannot be read.
+FoundBlock ReadBlock(const std::string& allCol, const std::string& key) {
+  const FileReadResult file = ReadWholeFile(allCol);
+  return file.ok ? FindBlock(SplitLines(file.text), key) : FoundBlock{};
+}
+
+FoundBlock BuiltInDefaultBlock() {
+  FoundBlock block;
+  block.found = true;
+  const SchemeColorTable colours = BuiltInDefaultScheme();
+  for (std::size_t row = 0; row < colours.size(); ++row) block.rows[row] = PartsOf(colours[row]);
+  return block;
+}
+
+// The notice of a scheme that cannot be read; for a damaged block followed by where the damage is.
+std::string NotFoundMessage(const std::string& notFound, const FoundBlock& block) {
+  return block.damage.empty() ? notFound : notFound + kCrLf + block.damage;
 }
 
 bool IsDefaultKey(std::string_view key) { return SameScheme(key, kDefaultSchemeKey); }
@@ -182,20 +236,7 @@ SchemeColorTable BuiltInDefaultScheme() {
 }
 
 SchemeColorTable DeriveSchemeRows(const SchemeColorTable& stored) {
-  SchemeColorTable rows = stored;
-  const auto lighter = [](int part) {
-    const int sum = part + 32;
-    return std::min(sum > 256 ? 254 : sum, 255);
-  };
-  const auto darker = [](int part) {
-    const int difference = part - 32;
-    return difference < 1 ? 8 : difference;
-  };
-  const Color row2 = platform::TranslateColor(stored[2]);
-  const Color row4 = platform::TranslateColor(stored[4]);
-  rows[3] = RGB(lighter(platform::GetRed(row2)), lighter(platform::GetGreen(row2)), lighter(platform::GetBlue(row2)));
-  rows[5] = RGB(darker(platform::GetRed(row4)), darker(platform::GetGreen(row4)), darker(platform::GetBlue(row4)));
-  return rows;
+  return DeriveRows(stored, PartsOf(stored[2]), PartsOf(stored[4]));
 }
 
 SchemeColorTable MakeSchemeFromBase(Color base, long contrast) {
@@ -261,20 +302,14 @@ std::vector<std::string> SchemeStore::SchemeNames() const {
 
 SchemeReadResult SchemeStore::LoadColorScheme(const std::string& key) const {
   SchemeReadResult result;
-  const std::string notFound = "Colour Scheme: " + key + " not found";
-  const FileReadResult file = ReadWholeFile(AllColPath());
-  FoundBlock block;
-  if (file.ok) block = FindBlock(SplitLines(file.text), key);
-  if (!block.found && IsDefaultKey(key)) {
-    block.found = true;
-    block.rows = BuiltInDefaultScheme();
-  }
+  FoundBlock block = ReadBlock(AllColPath(), key);
+  if (!block.found && IsDefaultKey(key)) block = BuiltInDefaultBlock();
   if (!block.found || !block.damage.empty()) {
-    result.message = block.damage.empty() ? notFound : notFound + kCrLf + block.damage;
+    result.message = NotFoundMessage("Colour Scheme: " + key + " not found", block);
     return result;
   }
   result.ok = true;
-  result.colors = DeriveSchemeRows(block.rows);
+  result.colors = DeriveRows(block.Colours(), block.rows[2], block.rows[4]);
   result.colour2 = result.colors[2];
   return result;
 }
@@ -291,17 +326,14 @@ SchemeReadResult SchemeStore::ReadSchemeForDialog(const std::string& key, const 
     result.colour2 = result.colors[2];
     return result;
   }
-  const FileReadResult file = ReadWholeFile(AllColPath());
-  FoundBlock block;
-  if (file.ok) block = FindBlock(SplitLines(file.text), key);
+  const FoundBlock block = ReadBlock(AllColPath(), key);
   if (!block.found || !block.damage.empty()) {
-    const std::string notFound = "Color Scheme: " + key + " not found";
-    result.message = block.damage.empty() ? notFound : notFound + kCrLf + block.damage;
+    result.message = NotFoundMessage("Color Scheme: " + key + " not found", block);
     return result;
   }
   result.ok = true;
-  result.colors = block.rows;
-  result.colour2 = block.rows[2];
+  result.colors = block.Colours();
+  result.colour2 = result.colors[2];
   return result;
 }
 

@@ -88,9 +88,6 @@ struct SchemeChangeResult {
   // For the error outcomes: why, in words.
   std::string error;
 
-  bool Changed() const {
-    return outcome == SchemeChange::kAdded || outcome == SchemeChange::kReplaced || outcome == SchemeChange::kDeleted;
-  }
   // The notice to show ("" for kEmptyName): "Color Scheme: " & name & " added", ... " already
   // exists", "Color Scheme: " & key & " replaced" / " deleted" / " not found", "Cannot delete
   // currently active Color Scheme", "Error in adding Color Scheme:" CR LF key, "Error in updating
@@ -110,10 +107,11 @@ class SchemeStore {
   // cannot be read.
   std::vector<std::string> SchemeNames() const;
 
-  // The scheme of key with rows 3 and 5 derived. A key not stored (other than "default.col"), an
-  // unreadable file or a damaged block (missing rows, a row that is not three numbers 0-255) gives
-  // ok false and the notice "Colour Scheme: " & key & " not found" (for a damaged block followed by
-  // CR LF and where the damage is); nothing is half-read.
+  // The scheme of key with rows 3 and 5 derived. A part above 255 shows as 255 (the derived rows
+  // start from it as written). A key not stored (other than "default.col"), an unreadable file or a
+  // damaged block (missing rows, a row that is not three whole numbers) gives ok false and the
+  // notice "Colour Scheme: " & key & " not found" (for a damaged block followed by CR LF and where
+  // the damage is); nothing is half-read.
   SchemeReadResult LoadColorScheme(const std::string& key) const;
 
   // The scheme as stored, all 13 rows, for the options window's preview. The key "default.col"

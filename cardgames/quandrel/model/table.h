@@ -81,9 +81,6 @@ inline constexpr int kMaxRun = 10;
 // Suit letters, suit 1 first.
 inline constexpr char kSuitLetters[] = "SHDCO";
 
-enum class PileRole { Column, Cell, Foundation };
-// Valid for piles 0-19.
-PileRole RoleOfPile(int pile);
 bool IsColumn(int pile);
 bool IsCell(int pile);
 bool IsFoundation(int pile);

@@ -61,7 +61,6 @@ void Table::LayOutPiles() {
       Label& label = Labels[c];
       label.Left = StackLeft[p];
       label.Top = IsColumn(p) ? StackTop[p] + static_cast<int>(j) * RowStep : StackTop[p];
-      CardStack[c] = p;
       // Cards on a foundation show no border and an underlined value.
       const bool up = IsFoundation(p);
       label.BorderStyle = up ? 0 : 1;
@@ -106,9 +105,10 @@ Outcome Table::ResetToDeal() {
   }
   while (UndoList.ListCount() > 1) UndoList.RemoveItem(UndoList.ListCount() - 1);
   Outcome out = UndoMove();
+  // The window plays the steps once the model is final, so the undo's LayOutAll already shows the
+  // underlines gone.
   for (auto& label : Labels) label.FontUnderline = false;
   UndoList.Clear();
-  out.steps.push_back(steps::Signal(StepKind::LayOutAll));
   out.steps.push_back(steps::Sound(kSoundShuffle));
   return out;
 }

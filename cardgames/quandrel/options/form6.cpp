@@ -18,18 +18,16 @@
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
+#include "platform/widgets.h"
 
 namespace quandrel {
+
+using platform::PlaceInTwips;
 
 namespace {
 
 constexpr char kSchemeKeySuffix[] = ".col";
 constexpr float kPreviewFontPoints = 18.0f;
-
-void Place(QWidget* w, int left, int top, int width, int height) {
-  w->setGeometry(platform::TwipsToPixels(left), platform::TwipsToPixels(top), platform::TwipsToPixels(width),
-                 platform::TwipsToPixels(height));
-}
 
 // A text colour that stays readable on back.
 QColor TextColorOn(const QColor& back) {
@@ -97,23 +95,23 @@ void Form6::CreateControls() {
   setFixedSize(platform::TwipsToPixels(8820), platform::TwipsToPixels(6480));
 
   Frame1 = new QGroupBox(QStringLiteral("Sound"), this);
-  Place(Frame1, 120, 120, 3900, 720);
+  PlaceInTwips(Frame1, 120, 120, 3900, 720);
   Check1 = new QCheckBox(QStringLiteral("Yes"), Frame1);
-  Place(Check1, 180, 300, 1500, 300);
+  PlaceInTwips(Check1, 180, 300, 1500, 300);
 
   Frame6 = new QGroupBox(QStringLiteral("Font"), this);
-  Place(Frame6, 120, 930, 3900, 2640);
+  PlaceInTwips(Frame6, 120, 930, 3900, 2640);
   List2 = new QListWidget(Frame6);
-  Place(List2, 120, 300, 2400, 2220);
+  PlaceInTwips(List2, 120, 300, 2400, 2220);
   Label1 = new QLabel(QStringLiteral("1"), Frame6);
-  Place(Label1, 2640, 780, 1140, 1140);
+  PlaceInTwips(Label1, 2640, 780, 1140, 1140);
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setTextFormat(Qt::PlainText);
 
   Frame3 = new QGroupBox(QStringLiteral("Card Colour"), this);
-  Place(Frame3, 120, 3660, 3900, 2700);
+  PlaceInTwips(Frame3, 120, 3660, 3900, 2700);
   Frame7 = new QGroupBox(QStringLiteral("Numbers"), Frame3);
-  Place(Frame7, 120, 300, 1500, 2280);
+  PlaceInTwips(Frame7, 120, 300, 1500, 2280);
   // The six colour buttons are one group although button 5 sits in the font frame: the one
   // selected is the one whose colour the picker edits.
   for (int i = 0; i < kColourButtons; ++i) {
@@ -121,28 +119,28 @@ void Form6::CreateControls() {
     NumCol[i] = new QRadioButton(value ? QStringLiteral("Colour") : QStringLiteral("Colour %1").arg(i + 1),
                                  value ? static_cast<QWidget*>(Frame6) : Frame7);
     if (value) {
-      Place(NumCol[i], 2640, 300, 1140, 360);
+      PlaceInTwips(NumCol[i], 2640, 300, 1140, 360);
     } else {
-      Place(NumCol[i], 90, 300 + i * 390, 1320, 330);
+      PlaceInTwips(NumCol[i], 90, 300 + i * 390, 1320, 330);
     }
     NumCol[i]->setAutoExclusive(false);
   }
   ColPik2 = new common::ColPik(Frame3);
-  Place(ColPik2, 1740, 300, common::ColPik::kWidthTwips, common::ColPik::kHeightTwips);
+  PlaceInTwips(ColPik2, 1740, 300, common::ColPik::kWidthTwips, common::ColPik::kHeightTwips);
   KeepOwnColours(ColPik2);
   cmdreset = new common::BoxControl(Frame3);
   cmdreset->SetCaption(QStringLiteral("Reset"));
-  Place(cmdreset, 1740, 2040, 1200, 390);
+  PlaceInTwips(cmdreset, 1740, 2040, 1200, 390);
 
   Frame5 = new QGroupBox(QStringLiteral("Colour Scheme"), this);
-  Place(Frame5, 4140, 120, 4560, 4470);
+  PlaceInTwips(Frame5, 4140, 120, 4560, 4470);
   List1 = new QListWidget(Frame5);
-  Place(List1, 120, 300, 2160, 4020);
+  PlaceInTwips(List1, 120, 300, 2160, 4020);
   ColPik1 = new common::ColPik(Frame5);
-  Place(ColPik1, 2400, 300, common::ColPik::kWidthTwips, common::ColPik::kHeightTwips);
+  PlaceInTwips(ColPik1, 2400, 300, common::ColPik::kWidthTwips, common::ColPik::kHeightTwips);
   KeepOwnColours(ColPik1);
   ContrastV = new QScrollBar(Qt::Horizontal, Frame5);
-  Place(ContrastV, 2400, 1980, 2010, 255);
+  PlaceInTwips(ContrastV, 2400, 1980, 2010, 255);
   ContrastV->setRange(-100, 300);
   ContrastV->setSingleStep(5);
   ContrastV->setPageStep(20);
@@ -150,23 +148,23 @@ void Form6::CreateControls() {
   KeepOwnColours(ContrastV);
   showsch = new common::BoxControl(Frame5);
   showsch->SetCaption(QStringLiteral("View"));
-  Place(showsch, 2400, 2400, 960, 390);
+  PlaceInTwips(showsch, 2400, 2400, 960, 390);
   addsch = new common::BoxControl(Frame5);
   addsch->SetCaption(QStringLiteral("Add"));
-  Place(addsch, 3450, 2400, 960, 390);
+  PlaceInTwips(addsch, 3450, 2400, 960, 390);
   repsch = new common::BoxControl(Frame5);
   repsch->SetCaption(QStringLiteral("Replace"));
-  Place(repsch, 2400, 2880, 960, 390);
+  PlaceInTwips(repsch, 2400, 2880, 960, 390);
   delsch = new common::BoxControl(Frame5);
   delsch->SetCaption(QStringLiteral("Delete"));
-  Place(delsch, 3450, 2880, 960, 390);
+  PlaceInTwips(delsch, 3450, 2880, 960, 390);
 
   command3 = new common::BoxControl(this);
   command3->SetCaption(QStringLiteral("Apply"));
-  Place(command3, 5880, 5820, 1200, 450);
+  PlaceInTwips(command3, 5880, 5820, 1200, 450);
   command4 = new common::BoxControl(this);
   command4->SetCaption(QStringLiteral("Exit"));
-  Place(command4, 7260, 5820, 1200, 450);
+  PlaceInTwips(command4, 7260, 5820, 1200, 450);
 
   // Add keeps the system button colour in every scheme.
   addsch->SetBackColor(platform::SystemColorValue(platform::kButtonFace));

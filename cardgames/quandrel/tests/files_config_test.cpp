@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "common/testing/program_folder_test.h"
+#include "files_fixture.h"
 #include "model/config_file.h"
 
 namespace quandrel {
@@ -23,27 +22,6 @@ std::tm FixedTime() {
   when.tm_sec = 2;
   return when;
 }
-
-// Makes every write beyond `bytes` of a file fail for as long as it lives; unlike a read-only
-// folder, this stops root too.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    ::getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 class ConfigFileTest : public common::testing::ProgramFolderTest {
  protected:
@@ -142,6 +120,9 @@ TEST_F(ConfigFileTest, NumbersOutOfRangeAreClampedOrReplacedByTheirDefaults) {
   EXPECT_EQ(ReadcfgFile(CfgPath()).settings.ScaleFactor, kMinScaleFactor);
   WriteFile("quandrel.cfg", "x\r\n 1 2 1\r\n-2 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\nd.col\r\nf\r\n");
   EXPECT_EQ(ReadcfgFile(CfgPath()).settings.ScaleFactor, 1.0f);
+  // Too large for a single-precision number is still too large, not a missing value.
+  WriteFile("quandrel.cfg", "x\r\n 1 2 1\r\n 1E+300 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\n 0 \r\nd.col\r\nf\r\n");
+  EXPECT_EQ(ReadcfgFile(CfgPath()).settings.ScaleFactor, kMaxScaleFactor);
 }
 
 TEST_F(ConfigFileTest, ShortGarbledOrMissingFilesFailWithTheRecoveryNotice) {
@@ -181,7 +162,7 @@ TEST_F(ConfigFileTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
   CfgSettings s;
   s.FontName = "a font name long enough to pass the limit";
   {
-    FileSizeLimit limit(40);
+    testing::FileSizeLimit limit(40);
     const FileWriteResult written = SavecfgFile(CfgPath(), s, FixedTime);
     EXPECT_FALSE(written.ok);
     EXPECT_FALSE(written.error.empty());
@@ -216,6 +197,9 @@ TEST(ConfigNumberText, PrintForm) {
   EXPECT_EQ(SingleText(0.8f), " .8");
   EXPECT_EQ(SingleText(-0.5f), "-.5");
   EXPECT_EQ(SingleText(1.5f), " 1.5");
+  // Seven significant digits, as a single-precision number prints.
+  EXPECT_EQ(SingleText(4990.0f / 4815.0f), " 1.036345");
+  EXPECT_EQ(SingleText(0.05f), " .05");
   EXPECT_EQ(CfgFileName("wistrane"), "wistrane.cfg");
 }
 

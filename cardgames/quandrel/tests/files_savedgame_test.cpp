@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <algorithm>
-#include <csignal>
 #include <filesystem>
 #include <string>
 
 #include "common/testing/program_folder_test.h"
+#include "files_fixture.h"
 #include "model/saved_game.h"
 
 namespace quandrel {
@@ -41,6 +40,14 @@ std::vector<std::string> Lines() {
   const std::string text = FormatGameFile(Position(), Places());
   for (std::size_t at = 0; at < text.size(); at += 16) lines.push_back(text.substr(at, 14));
   return lines;
+}
+
+// S0-S9 and H0 on foundation 15: eleven numbers in a row, but the eleventh card is of the next
+// suit; the other cards in the columns.
+std::string TwoSuitsOnAFoundation() {
+  SavedPiles piles{};
+  for (int card = 0; card < 50; ++card) piles[static_cast<std::size_t>(card <= 10 ? 15 : card % 9)].push_back(card);
+  return FormatGameFile(piles, Places());
 }
 
 std::string Join(const std::vector<std::string>& lines) {
@@ -101,17 +108,33 @@ TEST_F(SavedGameTest, SavesGoUnderFreeNamesAndNeverReplaceAFile) {
   EXPECT_FALSE(std::filesystem::exists(PathOf("broken.gam")));
 }
 
+TEST_F(SavedGameTest, SavingUnderAFreeNameReportsWhyItFailed) {
+  // A folder that is not there: the name tried is reported, not retried under other numbers.
+  const GameFileSaveResult noFolder = SaveGameUnderFreeName(PathOf("gone/savedgame.gam"), Position(), Places());
+  EXPECT_FALSE(noFolder.ok);
+  const std::string tried = PathOf("gone/savedgame;01.gam");
+  EXPECT_EQ(noFolder.message.rfind("Game could not be saved to file:\r\n" + tried + "\r\n", 0), 0u) << noFolder.message;
+
+  // Every numbered name taken: nothing is replaced.
+  for (int n = 1; n <= 99; ++n) {
+    WriteFile("savedgame;" + std::string(n < 10 ? "0" : "") + std::to_string(n) + ".gam", "x");
+  }
+  const GameFileSaveResult full = SaveGameUnderFreeName(PathOf("savedgame.gam"), Position(), Places());
+  EXPECT_FALSE(full.ok);
+  EXPECT_EQ(full.message, "Game could not be saved to file:\r\n" + PathOf("savedgame.gam") +
+                              "\r\nall 99 numbered file names are taken");
+  EXPECT_EQ(ReadFile("savedgame;01.gam"), "x");
+  EXPECT_EQ(ReadFile("savedgame;99.gam"), "x");
+}
+
 TEST_F(SavedGameTest, AFailedWriteLeavesNoHalfFile) {
-  rlimit old{};
-  ::getrlimit(RLIMIT_FSIZE, &old);
-  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-  rlimit limit = old;
-  limit.rlim_cur = 100;
-  ::setrlimit(RLIMIT_FSIZE, &limit);
-  const GameFileSaveResult saved = SaveGameFile(PathOf("savedgame;01.gam"), Position(), Places());
-  ::setrlimit(RLIMIT_FSIZE, &old);
-  std::signal(SIGXFSZ, handler);
+  GameFileSaveResult saved;
+  {
+    testing::FileSizeLimit limit(100);
+    saved = SaveGameFile(PathOf("savedgame;01.gam"), Position(), Places());
+  }
   EXPECT_FALSE(saved.ok);
+  EXPECT_EQ(saved.message.rfind("Game could not be saved to file:\r\n" + PathOf("savedgame;01.gam") + "\r\n", 0), 0u);
   EXPECT_FALSE(std::filesystem::exists(PathOf("savedgame;01.gam")));
 }
 
@@ -148,6 +171,7 @@ TEST_F(SavedGameTest, DamagedFilesAreRefusedWithAReason) {
       {"foundation not from 0", replaced(46, "00000000000000"), "foundation 15"},
       {"foundation of two suits", replaced(48, "16020000000000"), "foundation 16"},
       {"foundation not rising by one", replaced(49, "15100000000000"), "foundation 15"},
+      {"foundation running on into the next suit", TwoSuitsOnAFoundation(), "foundation 15"},
       {"pile out of range", replaced(0, "20030004300605"), "names pile 20"},
       {"card out of range", replaced(0, "00500004300605"), "names card 50"},
       {"garbage", replaced(3, "hello, world!!"), "line 4 is not 14 digits"},

@@ -58,6 +58,21 @@ TEST_F(SchemeStoreTest, LoadDerivesRowsThreeAndFiveAndTheDialogReadsThemAsStored
   EXPECT_EQ(stored.colour2, RGB(230, 40, 100));
 }
 
+TEST_F(SchemeStoreTest, PartsAboveTwoFiftyFiveAreTakenAsTwoFiftyFive) {
+  // Row 5 is derived from the part as written, so 300 - 32 is still above 255.
+  WriteFile("all.col", "big.col\r\n" + Rows(" 1; 256; 3", " 9; 9; 9", " 300; 40; 1000") + kFixture);
+  const SchemeReadResult load = Store().LoadColorScheme("big.col");
+  ASSERT_TRUE(load.ok) << load.message;
+  EXPECT_EQ(load.colors[2], RGB(1, 255, 3));
+  EXPECT_EQ(load.colors[3], RGB(33, 254, 35));
+  EXPECT_EQ(load.colors[4], RGB(255, 40, 255));
+  EXPECT_EQ(load.colors[5], RGB(255, 8, 255));
+  const SchemeReadResult stored = Store().ReadSchemeForDialog("big.col", Preview());
+  ASSERT_TRUE(stored.ok) << stored.message;
+  EXPECT_EQ(stored.colors[4], RGB(255, 40, 255));
+  EXPECT_EQ(stored.colour2, RGB(1, 255, 3));
+}
+
 TEST(SchemeArithmetic, MakeSchemeFromBase) {
   const SchemeColorTable normal = MakeSchemeFromBase(RGB(200, 100, 50), 100);
   EXPECT_EQ(normal[0], RGB(1, 1, 1));
@@ -117,7 +132,6 @@ TEST_F(SchemeStoreTest, MissingSchemesAndDamagedBlocksAreRefusedWhole) {
       {"two parts", "bad.col\r\n" + Rows(" 1; 2")},
       {"a word", "bad.col\r\n" + Rows(" 1; green; 3")},
       {"an empty part", "bad.col\r\n" + Rows(" 1;; 3")},
-      {"above 255", "bad.col\r\n" + Rows(" 1; 256; 3")},
       {"negative", "bad.col\r\n" + Rows(" 1; 2; 3", " 1; 2; 3", " -4; 5; 6")},
   };
   for (const auto& c : cases) {

@@ -98,33 +98,28 @@ std::map<int, std::string> Full(std::map<int, std::string> piles) {
   return piles;
 }
 
+// Every cell taken and no top card with a move, with the given piles changed ("" empties a pile).
+std::map<int, std::string> Stuck(const std::map<int, std::string>& changes = {}) {
+  std::map<int, std::string> piles{{0, "02S"}, {1, "02H"}, {2, "02D"}, {3, "02C"}, {4, "02O"},
+                                   {5, "07S"}, {6, "07H"}, {7, "07D"}, {8, "07C"}, {9, "07O"}};
+  for (const auto& [k, v] : changes) piles[k] = v;
+  return Full(piles);
+}
+
 TEST(AutoMoveTest, CheckAllDone) {
-  const std::map<int, std::string> stuck{{0, "02S"}, {1, "02H"}, {2, "02D"}, {3, "02C"}, {4, "02O"},
-                                         {5, "07S"}, {6, "07H"}, {7, "07D"}, {8, "07C"}, {9, "07O"}};
-  auto with = [&stuck](std::map<int, std::string> changes) {
-    auto piles = stuck;
-    for (auto& [k, v] : changes) piles[k] = v;
-    return Full(piles);
-  };
   const std::vector<BlockedCase> cases = {
-      {"nothing fits anywhere", Full(stuck), kAllDoneBlocked},
-      {"a free cell is empty",
-       [&] {
-         auto p = Full(stuck);
-         p.erase(12);
-         return p;
-       }(),
-       kAllDoneOpen},
-      {"a cell card goes onto the next higher of its suit", with({{5, "06S"}}), kAllDoneOpen},
-      {"a column card goes onto the next higher of its suit", with({{4, "03S"}}), kAllDoneOpen},
-      {"a 9 on top and an empty column", with({{5, "09S"}, {6, ""}}), kAllDoneOpen},
-      {"an empty column but no 9 to take it", with({{6, ""}}), kAllDoneBlocked},
-      {"a 0 on top of a column", with({{4, "00O"}}), kAllDoneOpen},
+      {"nothing fits anywhere", Stuck(), kAllDoneBlocked},
+      {"a free cell is empty", Stuck({{12, ""}}), kAllDoneOpen},
+      {"a cell card goes onto the next higher of its suit", Stuck({{5, "06S"}}), kAllDoneOpen},
+      {"a column card goes onto the next higher of its suit", Stuck({{4, "03S"}}), kAllDoneOpen},
+      {"a 9 on top and an empty column", Stuck({{5, "09S"}, {6, ""}}), kAllDoneOpen},
+      {"an empty column but no 9 to take it", Stuck({{6, ""}}), kAllDoneBlocked},
+      {"a 0 on top of a column", Stuck({{4, "00O"}}), kAllDoneOpen},
       // The cell's 5 fits the foundation: a move is left even with no column move.
-      {"a cell card fits a foundation", with({{0, "09O"}, {15, "00S 01S 02S 03S 04S"}}), kAllDoneOpen},
+      {"a cell card fits a foundation", Stuck({{0, "09O"}, {15, "00S 01S 02S 03S 04S"}}), kAllDoneOpen},
       // A full foundation and an empty column give no move: only a 9 could enter it.
       {"a full foundation beside an empty column",
-       with({{0, ""},
+       Stuck({{0, ""},
              {1, "02O"},
              {4, "04C"},
              {9, "04D"},
@@ -139,11 +134,7 @@ TEST(AutoMoveTest, CheckAllDone) {
   };
   for (const auto& c : cases) {
     Table t = testing::LaidOutTable();
-    std::map<int, std::string> piles;
-    for (const auto& [k, v] : c.piles) {
-      if (!std::string(v).empty()) piles[k] = v;
-    }
-    SetPiles(t, piles);
+    SetPiles(t, c.piles);
     const std::string before = t.MakeUndoRecord();
     const Outcome out = t.CheckAllDone();
     SCOPED_TRACE(c.name);
@@ -159,17 +150,7 @@ TEST(AutoMoveTest, TheBlockedTestComesAfterTheAutomaticMoves) {
   // Every cell taken, and a cell holds the next card of a foundation: the card goes up, which
   // frees a cell, so the table is open.
   Table t = testing::LaidOutTable();
-  SetPiles(t, Full({{0, "09O"},
-                    {1, "02H"},
-                    {2, "02D"},
-                    {3, "02C"},
-                    {4, "02O"},
-                    {5, "07S"},
-                    {6, "07H"},
-                    {7, "07D"},
-                    {8, "07C"},
-                    {9, "07O"},
-                    {15, "00S 01S 02S 03S 04S"}}));
+  SetPiles(t, Stuck({{0, "09O"}, {15, "00S 01S 02S 03S 04S"}}));
   const Outcome out = t.AutoMoveToSol();
   EXPECT_EQ(Placed(t, out), std::vector<std::string>{"05S"});
   EXPECT_EQ(out.allDone, kAllDoneOpen);
@@ -178,16 +159,7 @@ TEST(AutoMoveTest, TheBlockedTestComesAfterTheAutomaticMoves) {
 
 TEST(AutoMoveTest, ABlockedTableChangesNothing) {
   Table t = testing::LaidOutTable();
-  SetPiles(t, Full({{0, "02S"},
-                    {1, "02H"},
-                    {2, "02D"},
-                    {3, "02C"},
-                    {4, "02O"},
-                    {5, "07S"},
-                    {6, "07H"},
-                    {7, "07D"},
-                    {8, "07C"},
-                    {9, "07O"}}));
+  SetPiles(t, Stuck());
   const std::string before = t.MakeUndoRecord();
   const Outcome out = t.AutoMoveToSol();
   EXPECT_EQ(out.allDone, kAllDoneBlocked);

@@ -174,6 +174,34 @@ TEST(DragTest, ReleasesThatAreNoDropStillAskForTheAutomaticMoves) {
   EXPECT_EQ(t.Dragging, -1);
 }
 
+TEST(DragTest, ARunReleasedOnItsOwnColumnOrOnAFreeCellGoesBack) {
+  struct Case {
+    const char* name;
+    int dx;  // from the run's start at (990, 950)
+    int dy;
+    std::vector<std::string> sounds;
+  };
+  const std::vector<Case> cases = {
+      {"its own column (its top card is the target)", 10, 600, {}},
+      {"an empty free cell, which takes one card only", 870 - 990, 100 - 950, {kSoundError}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Table t = testing::LaidOutTable();
+    SetPiles(t, {{2, "02C 08S 07S"}});
+    Press(t, "08S");
+    t.CarryDrag(c.dx, c.dy);
+    const Outcome out = t.ReleaseCard(Card("08S"), 1);
+    EXPECT_FALSE(out.accepted);
+    EXPECT_TRUE(out.runAutoMoves);
+    EXPECT_EQ(out.Sounds(), c.sounds);
+    EXPECT_EQ(PileCodes(t, 2), "02C 08S 07S");
+    EXPECT_EQ(t.Labels[Card("08S")].Left, 990);
+    EXPECT_EQ(t.Labels[Card("07S")].Top, 575 + 2 * 375);
+    EXPECT_EQ(t.UndoList.ListCount(), 0);
+  }
+}
+
 TEST(DragTest, ADropOnAFoundationEndsTheDragAndAsksForTheAutomaticMoves) {
   Table t = testing::LaidOutTable();
   SetPiles(t, {{2, "04C 00H"}});

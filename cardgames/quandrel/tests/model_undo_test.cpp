@@ -11,7 +11,6 @@ namespace quandrel {
 namespace {
 
 using testing::Card;
-using testing::FixedRandom;
 using testing::PileCodes;
 using testing::Press;
 using testing::SetPiles;
@@ -29,11 +28,7 @@ TEST(UndoTest, RecordFormat) {
 }
 
 TEST(UndoTest, UndoRightAfterADeal) {
-  Table t;
-  auto random = FixedRandom(2);
-  t.DealCards(random);
-  t.SetStackPositions();
-  t.ArrangeCards(0, 1.0);
+  Table t = testing::LaidOutTable(2);
   const auto labels = t.Labels;
   const std::string deal = t.MakeUndoRecord();
 
@@ -54,11 +49,7 @@ TEST(UndoTest, UndoRightAfterADeal) {
 }
 
 TEST(UndoTest, OneMoveAfterTheDealLeavesTwoEqualRecords) {
-  Table t;
-  auto random = FixedRandom(2);
-  t.DealCards(random);
-  t.SetStackPositions();
-  t.ArrangeCards(0, 1.0);
+  Table t = testing::LaidOutTable(2);
   const std::string deal = t.MakeUndoRecord();
   const int top = t.TopCardOf(0);
   const Outcome out = t.RightClickMove(top);
@@ -96,11 +87,7 @@ TEST(UndoTest, UndoRestoresTheLookOfFoundationCards) {
 }
 
 TEST(UndoTest, ResetReturnsToTheDealFromAnyDepth) {
-  Table t;
-  auto random = FixedRandom(4);
-  t.DealCards(random);
-  t.SetStackPositions();
-  t.ArrangeCards(0, 1.0);
+  Table t = testing::LaidOutTable(4);
   const std::string deal = t.MakeUndoRecord();
   for (int k = 0; k < 3; ++k) t.RightClickMove(t.TopCardOf(k));
   ASSERT_NE(t.MakeUndoRecord(), deal);
@@ -132,11 +119,7 @@ TEST(UndoTest, RandomPlayStaysConsistentAndUndoesBackToTheDeal) {
   platform::Random pick(99);
   int total = 0;
   for (std::uint64_t seed = 11; seed < 19; ++seed) {
-    Table t;
-    auto random = FixedRandom(seed);
-    t.DealCards(random);
-    t.SetStackPositions();
-    t.ArrangeCards(0, 1.0);
+    Table t = testing::LaidOutTable(seed);
     const std::string deal = t.MakeUndoRecord();
     int moves = 0;
     for (int i = 0; i < 400; ++i) {

@@ -36,15 +36,6 @@ class WindowCommandsTest : public testing::WindowTest {
  protected:
   std::vector<std::string> CfgLines() { return platform::SplitLines(ReadFile("quandrel.cfg")); }
 
-  // The sounds played, without their folder.
-  std::vector<std::string> Played() const {
-    std::vector<std::string> names;
-    for (const auto& path : sounds->played) names.push_back(path.substr(path.find_last_of('/') + 1));
-    return names;
-  }
-
-  void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-
   // Answers "Exit?" with Yes.
   void ExitWithYes() {
     dialogs->Then(platform::vbYes, "", "MsgboxA");

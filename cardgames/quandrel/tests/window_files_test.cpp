@@ -25,8 +25,6 @@ namespace {
 
 class WindowFilesTest : public testing::WindowTest {
  protected:
-  void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
-
   // Save Game, its message answered.
   void Save() {
     dialogs->Then(platform::vbOK, "", "MsgboxA");

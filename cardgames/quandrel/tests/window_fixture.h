@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QTest>
 #include <QTimer>
 
 #include <ctime>
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "common/testing/program_folder_test.h"
 #include "model/config_file.h"
@@ -71,6 +73,15 @@ class WindowTest : public common::testing::ProgramFolderTest {
     form->show();
     if (form->Timer3->isActive()) form->Timer3_Timer();
   }
+
+  // The sounds played, without their folder.
+  std::vector<std::string> Played() const {
+    std::vector<std::string> names;
+    for (const auto& path : sounds->played) names.push_back(path.substr(path.find_last_of('/') + 1));
+    return names;
+  }
+
+  void Click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
 
   std::unique_ptr<Form1> form;
   int waits = 0;

@@ -103,13 +103,6 @@ class WindowPlayTest : public testing::WindowTest {
     DragTo(Card(code), target.Left, target.Top);
   }
 
-  // The sounds played since the position was laid out, without their folder.
-  std::vector<std::string> Played() const {
-    std::vector<std::string> names;
-    for (const auto& path : sounds->played) names.push_back(path.substr(path.find_last_of('/') + 1));
-    return names;
-  }
-
   // The label shows the card where the table has it.
   void ExpectShownInPlace(const std::string& code) {
     const int c = Card(code);
@@ -117,7 +110,6 @@ class WindowPlayTest : public testing::WindowTest {
     const QRect r = form->cardy[static_cast<std::size_t>(c)]->geometry();
     EXPECT_EQ(r.topLeft(), QPoint(platform::TwipsToPixels(l.Left), platform::TwipsToPixels(l.Top))) << code;
   }
-
 };
 
 // Column 0 ends 05S 04S; the 03S lies buried, so nothing goes to the foundations by itself.
@@ -246,6 +238,26 @@ TEST_F(WindowPlayTest, NoInputActsWhileACardSlides) {
   EXPECT_EQ(PileCodes(table(), 0), "09S 08S");
 }
 
+TEST_F(WindowPlayTest, TheCloseBoxDuringASlideEndsTheProgramWithNothingMore) {
+  // The last card goes up with a slide; the window is closed while it moves.
+  LoadPosition({{0, "09S"}});
+  bool closed = false;
+  duringWait = [&] {
+    if (closed) return;
+    closed = true;
+    form->close();
+  };
+  DragOnto("09S", kFirstFoundationMarker);
+  ASSERT_TRUE(closed) << "the drop made no slide";
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(waits, 1) << "the slide stops with the window";
+  // Neither the drop's sound nor the end of the game: no blink, no question, no win counted.
+  EXPECT_TRUE(Played().empty());
+  EXPECT_TRUE(dialogs->asked.empty());
+  EXPECT_FALSE(form->Timer1->isActive());
+  EXPECT_FALSE(form->Score1->WonSession());
+}
+
 TEST_F(WindowPlayTest, ALongColumnNotBasedOnANineBlinksRed) {
   LoadPosition({{0, "01H 09H 08H 07H 06H 05H 04H"}, {1, "03H"}, {2, "02H 08S 09S"}});
   DragOnto("03H", Card("04H"));
@@ -257,6 +269,24 @@ TEST_F(WindowPlayTest, ALongColumnNotBasedOnANineBlinksRed) {
   EXPECT_FALSE(form->Shape1->isHidden());
 }
 
+TEST_F(WindowPlayTest, NewGameOnABlockedTableBlinksRedBeforeItsQuestion) {
+  // Every free cell holds a 9 and no column is empty; each column shows a 6 on its 5 or an 8 on
+  // its 7, so no top card has anywhere to go.
+  LoadPosition({{0, "05S 06S"}, {1, "05H 06H"}, {2, "05D 06D"}, {3, "05C 06C"}, {4, "05O 06O"},
+                {5, "07S 08S"}, {6, "07H 08H"}, {7, "07D 08D"}, {8, "07C 08C"}, {9, "07O 08O"},
+                {10, "09S"}, {11, "09H"}, {12, "09D"}, {13, "09C"}, {14, "09O"}});
+  const std::string blocked = table().MakeUndoRecord();
+
+  dialogs->Then(platform::vbNo, "", "MsgboxA");
+  Click(form->cmdnewgame);
+  EXPECT_EQ(dialogs->LastPrompt(), "Abandon current game?");
+  EXPECT_TRUE(form->Timer1->isActive());
+  EXPECT_EQ(form->Shape1->FillColor(), form->State().AlertColor);
+  EXPECT_EQ(table().MakeUndoRecord(), blocked);
+  EXPECT_EQ(form->Score1->ThisSession(1)->text(), "0");
+  EXPECT_EQ(Played(), std::vector<std::string>{"_menu.wav"});
+}
+
 TEST_F(WindowPlayTest, UndoAndResetTakeMovesBack) {
   LoadPosition(kFreeCellPosition);
   const std::string loaded = table().MakeUndoRecord();
@@ -265,21 +295,21 @@ TEST_F(WindowPlayTest, UndoAndResetTakeMovesBack) {
   ASSERT_EQ(table().UndoList.ListCount(), 3);
 
   sounds->played.clear();
-  QTest::mouseClick(form->cmdundo, Qt::LeftButton);
+  Click(form->cmdundo);
   EXPECT_EQ(PileCodes(table(), kFirstCell + 1), "");
   EXPECT_EQ(PileCodes(table(), 2), "06S 07S");
   ExpectShownInPlace("07S");
   EXPECT_EQ(Played(), std::vector<std::string>{"_undo.wav"});
 
   dialogs->Then(platform::vbNo, "", "MsgboxA");
-  QTest::mouseClick(form->cmdreset, Qt::LeftButton);
+  Click(form->cmdreset);
   EXPECT_EQ(dialogs->LastPrompt(), "Reset cards?");
   EXPECT_EQ(dialogs->asked.back().style, "vbquestion+vbyesno");
   EXPECT_EQ(PileCodes(table(), kFirstCell), "04S");
 
   sounds->played.clear();
   dialogs->Then(platform::vbYes, "", "MsgboxA");
-  QTest::mouseClick(form->cmdreset, Qt::LeftButton);
+  Click(form->cmdreset);
   EXPECT_EQ(table().MakeUndoRecord(), loaded);
   EXPECT_EQ(table().UndoList.ListCount(), 0);
   for (const char* code : {"04S", "05S", "07S"}) ExpectShownInPlace(code);
@@ -288,8 +318,8 @@ TEST_F(WindowPlayTest, UndoAndResetTakeMovesBack) {
   // Nothing left to take back: the error sound and no question.
   sounds->played.clear();
   const std::size_t questions = dialogs->asked.size();
-  QTest::mouseClick(form->cmdreset, Qt::LeftButton);
-  QTest::mouseClick(form->cmdundo, Qt::LeftButton);
+  Click(form->cmdreset);
+  Click(form->cmdundo);
   EXPECT_EQ(Played(), (std::vector<std::string>{"_error.wav", "_error.wav"}));
   EXPECT_EQ(dialogs->asked.size(), questions);
 }

@@ -57,8 +57,11 @@ TEST_F(WindowTableTest, StartUpLaysOutTheDesignTable) {
   EXPECT_EQ(t.UndoList.ListCount(), 1);
   for (int i = 0; i < kLabels; ++i) ExpectLabelShown(i);
 
-  // The table surface is 4815 twips wide in a window of 4990, to the nearest pixel.
+  // The table surface is 4815 twips wide in a window of 4990, to the nearest pixel; the window
+  // grows by any further row of buttons, so that the surface keeps its design height.
   EXPECT_EQ(form->Picture2->width(), TwipsToPixels(4815));
+  EXPECT_EQ(form->Picture2->height(),
+            TwipsToPixels(Form1::kStartHeight - Form1::kPictureTop - Form1::kHeightBesideTable));
   EXPECT_NEAR(form->WidthTwips(), 4990, platform::kTwipsPerPixel / 2.0);
   EXPECT_EQ(form->LayoutWidth(), form->WidthTwips());
 
@@ -123,7 +126,9 @@ TEST_F(WindowTableTest, ResizeReLaysTheTableOnTheTimerTick) {
   const int before = form->WidthTwips();
   const int firstCard = form->table().TopCardOf(1);
 
-  form->resize(form->width() * 3 / 2, form->height() + 100);
+  // Wide enough for the buttons to need fewer rows; the height is the user's to choose.
+  const QSize asked(form->width() * 2, form->height() + 100);
+  form->resize(asked);
   EXPECT_TRUE(form->Timer3->isActive());
   EXPECT_EQ(form->Timer3->interval(), 100);
   // Nothing moves before the tick.
@@ -140,6 +145,7 @@ TEST_F(WindowTableTest, ResizeReLaysTheTableOnTheTimerTick) {
   // The window snaps to the scaled table, near the width the user chose.
   EXPECT_EQ(form->WidthTwips(), form->LayoutWidth());
   EXPECT_NEAR(form->Picture2->width(), TwipsToPixels(t.TableWidth()), 1);
+  EXPECT_EQ(form->height(), asked.height()) << "the window keeps the height it was given";
   EXPECT_EQ(form->Picture2->height(),
             TwipsToPixels(form->HeightTwips() - form->PictureTop() - Form1::kHeightBesideTable));
   for (int i = 0; i < kLabels; ++i) ExpectLabelShown(i);
@@ -188,7 +194,7 @@ TEST_F(WindowTableTest, CardsKeepASensibleSizeInANarrowOrWideWindow) {
 
 TEST_F(WindowTableTest, TheButtonsShowTheirWholeCaptionsAboveTheTable) {
   ShowWindow();
-  const int tableHeightAtStart = form->Picture2->height();
+  const int windowHeight = form->height();
   for (const float scale : {1.0f, 1.5f, 2.5f / 1.5f, 0.5f / 2.5f}) {
     form->ArrangeCards(0, scale);
     SCOPED_TRACE("card width " + std::to_string(form->table().CardWidth));
@@ -204,8 +210,11 @@ TEST_F(WindowTableTest, TheButtonsShowTheirWholeCaptionsAboveTheTable) {
       EXPECT_LT(b->geometry().bottom(), form->Picture2->y()) << b->Caption().toStdString();
       for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(b->geometry().intersects(buttons[j]->geometry()));
     }
-    // The table keeps its height however many rows the buttons take.
-    EXPECT_NEAR(form->Picture2->height(), tableHeightAtStart, 1);
+    // However many rows the buttons take, the window keeps its height and the table surface
+    // takes the rest.
+    EXPECT_EQ(form->height(), windowHeight);
+    EXPECT_EQ(form->Picture2->geometry().bottom() + 1,
+              TwipsToPixels(form->HeightTwips() - Form1::kHeightBesideTable));
   }
   // A window wide enough for one row puts the table where the design has it.
   form->ArrangeCards(0, 1000.0f / static_cast<float>(form->table().CardWidth));

@@ -23,7 +23,7 @@
 #include "model/scheme_store.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
-#include "platform/qt_color.h"
+#include "platform/widgets.h"
 #include "ui/card_label.h"
 #include "ui/indicator_shape.h"
 #include "ui/program_icon.h"
@@ -35,9 +35,7 @@ using platform::TwipsToPixels;
 namespace {
 
 void PaintBackground(QWidget* widget, platform::Color colour) {
-  QPalette p = widget->palette();
-  p.setColor(QPalette::Window, platform::ToQColor(colour));
-  widget->setPalette(p);
+  platform::SetColorRole(widget, QPalette::Window, colour);
   widget->setAutoFillBackground(true);
 }
 
@@ -262,16 +260,10 @@ void Form1::Form_Load() {
   MsgForm.SetForeColor(platform::QBColor(0));
   MsgForm.SetCaption(QString::fromStdString(ctx.ProductName));
 
-  state_.AllColPath = ctx.AppPath + kSchemeFileName;
-  // The options window fills its scheme list from AllColPath and its font list from the installed
-  // fonts as it is made.
+  // The options window fills its scheme list from the program folder's "all.col" and its font
+  // list from the installed fonts as it is made. The indicator and message colours are the
+  // state's own; the card picker's start colour is the options window's.
   if (!options_) options_ = new Form6(ctx, *this, this);
-
-  state_.DoneColor = platform::RGB(64, 200, 64);
-  state_.DarkColor = platform::RGB(28, 28, 28);
-  state_.AlertColor = platform::RGB(180, 9, 9);
-  state_.PickerStartColor = platform::RGB(220, 220, 220);
-  state_.settings.FontName = kDefaultCfgFontName;
 
   ReadcfgFile();
   LoadColorScheme(state_.settings.SchemeName);
@@ -286,8 +278,8 @@ void Form1::Form_Load() {
 
   CreateCards();
   NewDeal();
+  // ApplyColors gives cardy(0) its suit colour itself.
   ApplyColors();
-  cardy[0]->SetBackColor(state_.settings.SuitColor[0]);
 
   t.SetStackPositions();
   ArrangeCards(0, state_.settings.ScaleFactor);
@@ -418,11 +410,12 @@ void Form1::ArrangeCards(int mode, float factor) {
   const int pictureWidth = t.TableWidth();
   LayoutWidth_ = -1;
   SetWidthTwips(pictureWidth + kWidthBesideTable);
-  // A change in the number of button rows changes the window's height with it, so that the table
-  // surface keeps the height the user gave it.
+  // Before the window is first shown, the rows a narrow window needs beyond the design's one are
+  // added to its height, so that the table surface starts at its design height. Once shown, the
+  // window keeps the height the user gave it and the table surface takes what the rows leave.
   const int rows = PlaceButtons();
   if (rows != buttonRows_) {
-    SetHeightTwips(HeightTwips() + (rows - buttonRows_) * (kButtonHeight + kButtonRowGap));
+    if (!isVisible()) SetHeightTwips(HeightTwips() + (rows - buttonRows_) * (kButtonHeight + kButtonRowGap));
     buttonRows_ = rows;
   }
   const int pictureHeight = std::max(0, HeightTwips() - PictureTop() - kHeightBesideTable);
@@ -469,7 +462,7 @@ void Form1::resizeEvent(QResizeEvent* event) {
 }
 
 void Form1::Form_Resize() {
-  if (LayoutWidth_ == -1) return;
+  // -1 while a layout changes the window itself.
   if (LayoutWidth_ <= 0) return;
   resizeRatio_ = static_cast<float>(WidthTwips()) / static_cast<float>(LayoutWidth_);
   Timer3->start();

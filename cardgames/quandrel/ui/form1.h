@@ -84,6 +84,9 @@ class Form1 : public QWidget, public OptionsHost {
   // other end they stop at the largest scale the configuration file accepts.
   static constexpr float kMinCardScale = 0.5f;
 
+  // The click of every command button.
+  static constexpr char kMenuSound[] = "_menu.wav";
+
   // Mouse pointers of the screen.
   static constexpr int kDefaultPointer = 0;
   static constexpr int kHourglassPointer = 13;

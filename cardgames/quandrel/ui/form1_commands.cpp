@@ -25,7 +25,6 @@ namespace quandrel {
 
 namespace {
 
-constexpr char kMenuSound[] = "_menu.wav";
 constexpr char kExitSound[] = "_exit.wav";
 constexpr char kReleaseDate[] = "June 2024";
 

@@ -87,6 +87,9 @@ void Form1::PlayOutcome(const Outcome& outcome) {
   const Table& t = state_.table;
   bool returned = false;
   for (const Step& step : outcome.steps) {
+    // The close box may end the program during a slide or a wait; what the move had still to
+    // show or sound is dropped with the window.
+    if (ending_) return;
     CardLabel* label = (step.card >= 0 && step.card < kLabels) ? cardy[static_cast<std::size_t>(step.card)] : nullptr;
     switch (step.kind) {
       case StepKind::PlaySound:
@@ -153,6 +156,7 @@ void Form1::SlideCard(int card, int left, int top) {
     y = static_cast<float>(platform::RoundEven(y + dy));
     label->Move(static_cast<int>(x), static_cast<int>(y));
     WaitTimer2(kSlidePause);
+    if (ending_) return;
   }
 }
 
@@ -167,7 +171,6 @@ void Form1::WaitTimer2(int ms) {
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
   }
-  Timer2->stop();
 }
 
 void Form1::Timer2_Timer() { Timer2->stop(); }
@@ -201,6 +204,7 @@ void Form1::PlayErrorSound() { common::PlayWav(state_.ctx, kSoundError); }
 // --- End of game ----------------------------------------------------------------------------------
 
 void Form1::AutoMoveToSol() {
+  if (ending_) return;
   const Outcome outcome = state_.table.AutoMoveToSol();
   PlayOutcome(outcome);
   if (outcome.allDone == kAllDoneWon) GameWon();
@@ -213,11 +217,9 @@ int Form1::CheckAllDone() {
 }
 
 void Form1::GameWon() {
-  {
-    ActivityScope scope(this, Activity::Asking);
-    MsgboxA("Its all done!", "vbhappy+vbok");
-    DoEvents();
-  }
+  // A program closed while the last cards went up neither announces nor counts the win.
+  if (ending_) return;
+  Ask("Its all done!", "vbhappy+vbok");
   ActivityScope scope(this, Activity::Dealing);
   SetMousePointer(kHourglassPointer);
   Score1->SetWonSession(true);
@@ -245,14 +247,8 @@ void Form1::cmdreset_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /
     PlayErrorSound();
     return;
   }
-  common::PlayWav(state_.ctx, "_menu.wav");
-  int answer = 0;
-  {
-    ActivityScope scope(this, Activity::Asking);
-    answer = MsgboxA("Reset cards?", "vbquestion+vbyesno");
-    DoEvents();
-  }
-  if (answer != platform::vbYes) return;
+  common::PlayWav(state_.ctx, kMenuSound);
+  if (Ask("Reset cards?", "vbquestion+vbyesno") != platform::vbYes) return;
   ActivityScope scope(this, Activity::Dealing);
   SetMousePointer(kHourglassPointer);
   PlayOutcome(t.ResetToDeal());

@@ -25,14 +25,11 @@ struct QuandrelState {
   // SoundOn lives in ctx (the sound playing reads it there); settings.SoundOn is only what the
   // configuration file holds.
   CfgSettings settings;
-  std::string AllColPath;
 
   // Indicator colours and the message box's text colour.
   platform::Color DoneColor = platform::RGB(64, 200, 64);
   platform::Color AlertColor = platform::RGB(180, 9, 9);
   platform::Color DarkColor = platform::RGB(28, 28, 28);
-  // Where the options window's card-colour picker starts.
-  platform::Color PickerStartColor = platform::RGB(220, 220, 220);
 };
 
 }  // namespace quandrel
