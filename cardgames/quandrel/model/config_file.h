@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/color.h"
+#include "model/scheme_store.h"
 #include "platform/core/file_io.h"
 
 namespace quandrel {
@@ -52,7 +53,6 @@ std::tm LocalTimeNow();
 // Scale factors outside this range cannot be drawn sensibly and are clamped when read.
 inline constexpr float kMinScaleFactor = 0.25f;
 inline constexpr float kMaxScaleFactor = 6.0f;
-inline constexpr char kDefaultCfgSchemeName[] = "default.col";
 inline constexpr char kDefaultCfgFontName[] = "arial";
 
 // The settings the file keeps; the member initialisers are the defaults of a new file.
@@ -66,7 +66,7 @@ struct CfgSettings {
   // The background colours of suits 1 to 5.
   std::array<platform::Color, 5> SuitColor = {platform::QBColor(0), platform::QBColor(1), platform::QBColor(2),
                                               platform::QBColor(6), platform::QBColor(4)};
-  std::string SchemeName = kDefaultCfgSchemeName;
+  std::string SchemeName = kDefaultSchemeKey;
   std::string FontName = kDefaultCfgFontName;
 
   bool operator==(const CfgSettings&) const = default;

@@ -9,6 +9,12 @@
 
 namespace quandrel {
 
+using platform::CreateNewFile;
+using platform::FileReadResult;
+using platform::FileWriteResult;
+using platform::ReadWholeFile;
+using platform::SplitLines;
+
 static_assert(std::tuple_size_v<SavedPiles> == kPiles && std::tuple_size_v<SavedCardPlaces> == kCards);
 
 namespace {

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "model/config_file.h"
+#include "platform/core/file_io.h"
 
 namespace quandrel {
 
