@@ -3,11 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
-#include "platform/qt_color.h"
 #include "platform/widgets.h"
 
 namespace common {
@@ -92,12 +90,7 @@ bool AboutForm::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void AboutForm::showEvent(QShowEvent* e) {
-  const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (screen) {
-    QRect r(QPoint(), size());
-    r.moveCenter(screen->availableGeometry().center());
-    move(r.topLeft());
-  }
+  platform::CenterOnScreen(this);
   QDialog::showEvent(e);
 }
 

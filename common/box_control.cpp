@@ -28,26 +28,14 @@ constexpr double kPictureShiftTwips = 24;
 // Hundredths of a millimetre in one screen pixel at 96 dpi.
 constexpr double kHimetricPerPixel = 2540.0 / platform::kScreenDpi;
 
-int ButtonCode(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return BoxControl::kLeftButton;
-    case Qt::RightButton: return BoxControl::kRightButton;
-    case Qt::MiddleButton: return BoxControl::kMiddleButton;
-    default: return 0;
-  }
-}
-
-int ShiftCode(Qt::KeyboardModifiers modifiers) {
-  int code = 0;
-  if (modifiers & Qt::ShiftModifier) code |= BoxControl::kShiftMask;
-  if (modifiers & Qt::ControlModifier) code |= BoxControl::kCtrlMask;
-  if (modifiers & Qt::AltModifier) code |= BoxControl::kAltMask;
-  return code;
-}
-
 float Twips(double pixels) { return static_cast<float>(platform::PixelsToTwips(pixels)); }
 
 QColor SystemQColor(int index) { return platform::ToQColor(platform::SystemColorValue(index)); }
+
+// The font name of the window the control is placed on, the default of the stored "Font".
+QString HostFontFamily(const QWidget* control) {
+  return (control->parentWidget() ? control->parentWidget()->font() : QApplication::font()).family();
+}
 
 }  // namespace
 
@@ -55,7 +43,7 @@ BoxControl::BoxControl(QWidget* parent)
     : QWidget(parent),
       fore_color_(kButtonTextColor),
       back_color_(platform::SystemColorValue(platform::kButtonFace)) {
-  font_ = QFont(parent ? parent->font().family() : QApplication::font().family());
+  font_ = QFont(HostFontFamily(this));
   font_.setPointSizeF(font_size_);
   DrawButton();
 }
@@ -132,7 +120,7 @@ void BoxControl::SetFontItalic(bool on) {
 }
 
 void BoxControl::ReadProperties(const platform::PropertyBag& bag) {
-  const std::string host_font = (parentWidget() ? parentWidget()->font() : QApplication::font()).family().toStdString();
+  const std::string host_font = HostFontFamily(this).toStdString();
   enabled_ = bag.Read<bool>("Enabled", true);
   // Only the name is taken over; size and style come from their own keys below.
   font_.setFamily(QString::fromStdString(bag.Read<std::string>("Font", host_font)));
@@ -150,7 +138,7 @@ void BoxControl::ReadProperties(const platform::PropertyBag& bag) {
 }
 
 void BoxControl::WriteProperties(platform::PropertyBag& bag) const {
-  const std::string host_font = (parentWidget() ? parentWidget()->font() : QApplication::font()).family().toStdString();
+  const std::string host_font = HostFontFamily(this).toStdString();
   bag.Write<platform::Color>("ForeColor", fore_color_, kButtonTextColor);
   bag.Write<bool>("Enabled", enabled_, true);
   bag.Write<std::string>("Font", font_.family().toStdString(), host_font);
@@ -273,12 +261,13 @@ void BoxControl::resizeEvent(QResizeEvent*) { DrawButton(); }
 
 void BoxControl::mousePressEvent(QMouseEvent* event) {
   event->accept();
-  const int button = ButtonCode(event->button());
+  const int button = platform::MouseButtonBits(event->button());
   if (!enabled_ || button == 0 || (held_ & event->button())) return;
   held_ |= event->button();
   SetBorderStyle(kSunkenBorder);
   // The host may close or delete this control in its handler, so nothing follows the emit.
-  emit MouseDown(button, ShiftCode(event->modifiers()), Twips(event->position().x()), Twips(event->position().y()));
+  emit MouseDown(button, platform::ShiftBits(event->modifiers()), Twips(event->position().x()),
+                 Twips(event->position().y()));
 }
 
 void BoxControl::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -298,8 +287,8 @@ void BoxControl::mouseReleaseEvent(QMouseEvent* event) {
   if (!(held_ & event->button())) return;
   held_ &= ~event->button();
   if (held_ == Qt::NoButton) SetBorderStyle(kNoBorder);
-  emit MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()), Twips(event->position().x()),
-               Twips(event->position().y()));
+  emit MouseUp(platform::MouseButtonBits(event->button()), platform::ShiftBits(event->modifiers()),
+               Twips(event->position().x()), Twips(event->position().y()));
 }
 
 }  // namespace common

@@ -8,6 +8,7 @@
 #include "common/colour_math.h"
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
+#include "platform/widgets.h"
 
 namespace common {
 
@@ -46,16 +47,8 @@ int BarValue(const QScrollBar* bar) { return bar->maximum() - bar->value(); }
 void SetBarValue(QScrollBar* bar, int value) { bar->setValue(bar->maximum() - value); }
 
 void SetBack(QWidget* widget, Color colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, platform::ToQColor(colour));
-  widget->setPalette(palette);
+  platform::SetColorRole(widget, QPalette::Window, colour);
   widget->setAutoFillBackground(true);
-}
-
-void SetTextColour(QWidget* widget, Color colour) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::WindowText, platform::ToQColor(colour));
-  widget->setPalette(palette);
 }
 
 }  // namespace
@@ -99,7 +92,7 @@ void ColPik::CreateControls() {
     degree->setAlignment(Qt::AlignCenter);
     degree->setGeometry(
         TwipsRect(kBarLeft[k] - kDegreeOverhang, kLabelTop, kBarWidth + 2 * kDegreeOverhang, kLabelHeight));
-    SetTextColour(degree, degree_colours[k]);
+    platform::SetColorRole(degree, QPalette::WindowText, degree_colours[k]);
     degrees[k] = degree;
   }
   hsrRed = bars[kRedBar];

@@ -8,28 +8,11 @@
 
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
-#include "platform/qt_color.h"
 #include "platform/widgets.h"
 
 namespace common {
 
 namespace {
-
-int ButtonBits(Qt::MouseButtons buttons) {
-  int bits = 0;
-  if (buttons & Qt::LeftButton) bits |= FNDialog::kLeftButton;
-  if (buttons & Qt::RightButton) bits |= FNDialog::kRightButton;
-  if (buttons & Qt::MiddleButton) bits |= FNDialog::kMiddleButton;
-  return bits;
-}
-
-int ShiftBits(Qt::KeyboardModifiers modifiers) {
-  int bits = 0;
-  if (modifiers & Qt::ShiftModifier) bits |= FNDialog::kShiftMask;
-  if (modifiers & Qt::ControlModifier) bits |= FNDialog::kCtrlMask;
-  if (modifiers & Qt::AltModifier) bits |= FNDialog::kAltMask;
-  return bits;
-}
 
 // The key codes hosts compare with: letters, digits and the blank are their upper-case character
 // codes; the common keys below keep their desktop codes; any other key gives 0.
@@ -71,11 +54,7 @@ FNDialog::FNDialog(ProgramContext& ctx, QWidget* parent)
   ApplyBackColor();
 }
 
-void FNDialog::ApplyBackColor() {
-  QPalette p = Command1->palette();
-  p.setColor(QPalette::Button, platform::ToQColor(back_color_));
-  Command1->setPalette(p);
-}
+void FNDialog::ApplyBackColor() { platform::SetColorRole(Command1, QPalette::Button, back_color_); }
 
 void FNDialog::SetBackColor(platform::Color colour) {
   back_color_ = colour;
@@ -124,10 +103,14 @@ void FNDialog::SetCaption(const QString& caption) {
 }
 
 void FNDialog::SetPicture(const QPixmap& picture) {
+  ShowPicture(picture);
+  PropertyChanged();
+}
+
+void FNDialog::ShowPicture(const QPixmap& picture) {
   picture_ = picture;
   Command1->setIcon(QIcon(picture));
   Command1->setIconSize(picture.size());
-  PropertyChanged();
 }
 
 QString FNDialog::Filter() const {
@@ -197,9 +180,7 @@ void FNDialog::ReadProperties(const platform::PropertyBag& bag) {
   file_types_name_ = QString::fromStdString(bag.Read<std::string>("FileTypesName", {}));
   default_dir_ = QString::fromStdString(bag.Read<std::string>("DefaultDir", {}));
   Command1->setText(QString::fromStdString(bag.Read<std::string>("Caption", "...")));
-  picture_ = platform::PictureFromPng(bag.Read<std::string>("Picture", {}));
-  Command1->setIcon(QIcon(picture_));
-  Command1->setIconSize(picture_.size());
+  ShowPicture(platform::PictureFromPng(bag.Read<std::string>("Picture", {})));
 }
 
 void FNDialog::WriteProperties(platform::PropertyBag& bag) const {
@@ -229,8 +210,8 @@ bool FNDialog::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseMove: {
       const auto* m = static_cast<QMouseEvent*>(event);
       // A press or release names the button that changed; a move names the buttons held.
-      const int button = ButtonBits(event->type() == QEvent::MouseMove ? m->buttons() : m->button());
-      const int shift = ShiftBits(m->modifiers());
+      const int button = platform::MouseButtonBits(event->type() == QEvent::MouseMove ? m->buttons() : m->button());
+      const int shift = platform::ShiftBits(m->modifiers());
       const float x = twips(m->position().x());
       const float y = twips(m->position().y());
       if (event->type() == QEvent::MouseButtonPress) emit MouseDown(button, shift, x, y);
@@ -240,14 +221,14 @@ bool FNDialog::eventFilter(QObject* watched, QEvent* event) {
     }
     case QEvent::KeyPress: {
       const auto* k = static_cast<QKeyEvent*>(event);
-      emit KeyDown(KeyCodeOf(k->key()), ShiftBits(k->modifiers()));
+      emit KeyDown(KeyCodeOf(k->key()), platform::ShiftBits(k->modifiers()));
       const QString text = k->text();
       if (!text.isEmpty() && text.at(0).unicode() < 256) emit KeyPress(text.at(0).unicode());
       break;
     }
     case QEvent::KeyRelease: {
       const auto* k = static_cast<QKeyEvent*>(event);
-      emit KeyUp(KeyCodeOf(k->key()), ShiftBits(k->modifiers()));
+      emit KeyUp(KeyCodeOf(k->key()), platform::ShiftBits(k->modifiers()));
       break;
     }
     default: break;

@@ -1,11 +1,8 @@
 #include "common/help_form.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 #include "platform/core/units.h"
-#include "platform/qt_color.h"
 #include "platform/widgets.h"
 
 namespace common {
@@ -44,12 +41,7 @@ void Form4::Show() {
 void Form4::Form_Load() {
   loaded_ = true;
   resize(platform::TwipsToPixels(kDesignWidth), platform::TwipsToPixels(kDesignHeight));
-  const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (screen) {
-    QRect r(QPoint(), size());
-    r.moveCenter(screen->availableGeometry().center());
-    move(r.topLeft());
-  }
+  platform::CenterOnScreen(this);
 }
 
 void Form4::Form_Activate() {

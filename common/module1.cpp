@@ -6,8 +6,32 @@
 
 #include "platform/core/file_names.h"
 #include "platform/qt_color.h"
+#include "platform/widgets.h"
 
 namespace common {
+
+namespace {
+
+// The style paints a menu's panel in the menu's base colour lightened by 8 per cent; a base that
+// much darker makes the panel show the colour itself.
+QColor MenuBase(const QColor& colour) {
+  float hue = 0, saturation = 0, value = 0;
+  colour.getHsvF(&hue, &saturation, &value);
+  return QColor::fromHsvF(hue, saturation, value * 100.0f / 108.0f);
+}
+
+// A menu and, through the actions that open them, all the menus below it, wherever they are owned.
+void PaintMenu(QMenu* menu, const QColor& colour) {
+  QPalette p = menu->palette();
+  p.setColor(QPalette::Window, colour);
+  p.setColor(QPalette::Base, MenuBase(colour));
+  menu->setPalette(p);
+  for (const QAction* action : menu->actions()) {
+    if (QMenu* sub = action->menu(); sub && sub != menu) PaintMenu(sub, colour);
+  }
+}
+
+}  // namespace
 
 void LockUpdate(ProgramContext& ctx, QWidget* window, bool on) {
   if (on) {
@@ -36,17 +60,11 @@ void SetMenuColor(QWidget* form, platform::Color colour) {
   }
   if (!bar) bar = form->findChild<QMenuBar*>();
   if (!bar) return;
-  const QColor c = platform::ToQColor(colour);
-  auto paint = [&c](QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, c);
-    p.setColor(QPalette::Button, c);
-    p.setColor(QPalette::Base, c);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-  };
-  paint(bar);
-  for (QMenu* menu : bar->findChildren<QMenu*>()) paint(menu);
+  platform::SetColorRole(bar, QPalette::Window, colour);
+  bar->setAutoFillBackground(true);
+  for (const QAction* action : bar->actions()) {
+    if (QMenu* menu = action->menu()) PaintMenu(menu, platform::ToQColor(colour));
+  }
 }
 
 }  // namespace common

@@ -11,7 +11,7 @@
 #include "platform/core/file_io.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
-#include "platform/qt_color.h"
+#include "platform/widgets.h"
 
 namespace common {
 
@@ -35,10 +35,6 @@ int HexValue(char c) {
   return -1;
 }
 
-int Px(int twips) { return platform::TwipsToPixels(twips); }
-
-QRect TwipRect(int left, int top, int width, int height) { return QRect(Px(left), Px(top), Px(width), Px(height)); }
-
 QFont PanelFont(const char* family, double points, bool bold) {
   QFont font{QString::fromLatin1(family)};
   font.setPixelSize(platform::PointsToPixels(points));
@@ -46,38 +42,28 @@ QFont PanelFont(const char* family, double points, bool bold) {
   return font;
 }
 
-void SetColors(QWidget* widget, const QColor& back, const QColor& fore) {
-  QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, back);
-  palette.setColor(QPalette::WindowText, fore);
-  widget->setPalette(palette);
+void SetColors(QWidget* widget, platform::Color back, platform::Color fore) {
+  platform::SetColorRole(widget, QPalette::Window, back);
+  platform::SetColorRole(widget, QPalette::WindowText, fore);
   widget->setAutoFillBackground(true);
 }
 
-void SetBack(QWidget* widget, const QColor& back) {
-  QPalette palette = widget->palette();
-  palette.setColor(qobject_cast<QPushButton*>(widget) ? QPalette::Button : QPalette::Window, back);
-  widget->setPalette(palette);
-  widget->setAutoFillBackground(!qobject_cast<QPushButton*>(widget));
+// The back colour of a panel or label, or the face of a button.
+void SetBack(QWidget* widget, platform::Color back) {
+  const bool button = qobject_cast<QPushButton*>(widget) != nullptr;
+  platform::SetColorRole(widget, button ? QPalette::Button : QPalette::Window, back);
+  widget->setAutoFillBackground(!button);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& geometry, const QFont& font,
+// A label placed in twips.
+QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& twips, const QFont& font,
                   Qt::Alignment alignment) {
   auto* label = new QLabel(text, parent);
   label->setTextFormat(Qt::PlainText);
-  label->setGeometry(geometry);
+  platform::PlaceInTwips(label, twips.x(), twips.y(), twips.width(), twips.height());
   label->setFont(font);
   label->setAlignment(alignment);
   return label;
-}
-
-int ButtonCode(Qt::MouseButton button) {
-  switch (button) {
-    case Qt::LeftButton: return 1;
-    case Qt::RightButton: return 2;
-    case Qt::MiddleButton: return 4;
-    default: return 0;
-  }
 }
 
 bool IsCount(const QString& text) {
@@ -149,15 +135,15 @@ ScoresBox::ScoresBox(ProgramContext& ctx, QWidget* parent, DateSource today)
 }
 
 void ScoresBox::BuildControls() {
-  resize(Px(kWidthTwips), Px(kHeightTwips));
-  const QColor face = platform::ToQColor(platform::SystemColorValue(platform::kButtonFace));
-  const QColor text = platform::ToQColor(platform::SystemColorValue(platform::kButtonText));
-  const QColor white(255, 255, 255);
-  const QColor black(0, 0, 0);
+  resize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
+  const platform::Color face = platform::SystemColorValue(platform::kButtonFace);
+  const platform::Color text = platform::SystemColorValue(platform::kButtonText);
+  const platform::Color white = platform::RGB(255, 255, 255);
+  const platform::Color black = platform::RGB(0, 0, 0);
   SetColors(this, face, text);
 
   frame1_ = new QGroupBox(program_name_ + QStringLiteral(" Scores"), this);
-  frame1_->setGeometry(TwipRect(60, 60, 3675, 2865));
+  platform::PlaceInTwips(frame1_, 60, 60, 3675, 2865);
   frame1_->setFont(PanelFont("Arial", 9, false));
   SetColors(frame1_, face, text);
 
@@ -170,53 +156,60 @@ void ScoresBox::BuildControls() {
   const int title_tops[4] = {600, 855, 1140, 1425};
   const int title_heights[4] = {225, 255, 255, 255};
   for (int i = 0; i < 4; ++i) {
-    auto* label = MakeLabel(frame1_, QString::fromLatin1(title_texts[i]), TwipRect(90, title_tops[i], 1005, title_heights[i]),
+    auto* label = MakeLabel(frame1_, QString::fromLatin1(title_texts[i]), QRect(90, title_tops[i], 1005, title_heights[i]),
                             title_font, right);
     SetColors(label, black, white);
     titles_[static_cast<std::size_t>(i)] = label;
   }
 
-  this_session_[0] = MakeLabel(frame1_, QStringLiteral(" This Session"), TwipRect(1215, 300, 1275, 255), title_font, left);
-  all_sessions_[0] = MakeLabel(frame1_, QStringLiteral(" Total"), TwipRect(2565, 300, 1005, 255), title_font, left);
+  this_session_[0] = MakeLabel(frame1_, QStringLiteral(" This Session"), QRect(1215, 300, 1275, 255), title_font, left);
+  all_sessions_[0] = MakeLabel(frame1_, QStringLiteral(" Total"), QRect(2565, 300, 1005, 255), title_font, left);
   SetColors(this_session_[0], black, white);
   SetColors(all_sessions_[0], black, white);
   const int count_tops[4] = {600, 885, 1170, 1455};
   for (std::size_t i = 1; i <= 4; ++i) {
-    this_session_[i] = MakeLabel(frame1_, QStringLiteral("0"), TwipRect(1215, count_tops[i - 1], 900, 255), count_font, left);
-    all_sessions_[i] = MakeLabel(frame1_, QStringLiteral("0"), TwipRect(2565, count_tops[i - 1], 900, 255), count_font, left);
+    this_session_[i] = MakeLabel(frame1_, QStringLiteral("0"), QRect(1215, count_tops[i - 1], 900, 255), count_font, left);
+    all_sessions_[i] = MakeLabel(frame1_, QStringLiteral("0"), QRect(2565, count_tops[i - 1], 900, 255), count_font, left);
     SetColors(this_session_[i], face, text);
     SetColors(all_sessions_[i], face, text);
   }
 
-  label1_ = MakeLabel(frame1_, QString(), TwipRect(90, 1890, 3465, 345), PanelFont("Courier New", 9, false),
+  label1_ = MakeLabel(frame1_, QString(), QRect(90, 1890, 3465, 345), PanelFont("Courier New", 9, false),
                       Qt::AlignHCenter | Qt::AlignTop);
   SetColors(label1_, black, white);
 
   const QFont button_font = PanelFont("Arial", 8.25, false);
   command1_ = new QPushButton(QStringLiteral("Close"), frame1_);
-  command1_->setGeometry(TwipRect(750, 2340, 1095, 405));
+  platform::PlaceInTwips(command1_, 750, 2340, 1095, 405);
   command1_->setFont(button_font);
   command2_ = new QPushButton(QStringLiteral("Clear"), frame1_);
-  command2_->setGeometry(TwipRect(1845, 2340, 1095, 405));
+  platform::PlaceInTwips(command2_, 1845, 2340, 1095, 405);
   command2_->setFont(button_font);
   SetBack(command1_, face);
   SetBack(command2_, face);
 
   command1_->installEventFilter(this);
-  connect(command2_, &QPushButton::clicked, this, &ScoresBox::Clear);
+  command2_->installEventFilter(this);
 }
 
+// Both buttons act on the release of any mouse button that went down on them, wherever the pointer
+// is by then.
 bool ScoresBox::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == command1_ && event->type() == QEvent::MouseButtonRelease) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const int button = ButtonCode(mouse->button());
-    if (button != 0) {
-      // The host hides the panel in its handler; the button still finishes its own release.
-      emit MouseUp(button, 1, static_cast<float>(platform::PixelsToTwips(mouse->position().x())),
-                   static_cast<float>(platform::PixelsToTwips(mouse->position().y())));
-    }
+  if (event->type() != QEvent::MouseButtonRelease || (watched != command1_ && watched != command2_)) {
+    return QWidget::eventFilter(watched, event);
   }
-  return QWidget::eventFilter(watched, event);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const int button = platform::MouseButtonBits(mouse->button());
+  if (button == 0) return false;
+  if (watched == command1_) {
+    // The host hides the panel in its handler; the button still finishes its own release.
+    emit MouseUp(button, 1, static_cast<float>(platform::PixelsToTwips(mouse->position().x())),
+                 static_cast<float>(platform::PixelsToTwips(mouse->position().y())));
+  } else {
+    // The question comes up once the button has finished its release, not over a pressed button.
+    QMetaObject::invokeMethod(this, &ScoresBox::Clear, Qt::QueuedConnection);
+  }
+  return false;
 }
 
 QString ScoresBox::Today() const { return ScoreDate(today_()); }
@@ -331,14 +324,13 @@ void ScoresBox::Report(const QString& message) {
 void ScoresBox::SetBackColor(platform::Color colour) {
   back_color_ = colour;
   PropertyChanged();
-  const QColor back = platform::ToQColor(colour);
-  SetBack(this, back);
-  SetBack(frame1_, back);
-  SetBack(command1_, back);
-  SetBack(command2_, back);
+  SetBack(this, colour);
+  SetBack(frame1_, colour);
+  SetBack(command1_, colour);
+  SetBack(command2_, colour);
   for (std::size_t i = 1; i <= 4; ++i) {
-    SetBack(this_session_[i], back);
-    SetBack(all_sessions_[i], back);
+    SetBack(this_session_[i], colour);
+    SetBack(all_sessions_[i], colour);
   }
 }
 

@@ -75,28 +75,33 @@ std::string StandardInputBox(DialogSeam& seam, QWidget* parent, const std::strin
          }).text;
 }
 
-std::string StandardOpenFile(DialogSeam& seam, QWidget* parent, const std::string& title,
-                             const std::string& directory, const std::string& filter) {
-  const Question q{"OpenFile", directory, title, filter};
+namespace {
+
+using FileDialogFunction = decltype(&QFileDialog::getOpenFileName);
+
+std::string AskForFile(DialogSeam& seam, const char* kind, FileDialogFunction run, QFileDialog::Options options,
+                       QWidget* parent, const std::string& title, const std::string& directory,
+                       const std::string& filter) {
+  const Question q{kind, directory, title, filter};
   return seam.Ask(q, [&] {
-           const QString path = QFileDialog::getOpenFileName(parent, QString::fromStdString(title),
-                                                             QString::fromStdString(directory),
-                                                             QString::fromStdString(filter));
+           const QString path = run(parent, QString::fromStdString(title), QString::fromStdString(directory),
+                                    QString::fromStdString(filter), nullptr, options);
            return path.isEmpty() ? Answer{vbCancel, {}} : Answer{vbOK, path.toStdString()};
          }).text;
 }
 
+}  // namespace
+
+std::string StandardOpenFile(DialogSeam& seam, QWidget* parent, const std::string& title,
+                             const std::string& directory, const std::string& filter) {
+  return AskForFile(seam, "OpenFile", &QFileDialog::getOpenFileName, {}, parent, title, directory, filter);
+}
+
 std::string StandardSaveFile(DialogSeam& seam, QWidget* parent, const std::string& title,
                              const std::string& directory, const std::string& filter) {
-  const Question q{"SaveFile", directory, title, filter};
-  return seam.Ask(q, [&] {
-           // Overwriting is confirmed by the caller, so that the question goes through the seam too.
-           const QString path = QFileDialog::getSaveFileName(parent, QString::fromStdString(title),
-                                                             QString::fromStdString(directory),
-                                                             QString::fromStdString(filter), nullptr,
-                                                             QFileDialog::DontConfirmOverwrite);
-           return path.isEmpty() ? Answer{vbCancel, {}} : Answer{vbOK, path.toStdString()};
-         }).text;
+  // Overwriting is confirmed by the caller, so that the question goes through the seam too.
+  return AskForFile(seam, "SaveFile", &QFileDialog::getSaveFileName, QFileDialog::DontConfirmOverwrite, parent, title,
+                    directory, filter);
 }
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "platform/widgets.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
 
 #include "platform/core/units.h"
@@ -31,6 +33,30 @@ QPixmap PictureFromPng(const std::string& bytes) {
   QPixmap picture;
   if (!bytes.empty()) picture.loadFromData(QByteArray::fromStdString(bytes), "PNG");
   return picture;
+}
+
+int MouseButtonBits(Qt::MouseButtons buttons) {
+  int bits = 0;
+  if (buttons & Qt::LeftButton) bits |= 1;
+  if (buttons & Qt::RightButton) bits |= 2;
+  if (buttons & Qt::MiddleButton) bits |= 4;
+  return bits;
+}
+
+int ShiftBits(Qt::KeyboardModifiers modifiers) {
+  int bits = 0;
+  if (modifiers & Qt::ShiftModifier) bits |= 1;
+  if (modifiers & Qt::ControlModifier) bits |= 2;
+  if (modifiers & Qt::AltModifier) bits |= 4;
+  return bits;
+}
+
+void CenterOnScreen(QWidget* window) {
+  const QScreen* screen = window->parentWidget() ? window->parentWidget()->screen() : QGuiApplication::primaryScreen();
+  if (!screen) return;
+  QRect r(QPoint(), window->size());
+  r.moveCenter(screen->availableGeometry().center());
+  window->move(r.topLeft());
 }
 
 }  // namespace platform

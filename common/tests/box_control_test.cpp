@@ -305,8 +305,11 @@ TEST(BoxControlProperties, DefaultsAreNotWrittenExceptTheFontSize) {
   QWidget host;
   host.setFont(QFont("Courier New"));
   BoxControl button(&host);
+  button.resize(90, 30);
   button.ReadProperties(platform::PropertyBag{});
   EXPECT_EQ(button.BackColor(), platform::SystemColorValue(platform::kButtonText));
+  // Until the host sets BackColor, the face shows the button-text colour.
+  EXPECT_EQ(button.Face().toImage().pixelColor(40, 10), QColor(0, 0, 0));
   EXPECT_EQ(button.ForeColor(), platform::SystemColorValue(platform::kButtonText));
   EXPECT_EQ(button.Font().family(), "Courier New");
   EXPECT_EQ(button.FontSize(), 8.0f);

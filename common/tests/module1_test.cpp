@@ -2,13 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFileDialog>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <ostream>
 
 #include "common/testing/program_folder_test.h"
 #include "platform/core/file_names.h"
 #include "platform/program_folder.h"
 #include "platform/qt_color.h"
+
+void PrintTo(const QColor& colour, std::ostream* os) { *os << colour.name().toStdString(); }
 
 namespace common {
 namespace {
@@ -70,12 +82,33 @@ TEST(UpdateLock, AWindowDestroyedWhileLockedIsForgotten) {
   LockUpdate(ctx, nullptr, false);
 }
 
-TEST(SetMenuColor, PaintsTheBarAndItsMenusAndLeavesAWindowWithoutOne) {
+// The colour a widget shows near its bottom-right corner, inside its border.
+QColor ShownColour(QWidget* widget) {
+  widget->adjustSize();
+  const QImage image = widget->grab().toImage();
+  return image.pixelColor(image.width() - 4, image.height() - 4);
+}
+
+TEST(SetMenuColor, PaintsTheBarAndEveryMenuInTheColourItselfAndLeavesAWindowWithoutOne) {
   QMainWindow form;
+  form.resize(300, 200);
   QMenu* game = form.menuBar()->addMenu("Game");
-  SetMenuColor(&form, platform::RGB(10, 20, 30));
-  EXPECT_EQ(form.menuBar()->palette().color(QPalette::Window), QColor(10, 20, 30));
-  EXPECT_EQ(game->palette().color(QPalette::Window), QColor(10, 20, 30));
+  game->addAction("New");
+  QMenu* more = game->addMenu("More");
+  more->addAction("Deal");
+  auto* help = new QMenu("Help", &form);  // owned by the window, not by the bar
+  help->addAction("About");
+  form.menuBar()->addMenu(help);
+
+  for (const QColor colour : {QColor(10, 120, 30), QColor(250, 250, 250), QColor(0, 0, 0)}) {
+    SCOPED_TRACE(colour.name().toStdString());
+    SetMenuColor(&form, platform::FromQColor(colour));
+    const QImage bar = form.menuBar()->grab().toImage();
+    EXPECT_EQ(bar.pixelColor(bar.width() - 3, bar.height() / 2), colour);
+    EXPECT_EQ(ShownColour(game), colour);
+    EXPECT_EQ(ShownColour(more), colour);
+    EXPECT_EQ(ShownColour(help), colour);
+  }
 
   QWidget plain;
   const QPalette before = plain.palette();
@@ -121,6 +154,81 @@ TEST_F(Module1Test, ScriptedStandardQuestionsAreRecorded) {
   ASSERT_EQ(dialogs->asked.size(), 2u);
   EXPECT_EQ(dialogs->asked[0].kind, "MsgBox");
   EXPECT_EQ(dialogs->asked[1].prompt, "Enter new Color Scheme name");
+}
+
+// The real standard box: what a press of Escape, the window manager's close or a click answers.
+TEST_F(Module1Test, StandardBoxClosedWithoutAButtonNeverAnswersYes) {
+  enum class Ending { kEscape, kClose, kYes };
+  const struct {
+    int style;
+    Ending ending;
+    int answer;
+  } cases[] = {
+      {platform::vbYesNo + platform::vbQuestion, Ending::kEscape, platform::vbNo},
+      {platform::vbYesNo, Ending::kClose, platform::vbNo},
+      {platform::vbYesNoCancel, Ending::kEscape, platform::vbCancel},
+      {platform::vbOKOnly + platform::vbExclamation, Ending::kEscape, platform::vbOK},
+      {platform::vbAbortRetryIgnore, Ending::kClose, platform::vbAbort},
+      {platform::vbYesNo, Ending::kYes, platform::vbYes},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style);
+    Qt::TextFormat format = Qt::AutoText;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      format = box->textFormat();
+      switch (c.ending) {
+        case Ending::kEscape: QTest::keyClick(box, Qt::Key_Escape); break;
+        case Ending::kClose: box->close(); break;
+        case Ending::kYes: box->button(QMessageBox::Yes)->click(); break;
+      }
+    });
+    dialogs->ThenShow("MsgBox");
+    EXPECT_EQ(platform::StandardMsgBox(*ctx->dialogs, nullptr, "<b>Clear ALL scores</b>", c.style, "Quandrel"),
+              c.answer);
+    EXPECT_EQ(format, Qt::PlainText) << "the prompt is shown as it is, markup and all";
+  }
+}
+
+// The real file dialogs: the chosen path comes back whole, an existing file is chosen for saving
+// without a question of the dialog's own (the caller asks through the seam), and Cancel gives "".
+TEST_F(Module1Test, StandardFileDialogsGiveTheChosenPathOrNothing) {
+  WriteFile("saved game.gam", "x");
+  const std::string existing = PathOf("saved game.gam");
+  const auto answer = [](std::function<void(QFileDialog*)> act) {
+    QTimer::singleShot(0, [act] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      act(dialog);
+    });
+  };
+  const std::string folder = ctx->AppPath;
+  const std::string filter = "Quandrel Game File (*.gam)";
+
+  answer([&](QFileDialog* d) {
+    EXPECT_EQ(d->windowTitle(), "Quandrel");
+    EXPECT_EQ(d->nameFilters(), QStringList{QString::fromStdString(filter)});
+    d->selectFile(QString::fromStdString(existing));
+    static_cast<QDialog*>(d)->accept();  // as the dialog's own Save or Open button does
+  });
+  dialogs->ThenShow("OpenFile");
+  EXPECT_EQ(platform::StandardOpenFile(*ctx->dialogs, nullptr, "Quandrel", folder, filter), existing);
+
+  answer([&](QFileDialog* d) {
+    EXPECT_EQ(d->acceptMode(), QFileDialog::AcceptSave);
+    d->selectFile(QString::fromStdString(existing));
+    static_cast<QDialog*>(d)->accept();  // as the dialog's own Save or Open button does
+  });
+  dialogs->ThenShow("SaveFile");
+  EXPECT_EQ(platform::StandardSaveFile(*ctx->dialogs, nullptr, "Quandrel", folder, filter), existing);
+
+  answer([](QFileDialog* d) { d->reject(); });
+  dialogs->ThenShow("SaveFile");
+  EXPECT_EQ(platform::StandardSaveFile(*ctx->dialogs, nullptr, "Quandrel", folder, filter), "");
+  EXPECT_EQ(dialogs->asked.size(), 3u);
+  EXPECT_EQ(dialogs->asked[0].prompt, folder);
+  EXPECT_EQ(dialogs->asked[0].style, filter);
 }
 
 }  // namespace

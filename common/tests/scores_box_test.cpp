@@ -9,14 +9,13 @@
 #include <QPushButton>
 #include <QTest>
 
-#include <sys/resource.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <memory>
 #include <string>
 
 #include "common/testing/program_folder_test.h"
+#include "platform/core/testing/scratch_files.h"
 #include "platform/qt_color.h"
 
 namespace common {
@@ -33,26 +32,7 @@ constexpr char kWonAndLostFile[] = "7B631F3B3F796662626D7976637A7D6B6772\r\n";  
 
 std::string Scrambled(const std::string& plain) { return ScrambleScoreLine(plain) + "\r\n"; }
 
-// While it lives, no file of this process may grow beyond a few bytes, so every write of the
-// statistics file fails, as on a full disk; this works for any user, root included.
-class FailingWrites {
- public:
-  FailingWrites() {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    old_handler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old_;
-    small.rlim_cur = 8;
-    setrlimit(RLIMIT_FSIZE, &small);
-  }
-  ~FailingWrites() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, old_handler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*old_handler_)(int) = nullptr;
-};
+using platform::testing::FailingWrites;
 
 class ScoresBoxTest : public testing::ProgramFolderTest {
  protected:
@@ -74,6 +54,14 @@ class ScoresBoxTest : public testing::ProgramFolderTest {
   }
 
   std::string ScoreFile() const { return ReadFile("quandrel.sco"); }
+
+  // Presses a mouse button on Clear and releases it at release_at (in Clear's pixels), then lets
+  // the question that follows the release come up.
+  static void ReleaseOnClear(ScoresBox& box, Qt::MouseButton button, QPoint release_at = QPoint(5, 5)) {
+    QTest::mousePress(box.Command2(), button, {}, QPoint(5, 5));
+    QTest::mouseRelease(box.Command2(), button, {}, release_at);
+    QCoreApplication::processEvents();
+  }
 };
 
 TEST_F(ScoresBoxTest, AMissingOrEmptyFileIsCreatedWithTheScrambledZeroLine) {
@@ -158,7 +146,7 @@ TEST_F(ScoresBoxTest, ClearAsksAndOnlyYesResetsFileAndBothColumns) {
   const std::string saved = ScoreFile();
 
   dialogs->Then(vbNo, {}, "MsgBox");
-  QTest::mouseClick(box->Command2(), Qt::LeftButton);
+  ReleaseOnClear(*box, Qt::LeftButton);
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_EQ(dialogs->asked[0].prompt, "Clear ALL scores");
   EXPECT_EQ(dialogs->asked[0].title, "Quandrel");
@@ -167,7 +155,7 @@ TEST_F(ScoresBoxTest, ClearAsksAndOnlyYesResetsFileAndBothColumns) {
   EXPECT_EQ(ScoreFile(), saved);
 
   dialogs->Then(vbYes, {}, "MsgBox");
-  QTest::mouseClick(box->Command2(), Qt::LeftButton);
+  ReleaseOnClear(*box, Qt::LeftButton);
   EXPECT_EQ(dialogs->asked.size(), 2u);
   EXPECT_EQ(Shown(*box), "0 0 0 0 | 0 0 0 0 | Last Update: 05Mar2008");
   EXPECT_EQ(ScoreFile(), kClearedFile);
@@ -182,8 +170,26 @@ TEST_F(ScoresBoxTest, CloseRaisesMouseUpForAnyButtonWithShiftOne) {
   QTest::mouseClick(box->Command1(), Qt::LeftButton, {}, QPoint(10, 4));
   QTest::mouseClick(box->Command1(), Qt::RightButton, Qt::ControlModifier, QPoint(20, 6));
   EXPECT_EQ(raised, (std::vector<std::vector<float>>{{1, 1, 150, 60}, {2, 1, 300, 90}}));
-  QTest::mouseClick(box->Command2(), Qt::RightButton);  // Clear takes the left button only
+  dialogs->Then(vbNo, {}, "MsgBox");
+  ReleaseOnClear(*box, Qt::LeftButton);  // Clear raises no event
   EXPECT_EQ(raised.size(), 2u);
+}
+
+TEST_F(ScoresBoxTest, ClearAsksOnTheReleaseOfAnyButtonPressedOnItWhereverThePointerIs) {
+  auto box = Make();
+  const struct {
+    Qt::MouseButton button;
+    QPoint release_at;
+  } cases[] = {
+      {Qt::RightButton, {5, 5}},
+      {Qt::MiddleButton, {5, 5}},
+      {Qt::LeftButton, {-40, 10}},  // dragged off the button before the release
+  };
+  for (const auto& c : cases) {
+    dialogs->Then(vbNo, {}, "MsgBox");
+    ReleaseOnClear(*box, c.button, c.release_at);
+  }
+  EXPECT_EQ(dialogs->asked.size(), 3u);
 }
 
 TEST_F(ScoresBoxTest, AnExistingFileThatCannotBeReadIsNeverOverwritten) {

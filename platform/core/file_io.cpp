@@ -39,6 +39,14 @@ int WriteAndClose(int fd, std::string_view bytes) {
   return error;
 }
 
+// EACCES when path is an existing file that the user may not write, else 0. The rename that
+// replaces a file needs only the folder's permission, so without this a file the user made
+// read-only would be replaced all the same.
+int RefuseReadOnly(const std::string& path) {
+  if (::access(path.c_str(), W_OK) == 0 || errno == ENOENT) return 0;
+  return errno;
+}
+
 }  // namespace
 
 FileReadResult ReadWholeFile(const std::string& path) {
@@ -88,6 +96,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 
 FileWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+  if (const int error = RefuseReadOnly(path); error != 0) return Failed(error);
   std::string temp = path + ".XXXXXX";
   const int fd = ::mkstemp(temp.data());
   if (fd < 0) return Failed(errno);
@@ -106,6 +115,7 @@ FileWriteResult ReplaceFileAtomically(const std::string& path, std::string_view 
 }
 
 FileWriteResult WriteThroughScratch(const std::string& scratch, const std::string& path, std::string_view bytes) {
+  if (const int error = RefuseReadOnly(path); error != 0) return Failed(error);
   // O_NOFOLLOW: the scratch name is fixed, so a link planted under it must not redirect the write.
   const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return Failed(errno);

@@ -107,6 +107,7 @@ class FNDialog : public QWidget {
  private:
   QFont HostFont() const;
   void ApplyBackColor();
+  void ShowPicture(const QPixmap& picture);
   void PropertyChanged() { properties_changed_ = true; }
 
   ProgramContext& ctx_;

@@ -80,8 +80,8 @@ class ScoresBox : public QWidget {
   // The statistics file, without folder: ProgramName() + ".sco".
   QString ScoreFile() const { return program_name_ + ".sco"; }
 
-  // Asks whether to clear all scores and, on Yes, resets the file and both columns. Run by the
-  // Clear button.
+  // Asks whether to clear all scores and, on Yes, resets the file and both columns. Run once the
+  // Clear button has been released after a press of any mouse button on it.
   void Clear();
 
   // The panel's controls, for hosts that style them and for tests.

@@ -5,25 +5,16 @@
 #include <filesystem>
 #include <fstream>
 
+#include "platform/core/testing/scratch_files.h"
+
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-class FileNamesTest : public ::testing::Test {
+class FileNamesTest : public testing::ScratchFolderTest {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("suite-fn-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Path(const std::string& name) const { return (dir_ / name).string(); }
   void Touch(const std::string& name) const { std::ofstream(Path(name)) << "x"; }
-
-  fs::path dir_;
 };
 
 TEST_F(FileNamesTest, FileExistsOnlyForAFileOfExactlyThatName) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
+
 namespace platform {
 namespace {
 
@@ -10,6 +14,17 @@ TEST(RoundEven, HalvesGoToTheEvenNeighbour) {
       {2.5, 2}, {3.5, 4}, {3877.5, 3878}, {3440.5, 3440}, {-2.5, -2}, {0.49, 0}, {1.51, 2}, {-1.6, -2},
   };
   for (const auto& c : cases) EXPECT_EQ(RoundEven(c.in), c.out) << c.in;
+}
+
+TEST(RoundEven, ValuesThatLongCannotHoldStayAtItsEnds) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const struct { double in; long out; } cases[] = {
+      {1e300, LONG_MAX}, {inf, LONG_MAX}, {-1e300, LONG_MIN}, {-inf, LONG_MIN}, {std::nan(""), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RoundEven(c.in), c.out) << c.in;
+  EXPECT_EQ(TwipsToPixels(1e300), INT_MAX);
+  EXPECT_EQ(TwipsToPixels(-1e12), INT_MIN);
+  EXPECT_EQ(PointsToPixels(std::nan("")), 0);
 }
 
 TEST(Units, TwipsPixelsAndPoints) {

@@ -22,4 +22,13 @@ void SetColorRole(QWidget* widget, QPalette::ColorRole role, Color colour);
 std::string PictureToPng(const QPixmap& picture);
 QPixmap PictureFromPng(const std::string& bytes);
 
+// The mouse buttons and the shift state as the controls' mouse and key events report them:
+// buttons 1 left, 2 right, 4 middle (any other button adds nothing); shift 1 Shift, 2 Ctrl, 4 Alt.
+int MouseButtonBits(Qt::MouseButtons buttons);
+int ShiftBits(Qt::KeyboardModifiers modifiers);
+
+// Moves a window so that it stands in the middle of the screen of its parent, or of the primary
+// screen when it has none.
+void CenterOnScreen(QWidget* window);
+
 }  // namespace platform

@@ -32,11 +32,12 @@ FileReadResult ReadWholeFile(const std::string& path);
 std::vector<std::string> SplitLines(std::string_view text);
 
 // Writes bytes to a temporary file beside path, flushes and closes it, and renames it over path,
-// so that a failed write leaves the old file whole. The old file's permissions are kept.
+// so that a failed write leaves the old file whole. The old file's permissions are kept. An
+// existing file that the user may not write is refused (EACCES), as a direct write would be.
 FileWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // Writes bytes to the scratch file (replacing it), then renames the scratch file over path. A
-// failure leaves path whole.
+// failure leaves path whole; a path that the user may not write is refused (EACCES).
 FileWriteResult WriteThroughScratch(const std::string& scratch, const std::string& path, std::string_view bytes);
 
 // Creates path, which must not exist yet, and writes bytes to it. An existing file is never

@@ -8,12 +8,14 @@ namespace platform {
 inline constexpr int kTwipsPerPixel = 15;
 inline constexpr int kScreenDpi = 96;
 
-// Nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4).
+// Nearest whole number, a half going to the even neighbour (2.5 -> 2, 3.5 -> 4). A value beyond
+// the range of long is held at its nearer end, and NaN gives 0.
 long RoundEven(double value);
 
+// Whole pixels, held within the range of int.
 int TwipsToPixels(double twips);
 double PixelsToTwips(double pixels);
-// A font size in points as a pixel size at 96 dpi.
+// A font size in points as a pixel size at 96 dpi, held within the range of int.
 int PointsToPixels(double points);
 
 }  // namespace platform
