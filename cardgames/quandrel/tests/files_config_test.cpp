@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/testing/program_folder_test.h"
-#include "files_fixture.h"
+#include "platform/core/testing/scratch_files.h"
 #include "model/config_file.h"
 
 namespace quandrel {
@@ -162,7 +162,7 @@ TEST_F(ConfigFileTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
   CfgSettings s;
   s.FontName = "a font name long enough to pass the limit";
   {
-    testing::FileSizeLimit limit(40);
+    platform::testing::FailingWrites limit(40);
     const FileWriteResult written = SavecfgFile(CfgPath(), s, FixedTime);
     EXPECT_FALSE(written.ok);
     EXPECT_FALSE(written.error.empty());
@@ -178,14 +178,19 @@ TEST_F(ConfigFileTest, AFailedWriteIsReportedAndLeavesTheOldFileWhole) {
 }
 
 TEST_F(ConfigFileTest, ReadOnlyFolderRefusesTheWrite) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
   const std::string folder = PathOf("locked");
   std::filesystem::create_directory(folder);
   ASSERT_TRUE(SavecfgFile(folder + "/quandrel.cfg", CfgSettings{}, FixedTime).ok);
+  ::chmod(dir->path().toLocal8Bit().constData(), 0755);
   ::chmod(folder.c_str(), 0555);
-  CfgSettings s;
-  s.SoundOn = 1;
-  EXPECT_FALSE(SavecfgFile(folder + "/quandrel.cfg", s, FixedTime).ok);
+  // Root writes into any folder, so the write is tried by an ordinary user.
+  const auto as_user = [&folder] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+    CfgSettings s;
+    s.SoundOn = 1;
+    std::_Exit(SavecfgFile(folder + "/quandrel.cfg", s, FixedTime).ok ? 1 : 0);
+  };
+  EXPECT_EXIT(as_user(), ::testing::ExitedWithCode(0), "");
   ::chmod(folder.c_str(), 0755);
   EXPECT_EQ(ReadcfgFile(folder + "/quandrel.cfg").settings.SoundOn, 0);
 }

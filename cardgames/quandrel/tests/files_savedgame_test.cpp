@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/testing/program_folder_test.h"
-#include "files_fixture.h"
+#include "platform/core/testing/scratch_files.h"
 #include "model/saved_game.h"
 
 namespace quandrel {
@@ -130,7 +130,7 @@ TEST_F(SavedGameTest, SavingUnderAFreeNameReportsWhyItFailed) {
 TEST_F(SavedGameTest, AFailedWriteLeavesNoHalfFile) {
   GameFileSaveResult saved;
   {
-    testing::FileSizeLimit limit(100);
+    platform::testing::FailingWrites limit(100);
     saved = SaveGameFile(PathOf("savedgame;01.gam"), Position(), Places());
   }
   EXPECT_FALSE(saved.ok);

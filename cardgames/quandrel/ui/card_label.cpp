@@ -7,28 +7,9 @@
 
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
+#include "platform/widgets.h"
 
 namespace quandrel {
-
-namespace {
-
-int ButtonBits(Qt::MouseButtons buttons) {
-  int bits = 0;
-  if (buttons & Qt::LeftButton) bits |= 1;
-  if (buttons & Qt::RightButton) bits |= 2;
-  if (buttons & Qt::MiddleButton) bits |= 4;
-  return bits;
-}
-
-int ShiftBits(Qt::KeyboardModifiers modifiers) {
-  int bits = 0;
-  if (modifiers & Qt::ShiftModifier) bits |= 1;
-  if (modifiers & Qt::ControlModifier) bits |= 2;
-  if (modifiers & Qt::AltModifier) bits |= 4;
-  return bits;
-}
-
-}  // namespace
 
 CardLabel::CardLabel(int index, QWidget* parent) : QWidget(parent), index_(index) {
   setAttribute(Qt::WA_OpaquePaintEvent, false);
@@ -142,17 +123,17 @@ void CardLabel::paintEvent(QPaintEvent*) {
 }
 
 void CardLabel::mousePressEvent(QMouseEvent* event) {
-  emit MouseDown(index_, ButtonBits(event->button()), ShiftBits(event->modifiers()),
+  emit MouseDown(index_, platform::MouseButtonBits(event->button()), platform::ShiftBits(event->modifiers()),
                  event->globalPosition().toPoint());
 }
 
 void CardLabel::mouseMoveEvent(QMouseEvent* event) {
-  emit MouseMove(index_, ButtonBits(event->buttons()), ShiftBits(event->modifiers()),
+  emit MouseMove(index_, platform::MouseButtonBits(event->buttons()), platform::ShiftBits(event->modifiers()),
                  event->globalPosition().toPoint());
 }
 
 void CardLabel::mouseReleaseEvent(QMouseEvent* event) {
-  emit MouseUp(index_, ButtonBits(event->button()), ShiftBits(event->modifiers()),
+  emit MouseUp(index_, platform::MouseButtonBits(event->button()), platform::ShiftBits(event->modifiers()),
                event->globalPosition().toPoint());
 }
 
