@@ -9,4 +9,6 @@ jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_TESTS=ON
 cmake --build build-test -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
+# Qt wants a private runtime folder; a fresh one keeps its warning out of the test output.
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 300
