@@ -26,6 +26,13 @@ using platform::PlaceInTwips;
 
 namespace {
 
+common::BoxControl* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
+  auto* button = new common::BoxControl(parent);
+  button->SetCaption(caption);
+  PlaceInTwips(button, left, top, width, height);
+  return button;
+}
+
 constexpr char kSchemeKeySuffix[] = ".col";
 constexpr float kPreviewFontPoints = 18.0f;
 
@@ -128,9 +135,7 @@ void Form6::CreateControls() {
   ColPik2 = new common::ColPik(Frame3);
   PlaceInTwips(ColPik2, 1740, 300, common::ColPik::kWidthTwips, common::ColPik::kHeightTwips);
   KeepOwnColours(ColPik2);
-  cmdreset = new common::BoxControl(Frame3);
-  cmdreset->SetCaption(QStringLiteral("Reset"));
-  PlaceInTwips(cmdreset, 1740, 2040, 1200, 390);
+  cmdreset = MakeButton(Frame3, QStringLiteral("Reset"), 1740, 2040, 1200, 390);
 
   Frame5 = new QGroupBox(QStringLiteral("Colour Scheme"), this);
   PlaceInTwips(Frame5, 4140, 120, 4560, 4470);
@@ -146,25 +151,13 @@ void Form6::CreateControls() {
   ContrastV->setPageStep(20);
   ContrastV->setValue(kContrastNormal);
   KeepOwnColours(ContrastV);
-  showsch = new common::BoxControl(Frame5);
-  showsch->SetCaption(QStringLiteral("View"));
-  PlaceInTwips(showsch, 2400, 2400, 960, 390);
-  addsch = new common::BoxControl(Frame5);
-  addsch->SetCaption(QStringLiteral("Add"));
-  PlaceInTwips(addsch, 3450, 2400, 960, 390);
-  repsch = new common::BoxControl(Frame5);
-  repsch->SetCaption(QStringLiteral("Replace"));
-  PlaceInTwips(repsch, 2400, 2880, 960, 390);
-  delsch = new common::BoxControl(Frame5);
-  delsch->SetCaption(QStringLiteral("Delete"));
-  PlaceInTwips(delsch, 3450, 2880, 960, 390);
+  showsch = MakeButton(Frame5, QStringLiteral("View"), 2400, 2400, 960, 390);
+  addsch = MakeButton(Frame5, QStringLiteral("Add"), 3450, 2400, 960, 390);
+  repsch = MakeButton(Frame5, QStringLiteral("Replace"), 2400, 2880, 960, 390);
+  delsch = MakeButton(Frame5, QStringLiteral("Delete"), 3450, 2880, 960, 390);
 
-  command3 = new common::BoxControl(this);
-  command3->SetCaption(QStringLiteral("Apply"));
-  PlaceInTwips(command3, 5880, 5820, 1200, 450);
-  command4 = new common::BoxControl(this);
-  command4->SetCaption(QStringLiteral("Exit"));
-  PlaceInTwips(command4, 7260, 5820, 1200, 450);
+  command3 = MakeButton(this, QStringLiteral("Apply"), 5880, 5820, 1200, 450);
+  command4 = MakeButton(this, QStringLiteral("Exit"), 7260, 5820, 1200, 450);
 
   // Add keeps the system button colour in every scheme.
   addsch->SetBackColor(platform::SystemColorValue(platform::kButtonFace));
