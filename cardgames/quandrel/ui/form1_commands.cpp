@@ -26,7 +26,7 @@ namespace quandrel {
 namespace {
 
 constexpr char kExitSound[] = "_exit.wav";
-constexpr char kReleaseDate[] = "June 2024";
+constexpr char kReleaseDate[] = "December 2026";
 
 }  // namespace
 
