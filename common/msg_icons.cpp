@@ -103,25 +103,25 @@ void DrawStop(QPainter& p) {
   p.drawText(QRectF(0, 0, kSize, kSize), Qt::AlignCenter, QStringLiteral("STOP"));
 }
 
-void DrawCritical(QPainter& p) {
+// The round face of the critical and happy icons, lit from the upper left.
+void DrawShadedDisc(QPainter& p, const QColor& light, const QColor& dark, const QPen& rim) {
   QRadialGradient shade(QPointF(12, 11), 18);
-  shade.setColorAt(0, QColor(240, 70, 60));
-  shade.setColorAt(1, QColor(190, 16, 16));
-  p.setPen(QPen(QColor(120, 0, 0), 1));
+  shade.setColorAt(0, light);
+  shade.setColorAt(1, dark);
+  p.setPen(rim);
   p.setBrush(shade);
   p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
+}
+
+void DrawCritical(QPainter& p) {
+  DrawShadedDisc(p, QColor(240, 70, 60), QColor(190, 16, 16), QPen(QColor(120, 0, 0), 1));
   p.setPen(QPen(Qt::white, 4, Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(10.5, 10.5), QPointF(21.5, 21.5));
   p.drawLine(QPointF(21.5, 10.5), QPointF(10.5, 21.5));
 }
 
 void DrawHappy(QPainter& p) {
-  QRadialGradient shade(QPointF(12, 11), 18);
-  shade.setColorAt(0, QColor(255, 240, 90));
-  shade.setColorAt(1, QColor(245, 200, 0));
-  p.setPen(QPen(QColor(120, 90, 0), 1.2));
-  p.setBrush(shade);
-  p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
+  DrawShadedDisc(p, QColor(255, 240, 90), QColor(245, 200, 0), QPen(QColor(120, 90, 0), 1.2));
   p.setPen(Qt::NoPen);
   p.setBrush(kOutline);
   p.drawEllipse(QPointF(11, 12), 2, 2.8);
