@@ -60,8 +60,8 @@ int AboutForm::ShowModal() {
 }
 
 void AboutForm::Form_Activate() {
-  platform::SetColorRole(this, QPalette::Window, ctx_.SchemeColors[2]);
-  platform::SetColorRole(AboutText, QPalette::Base, ctx_.SchemeColors[2]);
+  platform::SetColorRole(this, QPalette::Window, ctx_.SchemeColors[platform::kSchemeBackgroundRow]);
+  platform::SetColorRole(AboutText, QPalette::Base, ctx_.SchemeColors[platform::kSchemeBackgroundRow]);
   const std::size_t panel = static_cast<std::size_t>(ctx_.SchemePanelIndex);
   if (panel < ctx_.SchemeColors.size()) {
     aboutok->SetBackColor(ctx_.SchemeColors[panel]);

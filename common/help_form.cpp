@@ -46,7 +46,7 @@ void Form4::Form_Load() {
 
 void Form4::Form_Activate() {
   WebBrowser1->Navigate(tag_);
-  platform::SetColorRole(this, QPalette::Window, ctx_.SchemeColors[2]);
+  platform::SetColorRole(this, QPalette::Window, ctx_.SchemeColors[platform::kSchemeBackgroundRow]);
   const std::size_t panel = static_cast<std::size_t>(ctx_.SchemePanelIndex);
   if (panel < ctx_.SchemeColors.size()) {
     for (QPushButton* b : {Command1, Command2, command3}) platform::SetColorRole(b, QPalette::Button, ctx_.SchemeColors[panel]);

@@ -20,8 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "colorscheme/scheme_store.h"
 #include "platform/core/color.h"
-#include "model/scheme_store.h"
 #include "platform/core/file_io.h"
 
 namespace quandrel {
@@ -34,14 +34,6 @@ using platform::ReadWholeFile;
 using platform::ReplaceFileAtomically;
 using platform::SplitLines;
 using platform::WriteThroughScratch;
-
-// --- Number-to-text in the print form --------------------------------------------------------------
-
-// A whole number with a blank before it when it is not negative: " 1", "-5".
-std::string NumberText(std::int64_t value);
-// A single-precision number with up to seven significant digits, a blank before it when it is not
-// negative and no zero before the decimal point: " 1", " .8", " 1.15", "-.5".
-std::string SingleText(float value);
 
 // --- The configuration file -----------------------------------------------------------------------
 
@@ -66,7 +58,7 @@ struct CfgSettings {
   // The background colours of suits 1 to 5.
   std::array<platform::Color, 5> SuitColor = {platform::QBColor(0), platform::QBColor(1), platform::QBColor(2),
                                               platform::QBColor(6), platform::QBColor(4)};
-  std::string SchemeName = kDefaultSchemeKey;
+  std::string SchemeName = colorscheme::kDefaultSchemeKey;
   std::string FontName = kDefaultCfgFontName;
 
   bool operator==(const CfgSettings&) const = default;

@@ -13,7 +13,7 @@
 #include "common/box_control.h"
 #include "common/col_pik.h"
 #include "common/module1.h"
-#include "model/scheme_store.h"
+#include "colorscheme/scheme_store.h"
 #include "options/font_list.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
@@ -206,7 +206,7 @@ void Form6::ShowModal() {
 
 void Form6::FillSchemeList() {
   QStringList names;
-  for (const std::string& name : SchemeStore(ctx_.AppPath).SchemeNames()) names << QString::fromStdString(name);
+  for (const std::string& name : colorscheme::SchemeStore(ctx_.AppPath).SchemeNames()) names << QString::fromStdString(name);
   SortLikeListBox(names);
   List1->clear();
   List1->addItems(names);
@@ -348,7 +348,7 @@ void Form6::cmdreset_MouseUp() {
 // --- Scheme preview --------------------------------------------------------------------------------
 
 platform::Color Form6::ReadSchemeForDialog(const std::string& key) {
-  const SchemeReadResult read = SchemeStore(ctx_.AppPath).ReadSchemeForDialog(key, ctx_.SchemeColors);
+  const colorscheme::SchemeReadResult read = colorscheme::SchemeStore(ctx_.AppPath).ReadSchemeForDialog(key, ctx_.SchemeColors);
   if (read.ok) {
     ctx_.SchemeColors = read.colors;
     return read.colour2;
@@ -379,7 +379,7 @@ void Form6::ContrastV_Change() {
 }
 
 void Form6::showsch_MouseUp() {
-  ctx_.SchemeColors = MakeSchemeFromBase(ColPik1->SchemeColor(), ContrastV->value());
+  ctx_.SchemeColors = colorscheme::MakeSchemeFromBase(ColPik1->SchemeColor(), ContrastV->value());
   host_.ApplyDialogColors(*this);
 }
 
@@ -393,8 +393,8 @@ void Form6::addsch_MouseUp() {
   const std::string name =
       platform::StandardInputBox(*ctx_.dialogs, this, "Enter new Color Scheme name", ctx_.ProductName);
   if (name.empty()) return;
-  const SchemeChangeResult result = SchemeStore(ctx_.AppPath).AddScheme(name, ctx_.SchemeColors);
-  if (result.outcome == SchemeChange::kAdded) FillSchemeList();
+  const colorscheme::SchemeChangeResult result = colorscheme::SchemeStore(ctx_.AppPath).AddScheme(name, ctx_.SchemeColors);
+  if (result.outcome == colorscheme::SchemeChange::kAdded) FillSchemeList();
   if (const std::string message = result.Message(); !message.empty()) StandardMessage(message, platform::vbOKOnly);
 }
 
@@ -405,7 +405,7 @@ void Form6::repsch_MouseUp() {
     return;
   }
   if (StandardMessage("Replace color scheme: " + entry, platform::vbYesNo) != platform::vbYes) return;
-  const SchemeChangeResult result = SchemeStore(ctx_.AppPath).ReplaceScheme(entry, ctx_.SchemeColors);
+  const colorscheme::SchemeChangeResult result = colorscheme::SchemeStore(ctx_.AppPath).ReplaceScheme(entry, ctx_.SchemeColors);
   if (const std::string message = result.Message(); !message.empty()) StandardMessage(message, platform::vbOKOnly);
 }
 
@@ -416,9 +416,9 @@ void Form6::delsch_MouseUp() {
     return;
   }
   if (StandardMessage("Delete color scheme: " + entry, platform::vbYesNo) != platform::vbYes) return;
-  const SchemeChangeResult result =
-      SchemeStore(ctx_.AppPath).DeleteScheme(entry, host_.Settings().SchemeName);
-  if (result.outcome == SchemeChange::kDeleted) FillSchemeList();
+  const colorscheme::SchemeChangeResult result =
+      colorscheme::SchemeStore(ctx_.AppPath).DeleteScheme(entry, host_.Settings().SchemeName);
+  if (result.outcome == colorscheme::SchemeChange::kDeleted) FillSchemeList();
   if (const std::string message = result.Message(); !message.empty()) StandardMessage(message, platform::vbOKOnly);
 }
 

@@ -195,16 +195,7 @@ TEST_F(ConfigFileTest, ReadOnlyFolderRefusesTheWrite) {
   EXPECT_EQ(ReadcfgFile(folder + "/quandrel.cfg").settings.SoundOn, 0);
 }
 
-TEST(ConfigNumberText, PrintForm) {
-  EXPECT_EQ(NumberText(0), " 0");
-  EXPECT_EQ(NumberText(-12), "-12");
-  EXPECT_EQ(SingleText(1.0f), " 1");
-  EXPECT_EQ(SingleText(0.8f), " .8");
-  EXPECT_EQ(SingleText(-0.5f), "-.5");
-  EXPECT_EQ(SingleText(1.5f), " 1.5");
-  // Seven significant digits, as a single-precision number prints.
-  EXPECT_EQ(SingleText(4990.0f / 4815.0f), " 1.036345");
-  EXPECT_EQ(SingleText(0.05f), " .05");
+TEST(ConfigFileName, IsTheProductFileWithCfg) {
   EXPECT_EQ(CfgFileName("wistrane"), "wistrane.cfg");
 }
 

@@ -20,7 +20,7 @@
 #include "common/box_control.h"
 #include "common/col_pik.h"
 #include "common/testing/program_folder_test.h"
-#include "model/scheme_store.h"
+#include "colorscheme/scheme_store.h"
 #include "options/font_list.h"
 #include "options/form6.h"
 #include "platform/qt_color.h"
@@ -32,7 +32,7 @@ using platform::QBColor;
 using platform::RGB;
 using quandrel::CfgSettings;
 using quandrel::Form6;
-using quandrel::SchemeColorTable;
+using colorscheme::SchemeColorTable;
 
 // Records what the window asks of its program, and otherwise does what the free-cell table does.
 class FakeHost final : public quandrel::OptionsHost {
@@ -75,13 +75,13 @@ class FakeHost final : public quandrel::OptionsHost {
 // A stored scheme whose rows tell apart: row i is RGB(red, 10 i, 100 + i).
 SchemeColorTable Stored(int red) {
   SchemeColorTable t{};
-  for (int i = 0; i < quandrel::kSchemeRowCount; ++i) t[i] = RGB(red, 10 * i, 100 + i);
+  for (int i = 0; i < colorscheme::kSchemeRowCount; ++i) t[i] = RGB(red, 10 * i, 100 + i);
   return t;
 }
 
 std::string Block(const std::string& key, int red) {
   std::string text = key + "\r\n";
-  for (int i = 0; i < quandrel::kSchemeRowCount; ++i) {
+  for (int i = 0; i < colorscheme::kSchemeRowCount; ++i) {
     text += " " + std::to_string(red) + "; " + std::to_string(10 * i) + "; " + std::to_string(100 + i) + "\r\n";
   }
   return text;
@@ -244,7 +244,7 @@ TEST_F(OptionsWindowTest, PickingASchemeWithTheContrastBarMovedPreviewsItsBaseAt
   form->ContrastV->setValue(150);
   ClickScheme("ocean");
   EXPECT_EQ(form->ContrastV->value(), 100);
-  EXPECT_EQ(ctx->SchemeColors, quandrel::MakeSchemeFromBase(Stored(20)[2], 100));
+  EXPECT_EQ(ctx->SchemeColors, colorscheme::MakeSchemeFromBase(Stored(20)[2], 100));
 
   ClickScheme("Sunset");  // the bar is at 100 now: as stored
   EXPECT_EQ(ctx->SchemeColors, Stored(150));
@@ -258,11 +258,11 @@ TEST_F(OptionsWindowTest, ViewAndTheContrastBarPreviewASchemeMadeFromTheBaseColo
   host->calls.clear();
 
   Click(form->showsch);
-  EXPECT_EQ(ctx->SchemeColors, quandrel::MakeSchemeFromBase(base, 100));
+  EXPECT_EQ(ctx->SchemeColors, colorscheme::MakeSchemeFromBase(base, 100));
   EXPECT_EQ(host->calls, std::vector<std::string>({"ApplyDialogColors"}));
 
   form->ContrastV->setValue(50);
-  EXPECT_EQ(ctx->SchemeColors, quandrel::MakeSchemeFromBase(base, 50));
+  EXPECT_EQ(ctx->SchemeColors, colorscheme::MakeSchemeFromBase(base, 50));
   EXPECT_EQ(ctx->SchemeColors[3], RGB(136, 36, 1));
   EXPECT_EQ(form->repsch->BackColor(), ctx->SchemeColors[4]);
   EXPECT_EQ(host->settings.SchemeName, "ocean.col");

@@ -20,7 +20,7 @@
 #include "common/box_control.h"
 #include "common/help_form.h"
 #include "common/scores_box.h"
-#include "model/scheme_store.h"
+#include "colorscheme/scheme_store.h"
 #include "platform/core/file_io.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
@@ -50,8 +50,8 @@ class WindowCommandsTest : public testing::WindowTest {
   }
 
   // The colours of a scheme of the folder's all.col as the window uses them.
-  SchemeColorTable LoadedScheme(const std::string& key) {
-    const SchemeReadResult read = SchemeStore(ctx->AppPath).LoadColorScheme(key);
+  colorscheme::SchemeColorTable LoadedScheme(const std::string& key) {
+    const colorscheme::SchemeReadResult read = colorscheme::SchemeStore(ctx->AppPath).LoadColorScheme(key);
     EXPECT_TRUE(read.ok) << key;
     return read.colors;
   }
@@ -311,8 +311,8 @@ TEST_F(WindowCommandsTest, ApplyRecoloursTheCardsAndTheWindowInTheChosenScheme) 
   Click(form->cmdopts);
 
   EXPECT_EQ(form->State().settings.SchemeName, "xp.col");
-  const SchemeColorTable expected = LoadedScheme("xp.col");
-  for (int i = 0; i < kSchemeRowCount; ++i) EXPECT_EQ(ctx->SchemeColors[i], expected[i]) << "row " << i;
+  const colorscheme::SchemeColorTable expected = LoadedScheme("xp.col");
+  for (int i = 0; i < colorscheme::kSchemeRowCount; ++i) EXPECT_EQ(ctx->SchemeColors[i], expected[i]) << "row " << i;
   for (int c = 20; c < 30; ++c) EXPECT_EQ(form->cardy[static_cast<std::size_t>(c)]->BackColor(), yellow) << c;
   EXPECT_EQ(form->cardy[10]->BackColor(), form->State().settings.SuitColor[1]);
   for (common::BoxControl* b : form->Buttons()) EXPECT_EQ(b->BackColor(), expected[4]);
@@ -368,8 +368,8 @@ TEST_F(WindowCommandsTest, ASchemeThatIsNotStoredFallsBackToTheDefault) {
   EXPECT_EQ(dialogs->asked[0].prompt, "Colour Scheme: gone.col not found");
   EXPECT_EQ(dialogs->asked[0].style, "vbcritical");
   EXPECT_EQ(form->State().settings.SchemeName, "default.col");
-  const SchemeColorTable fallback = LoadedScheme("default.col");
-  for (int i = 0; i < kSchemeRowCount; ++i) EXPECT_EQ(ctx->SchemeColors[i], fallback[i]) << "row " << i;
+  const colorscheme::SchemeColorTable fallback = LoadedScheme("default.col");
+  for (int i = 0; i < colorscheme::kSchemeRowCount; ++i) EXPECT_EQ(ctx->SchemeColors[i], fallback[i]) << "row " << i;
 
   // The same through the trigger, after a scheme was applied.
   form->State().settings.SchemeName = "xp.col";

@@ -20,7 +20,7 @@
 #include "common/help_form.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
-#include "model/scheme_store.h"
+#include "colorscheme/scheme_store.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
@@ -314,15 +314,15 @@ bool Form1::SavecfgFile() {
 
 void Form1::LoadColorScheme(const std::string& key) {
   common::ProgramContext& ctx = state_.ctx;
-  const SchemeStore store(ctx.AppPath);
-  SchemeReadResult read = store.LoadColorScheme(key);
+  const colorscheme::SchemeStore store(ctx.AppPath);
+  colorscheme::SchemeReadResult read = store.LoadColorScheme(key);
   if (!read.ok) {
     Ask(read.message, "vbcritical");
-    state_.settings.SchemeName = kDefaultSchemeKey;
+    state_.settings.SchemeName = colorscheme::kDefaultSchemeKey;
     // The window takes the default's colours as well as its name, so that what it shows is what
     // the configuration file will name; the built-in copy serves when the file's is damaged.
-    read = store.LoadColorScheme(kDefaultSchemeKey);
-    if (!read.ok) read.colors = DeriveSchemeRows(BuiltInDefaultScheme());
+    read = store.LoadColorScheme(colorscheme::kDefaultSchemeKey);
+    if (!read.ok) read.colors = colorscheme::DeriveSchemeRows(colorscheme::BuiltInDefaultScheme());
   }
   std::copy(read.colors.begin(), read.colors.end(), ctx.SchemeColors.begin());
   appliedColors_ = ctx.SchemeColors;

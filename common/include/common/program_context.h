@@ -1,11 +1,11 @@
 #pragma once
 
-#include <array>
 #include <memory>
 #include <string>
 
 #include "platform/core/color.h"
 #include "platform/core/random.h"
+#include "platform/core/scheme_colors.h"
 #include "platform/dialogs.h"
 #include "platform/sound.h"
 #include "platform/update_lock.h"
@@ -25,7 +25,7 @@ struct ProgramContext {
   int SoundOn = 1;
   int TrueValue = 1;
   int FalseValue = 0;
-  std::array<platform::Color, 13> SchemeColors{};
+  platform::SchemeColorTable SchemeColors{};
   int SchemePanelIndex = 4;
 
   platform::Random random;

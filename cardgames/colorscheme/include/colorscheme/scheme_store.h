@@ -1,7 +1,7 @@
 #pragma once
 
 // The colour-scheme store: the file "all.col" in the program folder, which every program of the
-// suite reads in the same format.
+// suite reads in the same format. No window and no card table: the puzzle programs link it too.
 //
 // A scheme is a block of 14 lines ended by CR LF: the key (the name in lower case followed by
 // ".col"), then rows 0 to 12, each " R; G; B" with every part 0-255 written with its leading
@@ -9,36 +9,44 @@
 // name as lists show it. "default.col" is the default scheme; when the file lacks it, a built-in
 // copy serves.
 //
-// One rule decides whether a key, a list entry or a typed name means a stored scheme, for load,
-// add, replace and delete alike: both name the same scheme when the text before ".col" (the whole
-// text when it has none) is equal once surrounding blanks are dropped and letter case is ignored.
+// A wanted key names the first block whose whole key line matches it (KeyMatch says how), so load,
+// preview, replace and delete each act on exactly one block: "ocean.col.old" is another scheme
+// than "ocean.col", and a second block under the same key is never touched with the first.
 //
 // Changes are written to "newall.cox" and renamed over "all.col", so a failure leaves the old
 // file whole.
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/core/color.h"
+#include "platform/core/scheme_colors.h"
 
-namespace quandrel {
+namespace colorscheme {
 
-inline constexpr int kSchemeRowCount = 13;
-using SchemeColorTable = std::array<platform::Color, kSchemeRowCount>;
+using platform::kSchemeRowCount;
+using platform::SchemeColorTable;
 
 inline constexpr char kSchemeFileName[] = "all.col";
 inline constexpr char kSchemeScratchFileName[] = "newall.cox";
 inline constexpr char kDefaultSchemeKey[] = "default.col";
 inline constexpr char kSchemeKeyMark[] = ".col";
 
+enum class KeyMatch {
+  // The whole key, ignoring letter case and blanks around the name: "Sea.col" and " SEA .col"
+  // are the key "sea.col"; "sea.col.old" is not. The card programs match this way.
+  kIgnoreCaseAndBlanks,
+  // The whole key line byte for byte, as the puzzle programs' readers match.
+  kExact,
+};
+
 // The name a line shows in the scheme list: the text before its first ".col"; false when the
 // line holds no ".col".
 bool SchemeNameOfLine(std::string_view line, std::string* name);
-// Whether two keys, names or list entries name the same scheme (see above).
-bool SameScheme(std::string_view a, std::string_view b);
-// The key a name is stored under: blanks around it dropped, lower case, ".col" appended.
+// Whether two keys name the same scheme.
+bool SameSchemeKey(std::string_view a, std::string_view b, KeyMatch match = KeyMatch::kIgnoreCaseAndBlanks);
+// The key a typed name is stored under: blanks around it dropped, lower case, ".col" appended.
 std::string SchemeKeyOf(std::string_view name);
 
 // One row as stored: " R; G; B". A system colour is written as the colour it stands for.
@@ -47,9 +55,9 @@ std::string SchemeRowText(platform::Color colour);
 // The default scheme as stored rows, used when "all.col" holds no "default.col".
 SchemeColorTable BuiltInDefaultScheme();
 
-// The rows the main window uses: row 3 = row 2 + 32 per part (a sum above 256 becomes 254, and 256
-// is taken as 255), row 5 = row 4 - 32 per part (a result below 1 becomes 8). The stored rows 3
-// and 5 are not used.
+// The rows a program shows: row 3 = row 2 + 32 per part (a sum above 256 becomes 254, and 256 is
+// taken as 255), row 5 = row 4 - 32 per part (a result below 1 becomes 8). The stored rows 3 and 5
+// are not used.
 SchemeColorTable DeriveSchemeRows(const SchemeColorTable& stored);
 
 // A scheme generated from one base colour (row 2) at a contrast in percent (100 = normal): rows 3
@@ -73,7 +81,7 @@ enum class SchemeChange {
   kDeleted,
   // Nothing changed:
   kEmptyName,      // no name typed or no entry given: the window does nothing
-  kAlreadyExists,  // Add: a scheme of that name is stored
+  kAlreadyExists,  // Add: the scheme list shows a scheme of that name
   kNotFound,       // Replace / Delete: no scheme of that name is stored
   kActiveScheme,   // Delete: the scheme is the one in use
   kAddError,       // Add failed; all.col is as it was
@@ -98,7 +106,7 @@ struct SchemeChangeResult {
 class SchemeStore {
  public:
   // appPath: the program folder with its trailing separator.
-  explicit SchemeStore(std::string appPath);
+  explicit SchemeStore(std::string appPath, KeyMatch match = KeyMatch::kIgnoreCaseAndBlanks);
 
   std::string AllColPath() const { return appPath_ + kSchemeFileName; }
   std::string NewAllColPath() const { return appPath_ + kSchemeScratchFileName; }
@@ -106,6 +114,10 @@ class SchemeStore {
   // The names of all stored schemes in file order (the list box sorts them); empty when the file
   // cannot be read.
   std::vector<std::string> SchemeNames() const;
+
+  // The key of a scheme list entry: the entry with ".col" (blanks dropped and lower case unless
+  // keys match exactly).
+  std::string KeyOfEntry(std::string_view entry) const;
 
   // The scheme of key with rows 3 and 5 derived. A part above 255 shows as 255 (the derived rows
   // start from it as written). A key not stored (other than "default.col"), an unreadable file or a
@@ -121,7 +133,8 @@ class SchemeStore {
   SchemeReadResult ReadSchemeForDialog(const std::string& key, const SchemeColorTable& current,
                                        platform::Color defaultColour3 = 0) const;
 
-  // Appends the scheme under the key of typedName.
+  // Appends the scheme under the key of typedName, unless the scheme list already shows that name
+  // (letter case and surrounding blanks ignored).
   SchemeChangeResult AddScheme(const std::string& typedName, const SchemeColorTable& colors) const;
   // Replaces the rows of the stored scheme named entry (a list entry).
   SchemeChangeResult ReplaceScheme(const std::string& entry, const SchemeColorTable& colors) const;
@@ -130,6 +143,7 @@ class SchemeStore {
 
  private:
   std::string appPath_;
+  KeyMatch match_;
 };
 
-}  // namespace quandrel
+}  // namespace colorscheme

@@ -1,21 +1,29 @@
-#include "model/scheme_store.h"
+#include "colorscheme/scheme_store.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 #include <utility>
 
-#include "model/config_file.h"
+#include "platform/core/file_io.h"
+#include "platform/core/print_zone.h"
 #include "platform/core/units.h"
 
-namespace quandrel {
+namespace colorscheme {
 
 namespace {
 
 using platform::Color;
+using platform::FileReadResult;
+using platform::FileWriteResult;
+using platform::NumberText;
+using platform::ReadWholeFile;
 using platform::RGB;
+using platform::SplitLines;
+using platform::WriteThroughScratch;
 
 constexpr char kCrLf[] = "\r\n";
+constexpr std::size_t kRows = kSchemeRowCount;
 
 std::string_view TrimBlanks(std::string_view text) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -29,11 +37,15 @@ std::string Lower(std::string_view text) {
   return lower;
 }
 
-// The part of a key, entry or name that identifies a scheme: before ".col", trimmed, lower case.
-std::string SchemeIdentity(std::string_view text) {
-  const std::size_t mark = text.find(kSchemeKeyMark);
-  if (mark != std::string_view::npos) text = text.substr(0, mark);
-  return Lower(TrimBlanks(text));
+// What identifies a key when case and blanks are ignored: lower case, blanks around the key and
+// around the name before a final ".col" dropped. Text after ".col" stays part of the key.
+std::string KeyIdentity(std::string_view key) {
+  std::string lower = Lower(TrimBlanks(key));
+  const std::string_view mark = kSchemeKeyMark;
+  if (lower.size() >= mark.size() && lower.compare(lower.size() - mark.size(), mark.size(), mark) == 0) {
+    lower = std::string(TrimBlanks(std::string_view(lower).substr(0, lower.size() - mark.size()))) + kSchemeKeyMark;
+  }
+  return lower;
 }
 
 // The red, green and blue parts of a row as written.
@@ -105,37 +117,48 @@ struct FoundBlock {
   }
 };
 
-// Finds the first block of key in the lines and reads its 13 rows as stored.
-FoundBlock FindBlock(const std::vector<std::string>& lines, const std::string& key) {
-  FoundBlock block;
+// The first key line of key; lines.size() when there is none.
+std::size_t FindKeyLine(const std::vector<std::string>& lines, std::string_view key, KeyMatch match) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string name;
-    if (!SchemeNameOfLine(lines[i], &name) || !SameScheme(name, key)) continue;
-    block.found = true;
-    for (int row = 0; row < kSchemeRowCount; ++row) {
-      const std::size_t at = i + 1 + static_cast<std::size_t>(row);
-      if (at >= lines.size() || lines[at].find(kSchemeKeyMark) != std::string::npos) {
-        block.damage = std::string(kSchemeFileName) + ", line " + std::to_string(i + 1) + ": the scheme ends after " +
-                       std::to_string(row) + " of " + std::to_string(kSchemeRowCount) + " rows";
-        return block;
-      }
-      const auto rgb = ParseRow(lines[at]);
-      if (!rgb) {
-        block.damage = std::string(kSchemeFileName) + ", line " + std::to_string(at + 1) + ": row " +
-                       std::to_string(row) + " is not three whole numbers";
-        return block;
-      }
-      block.rows[static_cast<std::size_t>(row)] = *rgb;
+    if (SchemeNameOfLine(lines[i], nullptr) && SameSchemeKey(lines[i], key, match)) return i;
+  }
+  return lines.size();
+}
+
+// Whether the line ends the block before it: a key line, or no line at all.
+bool EndsBlock(const std::vector<std::string>& lines, std::size_t at) {
+  return at >= lines.size() || lines[at].find(kSchemeKeyMark) != std::string::npos;
+}
+
+// Finds the first block of key in the lines and reads its 13 rows as stored.
+FoundBlock FindBlock(const std::vector<std::string>& lines, const std::string& key, KeyMatch match) {
+  FoundBlock block;
+  const std::size_t keyLine = FindKeyLine(lines, key, match);
+  if (keyLine == lines.size()) return block;
+  block.found = true;
+  for (std::size_t row = 0; row < kRows; ++row) {
+    const std::size_t at = keyLine + 1 + row;
+    if (EndsBlock(lines, at)) {
+      block.damage = std::string(kSchemeFileName) + ", line " + std::to_string(keyLine + 1) +
+                     ": the scheme ends after " + std::to_string(row) + " of " + std::to_string(kSchemeRowCount) +
+                     " rows";
+      return block;
     }
-    return block;
+    const auto rgb = ParseRow(lines[at]);
+    if (!rgb) {
+      block.damage = std::string(kSchemeFileName) + ", line " + std::to_string(at + 1) + ": row " +
+                     std::to_string(row) + " is not three whole numbers";
+      return block;
+    }
+    block.rows[row] = *rgb;
   }
   return block;
 }
 
 // The block of key in the scheme file; not found when the file cannot be read.
-FoundBlock ReadBlock(const std::string& allCol, const std::string& key) {
+FoundBlock ReadBlock(const std::string& allCol, const std::string& key, KeyMatch match) {
   const FileReadResult file = ReadWholeFile(allCol);
-  return file.ok ? FindBlock(SplitLines(file.text), key) : FoundBlock{};
+  return file.ok ? FindBlock(SplitLines(file.text), key, match) : FoundBlock{};
 }
 
 FoundBlock BuiltInDefaultBlock() {
@@ -151,7 +174,7 @@ std::string NotFoundMessage(const std::string& notFound, const FoundBlock& block
   return block.damage.empty() ? notFound : notFound + kCrLf + block.damage;
 }
 
-bool IsDefaultKey(std::string_view key) { return SameScheme(key, kDefaultSchemeKey); }
+bool IsDefaultKey(std::string_view key, KeyMatch match) { return SameSchemeKey(key, kDefaultSchemeKey, match); }
 
 std::string BlockText(const std::string& keyLine, const SchemeColorTable& colors) {
   std::string text = keyLine + kCrLf;
@@ -159,36 +182,27 @@ std::string BlockText(const std::string& keyLine, const SchemeColorTable& colors
   return text;
 }
 
-// Rewrites the lines, handing every stored block named entry to replace (which returns the text
-// that takes its place); a block ends after 13 rows or at the next key line, whichever comes first,
-// so a damaged block never swallows its neighbour. Returns the number of blocks handed over.
+// Rewrites the lines with the block of key replaced by what replace returns for its key line; a
+// block ends after 13 rows or at the next key line, whichever comes first, so a damaged block never
+// swallows its neighbour. False when no block has the key.
 template <typename Replace>
-int RewriteBlocks(const std::vector<std::string>& lines, const std::string& entry, std::string* text, Replace replace) {
-  int matches = 0;
-  for (std::size_t i = 0; i < lines.size();) {
-    std::string name;
-    if (SchemeNameOfLine(lines[i], &name) && SameScheme(name, entry)) {
-      ++matches;
-      *text += replace(lines[i]);
-      std::size_t skipped = 0;
-      ++i;
-      while (i < lines.size() && skipped < static_cast<std::size_t>(kSchemeRowCount) &&
-             lines[i].find(kSchemeKeyMark) == std::string::npos) {
-        ++i;
-        ++skipped;
-      }
-      continue;
-    }
-    *text += lines[i] + kCrLf;
-    ++i;
+bool RewriteBlock(const std::vector<std::string>& lines, const std::string& key, KeyMatch match, std::string* text,
+                  Replace replace) {
+  const std::size_t keyLine = FindKeyLine(lines, key, match);
+  if (keyLine == lines.size()) return false;
+  std::size_t blockEnd = keyLine + 1;
+  while (blockEnd - keyLine <= kRows && !EndsBlock(lines, blockEnd)) ++blockEnd;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (i == keyLine) *text += replace(lines[i]);
+    if (i < keyLine || i >= blockEnd) *text += lines[i] + kCrLf;
   }
-  return matches;
+  return true;
 }
 
 // Rewrites the scheme file through the scratch file with the blocks of entry replaced as replace
 // says, and records in result what happened: done, not found, or the error that left the file whole.
 template <typename Replace>
-void RewriteSchemeFile(const std::string& allCol, const std::string& scratch, const std::string& entry, Replace replace,
+void RewriteSchemeFile(const std::string& allCol, const std::string& scratch, KeyMatch match, Replace replace,
                        SchemeChange done, SchemeChangeResult& result) {
   const FileReadResult file = ReadWholeFile(allCol);
   if (!file.ok) {
@@ -197,7 +211,7 @@ void RewriteSchemeFile(const std::string& allCol, const std::string& scratch, co
     return;
   }
   std::string text;
-  if (RewriteBlocks(SplitLines(file.text), entry, &text, replace) == 0) {
+  if (!RewriteBlock(SplitLines(file.text), result.key, match, &text, replace)) {
     result.outcome = SchemeChange::kNotFound;
     return;
   }
@@ -219,7 +233,9 @@ bool SchemeNameOfLine(std::string_view line, std::string* name) {
   return true;
 }
 
-bool SameScheme(std::string_view a, std::string_view b) { return SchemeIdentity(a) == SchemeIdentity(b); }
+bool SameSchemeKey(std::string_view a, std::string_view b, KeyMatch match) {
+  return match == KeyMatch::kExact ? a == b : KeyIdentity(a) == KeyIdentity(b);
+}
 
 std::string SchemeKeyOf(std::string_view name) { return Lower(TrimBlanks(name)) + kSchemeKeyMark; }
 
@@ -287,7 +303,11 @@ std::string SchemeChangeResult::Message() const {
   return {};
 }
 
-SchemeStore::SchemeStore(std::string appPath) : appPath_(std::move(appPath)) {}
+SchemeStore::SchemeStore(std::string appPath, KeyMatch match) : appPath_(std::move(appPath)), match_(match) {}
+
+std::string SchemeStore::KeyOfEntry(std::string_view entry) const {
+  return match_ == KeyMatch::kExact ? std::string(entry) + kSchemeKeyMark : SchemeKeyOf(entry);
+}
 
 std::vector<std::string> SchemeStore::SchemeNames() const {
   std::vector<std::string> names;
@@ -302,8 +322,8 @@ std::vector<std::string> SchemeStore::SchemeNames() const {
 
 SchemeReadResult SchemeStore::LoadColorScheme(const std::string& key) const {
   SchemeReadResult result;
-  FoundBlock block = ReadBlock(AllColPath(), key);
-  if (!block.found && IsDefaultKey(key)) block = BuiltInDefaultBlock();
+  FoundBlock block = ReadBlock(AllColPath(), key, match_);
+  if (!block.found && IsDefaultKey(key, match_)) block = BuiltInDefaultBlock();
   if (!block.found || !block.damage.empty()) {
     result.message = NotFoundMessage("Colour Scheme: " + key + " not found", block);
     return result;
@@ -318,7 +338,7 @@ SchemeReadResult SchemeStore::ReadSchemeForDialog(const std::string& key, const 
                                                   Color defaultColour3) const {
   SchemeReadResult result;
   result.colors = current;
-  if (IsDefaultKey(key)) {
+  if (IsDefaultKey(key, match_)) {
     result.ok = true;
     result.colors[2] = platform::SystemColorValue(platform::kWindow);
     result.colors[4] = platform::SystemColorValue(platform::kWindow);
@@ -326,7 +346,7 @@ SchemeReadResult SchemeStore::ReadSchemeForDialog(const std::string& key, const 
     result.colour2 = result.colors[2];
     return result;
   }
-  const FoundBlock block = ReadBlock(AllColPath(), key);
+  const FoundBlock block = ReadBlock(AllColPath(), key, match_);
   if (!block.found || !block.damage.empty()) {
     result.message = NotFoundMessage("Color Scheme: " + key + " not found", block);
     return result;
@@ -355,9 +375,10 @@ SchemeChangeResult SchemeStore::AddScheme(const std::string& typedName, const Sc
     return result;
   }
   const std::vector<std::string> lines = SplitLines(file.text);
+  const std::string typed = Lower(TrimBlanks(typedName));
   for (const std::string& line : lines) {
     std::string name;
-    if (SchemeNameOfLine(line, &name) && SameScheme(name, result.key)) {
+    if (SchemeNameOfLine(line, &name) && Lower(TrimBlanks(name)) == typed) {
       result.outcome = SchemeChange::kAlreadyExists;
       return result;
     }
@@ -379,9 +400,9 @@ SchemeChangeResult SchemeStore::ReplaceScheme(const std::string& entry, const Sc
   SchemeChangeResult result;
   result.name = entry;
   if (TrimBlanks(entry).empty()) return result;
-  result.key = SchemeKeyOf(entry);
+  result.key = KeyOfEntry(entry);
   // The stored key line stays as it is; only the rows change.
-  RewriteSchemeFile(AllColPath(), NewAllColPath(), entry,
+  RewriteSchemeFile(AllColPath(), NewAllColPath(), match_,
                     [&colors](const std::string& keyLine) { return BlockText(keyLine, colors); },
                     SchemeChange::kReplaced, result);
   return result;
@@ -391,14 +412,14 @@ SchemeChangeResult SchemeStore::DeleteScheme(const std::string& entry, const std
   SchemeChangeResult result;
   result.name = entry;
   if (TrimBlanks(entry).empty()) return result;
-  result.key = SchemeKeyOf(entry);
-  if (SameScheme(entry, activeSchemeName)) {
+  result.key = KeyOfEntry(entry);
+  if (SameSchemeKey(result.key, activeSchemeName, match_)) {
     result.outcome = SchemeChange::kActiveScheme;
     return result;
   }
-  RewriteSchemeFile(AllColPath(), NewAllColPath(), entry, [](const std::string&) { return std::string(); },
+  RewriteSchemeFile(AllColPath(), NewAllColPath(), match_, [](const std::string&) { return std::string(); },
                     SchemeChange::kDeleted, result);
   return result;
 }
 
-}  // namespace quandrel
+}  // namespace colorscheme
