@@ -43,8 +43,8 @@ void DrawCornerDecoration(TwipsCanvas& canvas, const S& s, const QColor& numberC
       canvas.Frame(lower, s.CornerRadius, numberColour, kScreenPixelTwips, numberColour);
       break;
     case S::kCircle:
-      canvas.FillEllipse({320, 150}, 70, numberColour);
-      canvas.FillEllipse({w - 350, h - 180}, 70, numberColour);
+      canvas.Circle({320, 150}, 70, numberColour);
+      canvas.Circle({w - 350, h - 180}, 70, numberColour);
       break;
     default:
       break;

@@ -24,8 +24,9 @@ TwipsCanvas::TwipsCanvas(QPainter& painter, QSizeF twipsPerPixel, QPointF origin
       ty_(twipsPerPixel.height() > 0 ? twipsPerPixel.height() : kScreenPixelTwips),
       origin_(origin) {}
 
-TwipsCanvas::TwipsCanvas(QPainter& painter, QPointF origin)
-    : TwipsCanvas(painter, painter.device() ? TwipsPerPixel(*painter.device()) : QSizeF(), origin) {}
+TwipsCanvas TwipsCanvas::OnDevice(QPainter& painter, QPointF origin) {
+  return TwipsCanvas(painter, painter.device() ? TwipsPerPixel(*painter.device()) : QSizeF(), origin);
+}
 
 QPointF TwipsCanvas::ToDevice(QPointF twips) const {
   return {(origin_.x() + twips.x()) / tx_, (origin_.y() + twips.y()) / ty_};
@@ -75,11 +76,14 @@ void TwipsCanvas::Fill(const QRectF& twips, const QColor& colour) {
   painter_.fillRect(ToDevice(twips.normalized()), colour);
 }
 
-void TwipsCanvas::FillEllipse(QPointF centre, double radius, const QColor& colour) {
+void TwipsCanvas::Circle(QPointF centre, double radius, const QColor& fill, const QColor& pen, double penTwips) {
   painter_.save();
   painter_.setRenderHint(QPainter::Antialiasing);
-  painter_.setPen(Qt::NoPen);
-  painter_.setBrush(colour);
+  if (pen.isValid())
+    painter_.setPen(QPen(pen, std::max(1.0, std::round(penTwips / tx_))));
+  else
+    painter_.setPen(Qt::NoPen);
+  painter_.setBrush(fill.isValid() ? QBrush(fill) : QBrush(Qt::NoBrush));
   painter_.drawEllipse(ToDevice(centre), radius / tx_, radius / ty_);
   painter_.restore();
 }

@@ -27,8 +27,8 @@ class TwipsCanvas {
  public:
   // origin: where twips (0, 0) lies on the device, in twips from the device's top-left corner.
   TwipsCanvas(QPainter& painter, QSizeF twipsPerPixel, QPointF origin = {});
-  // The device's own resolution (TwipsPerPixel).
-  TwipsCanvas(QPainter& painter, QPointF origin = {});
+  // At the resolution of the painter's device (TwipsPerPixel).
+  static TwipsCanvas OnDevice(QPainter& painter, QPointF origin = {});
 
   QPainter& Painter() { return painter_; }
   double Tx() const { return tx_; }
@@ -51,7 +51,8 @@ class TwipsCanvas {
                          const QString& text);
 
   void Fill(const QRectF& twips, const QColor& colour);
-  void FillEllipse(QPointF centre, double radius, const QColor& colour);
+  // A circle filled with fill (invalid for none), outlined with a pen penTwips wide when pen is valid.
+  void Circle(QPointF centre, double radius, const QColor& fill, const QColor& pen = {}, double penTwips = 0);
   // A frame whose corners are rounded by an ellipse ellipseTwips wide and high (0 gives square
   // corners), drawn inside rect with a pen penTwips wide; fill may be invalid for none.
   void Frame(const QRectF& rect, double ellipseTwips, const QColor& pen, double penTwips, const QColor& fill = {});
