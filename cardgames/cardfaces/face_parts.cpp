@@ -11,12 +11,16 @@ CardClip::CardClip(TwipsCanvas& canvas, QSizeF card) : canvas_(canvas) {
 
 CardClip::~CardClip() { canvas_.Painter().restore(); }
 
-void DrawFaceGround(TwipsCanvas& canvas, const CardSettings& s, const QColor& background) {
-  const QSizeF card(s.CardWidth, s.CardHeight);
-  const QRectF whole(QPointF(0, 0), card);
+FrameLook ScreenFrame(const CardSettings& s) {
+  return {s.RoundedOn > 0 ? static_cast<double>(s.CornerRadius) : 0.0, kScreenPixelTwips, Qt::black};
+}
+
+void DrawFaceGround(TwipsCanvas& canvas, const CardSettings& s, QSizeF size, const QColor& background,
+                    const FrameLook& frame) {
+  const QRectF whole(QPointF(0, 0), size);
   canvas.Fill(whole, background);
-  if (s.PictureOn == 1) canvas.Picture(s.Picture1, PictureRect(card, s.PictureMargin));
-  canvas.Frame(whole, s.RoundedOn > 0 ? s.CornerRadius : 0, Qt::black, kScreenPixelTwips);
+  if (s.PictureOn == 1) canvas.Picture(s.Picture1, PictureRect(size, s.PictureMargin));
+  canvas.Frame(whole, frame.Ellipse, frame.Pen, frame.PenTwips);
 }
 
 }  // namespace cardfaces

@@ -61,13 +61,14 @@ QString CardCode(int value, int suit) {
 void DrawCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, int value, int suit) {
   if (value < 0 || value >= kValues || suit < 1 || suit > kSuits) return;
   const S s = Clamped(settings);
-  const CardClip clip(canvas, QSizeF(s.CardWidth, s.CardHeight));
+  const QSizeF card(s.CardWidth, s.CardHeight);
+  const CardClip clip(canvas, card);
 
   const QColor suitColour = platform::ToQColor(s.SuitColor[static_cast<std::size_t>(suit - 1)]);
   QColor background = platform::ToQColor(s.CardBackColor);
   if (s.CardStyle == S::kClearBackground) background = platform::ToQColor(s.TableColor);
   if (s.CardStyle == S::kColouredBackground) background = suitColour;
-  DrawFaceGround(canvas, s, background);
+  DrawFaceGround(canvas, s, card, background, ScreenFrame(s));
 
   const QColor numberColour =
       s.CardStyle == S::kColouredBackground ? platform::ToQColor(s.NumberColor) : suitColour;

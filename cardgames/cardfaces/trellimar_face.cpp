@@ -100,7 +100,7 @@ void DrawCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int ra
   }
   const CardClip clip(canvas, card);
   const QColor background = platform::ToQColor(s.CardBackColor);
-  DrawFaceGround(canvas, s, background);
+  DrawFaceGround(canvas, s, card, background, ScreenFrame(s));
 
   const QColor colour = SuitColour(suit);
   const QString glyph = SymbolText(GlyphCode(s, suit), SymbolFont());
@@ -178,14 +178,11 @@ void DrawStandardFace(TwipsCanvas& canvas, int rank, QChar suit, QSizeF size) {
 }
 
 void DrawJoker(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int joker, QSizeF size,
-               double framePenTwips, double frameEllipseTwips) {
+               const FrameLook& frame) {
   if (joker != 1 && joker != 2) return;
   const T s = Clamped(settings);
   const CardClip clip(canvas, size);
-  const QRectF whole(QPointF(0, 0), size);
-  canvas.Fill(whole, platform::ToQColor(s.CardBackColor));
-  if (s.PictureOn == 1) canvas.Picture(s.Picture1, PictureRect(size, s.PictureMargin));
-  canvas.Frame(whole, frameEllipseTwips, QColor(10, 10, 10), framePenTwips);
+  DrawFaceGround(canvas, s, size, platform::ToQColor(s.CardBackColor), frame);
   const QColor colour = platform::ToQColor(platform::QBColor(joker == 1 ? 0 : 4));
   const QFont font = canvas.Font(s.FontName, 48);
   canvas.Text({size.width() / 2 - 1200, 150}, font, colour, QStringLiteral("Joker"));

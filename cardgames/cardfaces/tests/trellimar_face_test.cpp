@@ -145,7 +145,7 @@ TEST(TrellimarFace, JokersForPrinting) {
   const double w = kW * 3.65 * 0.865;
   const double h = kH * 3.65;
   for (int joker : {1, 2}) {
-    const QImage card = Render(w, h, 4.8, [&](TwipsCanvas& c) { trellimar::DrawJoker(c, s, joker, {w, h}, 20, 400); });
+    const QImage card = Render(w, h, 4.8, [&](TwipsCanvas& c) { trellimar::DrawJoker(c, s, joker, {w, h}, FrameLook{400, 20, QColor(10, 10, 10)}); });
     const QColor colour = joker == 1 ? kBlack : kRed;
     EXPECT_GT(Count(card, 4.8, {w / 2 - 1200, 150, 2400, 1000}, colour), 100) << joker;
     EXPECT_GT(Count(card, 4.8, {w / 2 - 1200, h - 1150, 2400, 1000}, colour), 100) << joker;

@@ -23,8 +23,21 @@ class CardClip {
   TwipsCanvas& canvas_;
 };
 
-// The plain background, then the picture within its margin when the picture is on, then the frame:
-// a black line one screen pixel wide, rounded by the corner ellipse when RoundedOn, else square.
-void DrawFaceGround(TwipsCanvas& canvas, const CardSettings& clamped, const QColor& background);
+// The outline of a card: its corner ellipse (0 for square corners) and its pen, all in twips, so
+// that it is as thick on paper as on screen.
+struct FrameLook {
+  double Ellipse = 0;
+  double PenTwips = kScreenPixelTwips;
+  QColor Pen = Qt::black;
+};
+
+// The frame of a face on screen: a black line one screen pixel wide, rounded by the corner ellipse
+// when RoundedOn, else square.
+FrameLook ScreenFrame(const CardSettings& clamped);
+
+// The ground of a card of that size at the canvas origin: the plain background, the picture within
+// its margin when the picture is on, then the frame over both.
+void DrawFaceGround(TwipsCanvas& canvas, const CardSettings& clamped, QSizeF size, const QColor& background,
+                    const FrameLook& frame);
 
 }  // namespace cardfaces

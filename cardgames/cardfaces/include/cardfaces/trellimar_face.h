@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "cardfaces/card_settings.h"
+#include "cardfaces/face_parts.h"
 #include "cardfaces/twips_canvas.h"
 
 // The faces of the playing cards: ranks 1 (ace) to 13 (king) in the suits S, H, D, C.
@@ -43,10 +44,10 @@ void DrawCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int ra
 void DrawStandardFace(TwipsCanvas& canvas, int rank, QChar suit, QSizeF size);
 
 // Joker 1 (black) or 2 (red) of the printed pack, filling size from the origin: the background,
-// picture and frame of the other faces (frame pen and corner ellipse as given) and "Joker" in the
-// card font upright near the top and upside down near the bottom.
+// picture and frame of the other faces (the frame as printing draws it) and "Joker" in the card
+// font upright near the top and upside down near the bottom.
 void DrawJoker(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int joker, QSizeF size,
-               double framePenTwips, double frameEllipseTwips);
+               const FrameLook& frame);
 
 // The picture the holder shows until a picture file is loaded: 128 by 128 pixels.
 QImage DefaultCardPicture();
