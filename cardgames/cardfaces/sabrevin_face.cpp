@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include <algorithm>
+
 #include "cardfaces/face_parts.h"
 #include "platform/qt_color.h"
 
