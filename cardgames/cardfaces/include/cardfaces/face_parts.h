@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QColor>
+#include <QSizeF>
+
+#include "cardfaces/card_settings.h"
+#include "cardfaces/twips_canvas.h"
+
+// Steps that the faces of both games take alike.
+
+namespace cardfaces {
+
+// Clips the painter to the card at the canvas origin for as long as it lives, so that a glyph cut
+// by the card's edge never reaches a neighbour on a printed page.
+class CardClip {
+ public:
+  CardClip(TwipsCanvas& canvas, QSizeF card);
+  ~CardClip();
+  CardClip(const CardClip&) = delete;
+  CardClip& operator=(const CardClip&) = delete;
+
+ private:
+  TwipsCanvas& canvas_;
+};
+
+// The outline of a card: its corner ellipse (0 for square corners) and its pen, all in twips, so
+// that it is as thick on paper as on screen.
+struct FrameLook {
+  double Ellipse = 0;
+  double PenTwips = kScreenPixelTwips;
+  QColor Pen = Qt::black;
+};
+
+// The frame of a face on screen: a black line one screen pixel wide, rounded by the corner ellipse
+// when RoundedOn, else square.
+FrameLook ScreenFrame(const CardSettings& clamped);
+
+// The ground of a card of that size at the canvas origin: the plain background, the picture within
+// its margin when the picture is on, then the frame over both.
+void DrawFaceGround(TwipsCanvas& canvas, const CardSettings& clamped, QSizeF size, const QColor& background,
+                    const FrameLook& frame);
+
+}  // namespace cardfaces

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+
+#include "cardfaces/card_settings.h"
+#include "cardfaces/twips_canvas.h"
+
+// The faces of the number deck: values 0 to 9 in the suits 1 to 5 (S, H, D, C, O).
+
+namespace cardfaces::sabrevin {
+
+inline constexpr int kSuits = 5;
+inline constexpr int kValues = 10;
+inline constexpr int kCards = kSuits * kValues;
+
+// Card number (suit - 1) x 10 + value.
+constexpr int CardNumberOf(int value, int suit) { return (suit - 1) * kValues + value; }
+
+// The value in two digits and the suit letter: "07H" for value 7 of suit 2; "" off the deck.
+QString CardCode(int value, int suit);
+
+// Draws the face of one card with its top-left corner at the canvas origin, in the settings as
+// Clamped() holds them: background by style, the picture within its margin, a rounded or square
+// frame, the bold number in the centre and in the corners, and the decoration. Value 0 to 9, suit 1
+// to 5; anything else draws nothing. Nothing outside the card is touched.
+void DrawCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, int value, int suit);
+
+// The card back that marks a card found by the finder, filling size (twips) from the origin.
+void DrawCardBack(TwipsCanvas& canvas, QSizeF size);
+
+}  // namespace cardfaces::sabrevin

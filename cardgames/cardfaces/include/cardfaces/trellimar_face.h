@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QChar>
+#include <QColor>
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+
+#include "cardfaces/card_settings.h"
+#include "cardfaces/face_parts.h"
+#include "cardfaces/twips_canvas.h"
+
+// The faces of the playing cards: ranks 1 (ace) to 13 (king) in the suits S, H, D, C.
+
+namespace cardfaces::trellimar {
+
+inline constexpr int kRanks = 13;
+inline constexpr int kCards = 52;
+inline constexpr QChar kSuitLetters[] = {u'S', u'H', u'D', u'C'};
+
+// 0 to 3 in the order S, H, D, C; -1 for any other letter.
+int SuitIndex(QChar suit);
+// Card index 13 x suit + rank - 1 (0 to 51), and back.
+constexpr int CardIndex(int rank, int suitIndex) { return kRanks * suitIndex + rank - 1; }
+constexpr int RankOfIndex(int index) { return index % kRanks + 1; }
+constexpr int SuitIndexOfIndex(int index) { return index / kRanks; }
+
+// "01SF" for the ace of spades; "" off the pack.
+QString CardCode(int rank, QChar suit);
+// "1" to "9", "T", "J", "Q", "K".
+QString RankText(int rank);
+// Black for spades and clubs, red for hearts and diamonds.
+QColor SuitColour(QChar suit);
+// The glyph setting of a suit.
+int GlyphCode(const TrellimarCardSettings& settings, QChar suit);
+
+// Draws the face of one card with its top-left corner at the canvas origin: styles 1 to 4 with the
+// "Symbol" glyphs and the rank in the card font over the picture and frame; style 0 is the
+// standard face. Rank 1 to 13, suit S, H, D or C; anything else draws nothing.
+void DrawCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int rank, QChar suit);
+
+// The standard face of a card (style 0), filling size (twips) from the origin at any resolution:
+// corner indexes, the pips of ranks 1 to 10 and framed court cards.
+void DrawStandardFace(TwipsCanvas& canvas, int rank, QChar suit, QSizeF size);
+
+// Joker 1 (black) or 2 (red) of the printed pack, filling size from the origin: the background,
+// picture and frame of the other faces (the frame as printing draws it) and "Joker" in the card
+// font upright near the top and upside down near the bottom.
+void DrawJoker(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int joker, QSizeF size,
+               const FrameLook& frame);
+
+// The picture the holder shows until a picture file is loaded: 128 by 128 pixels.
+QImage DefaultCardPicture();
+
+}  // namespace cardfaces::trellimar

@@ -1,0 +1,158 @@
+// Faces of the playing cards rendered to images and read at a few pixels.
+
+#include <gtest/gtest.h>
+
+#include "cardfaces/symbol_font.h"
+#include "cardfaces/trellimar_face.h"
+#include "face_test_support.h"
+#include "platform/qt_color.h"
+
+namespace cardfaces {
+namespace {
+
+using namespace cardfaces::facetest;
+using T = TrellimarCardSettings;
+
+constexpr double kW = kCardWidth;
+constexpr double kH = kCardHeight;
+const QColor kBack(220, 220, 220);
+const QColor kBlack(0, 0, 0);
+const QColor kRed = platform::ToQColor(platform::QBColor(4));
+
+T Settings(int style) {
+  T s;
+  s.CardStyle = style;
+  s.PictureOn = 0;
+  return s;
+}
+
+QImage Face(const T& s, int rank, QChar suit, double tx = 15) {
+  return Render(s.CardWidth, s.CardHeight, tx, [&](TwipsCanvas& c) { trellimar::DrawCard(c, s, rank, suit); });
+}
+
+TEST(TrellimarFace, EachStyleDrawsItsParts) {
+  // Where each part of a face lies, in twips: the large glyph across the top middle, the centre
+  // rank (which the large glyphs cover too), and the corner index of rank and glyph.
+  const QRectF topMiddle(380, 60, 305, 300);
+  const QRectF centre(380, 520, 305, 400);
+  const QRectF corner(30, 0, 330, 300);
+  struct StyleCase {
+    int style;
+    bool glyphOnTop;
+    bool inkInCentre;
+  };
+  const StyleCase styles[] = {{T::kCustomSmall, true, true},
+                              {T::kCustomLarge, true, true},
+                              {T::kNumbersOnly, false, true},
+                              {T::kCornersOnly, false, false}};
+  for (const StyleCase& sc : styles) {
+    for (QChar suit : {u'S', u'H'}) {
+      SCOPED_TRACE(::testing::Message() << "style " << sc.style << " suit " << suit.toLatin1());
+      const QColor colour = suit == u'S' ? kBlack : kRed;
+      const QImage face = Face(Settings(sc.style), 10, suit);
+      EXPECT_TRUE(Near(At(face, 15, 150, 1000), kBack));
+      EXPECT_GT(Count(face, 15, corner, colour), 10);
+      EXPECT_GT(Count(face, 15, {kW - 375, kH - 375, 345, 360}, colour), 10);
+      EXPECT_EQ(Count(face, 15, topMiddle, colour) > 40, sc.glyphOnTop);
+      EXPECT_EQ(Count(face, 15, centre, colour) > 40, sc.inkInCentre);
+    }
+  }
+}
+
+TEST(TrellimarFace, CustomStylesCutTheRankOutOfTheGlyph) {
+  // The large glyph of style 2 covers the middle; the rank shows in the background colour inside it.
+  const QImage face = Face(Settings(T::kCustomLarge), 12, u'S');
+  const QRectF rank(380, 550, 305, 340);
+  EXPECT_GT(Count(face, 15, rank, kBlack), 100);
+  EXPECT_GT(Count(face, 15, rank, kBack), 10);
+}
+
+TEST(TrellimarFace, StandardFaceIgnoresTheCustomSettings) {
+  T s = Settings(T::kStandard);
+  s.PictureOn = 1;
+  s.Picture1 = PlainPicture(QColor(0, 255, 255));
+  s.RoundedOn = 0;
+  s.CardBackColor = platform::RGB(0, 255, 0);
+  for (int rank : {1, 10, 13}) {
+    const QImage face = Face(s, rank, u'D');
+    EXPECT_EQ(Count(face, 15, {0, 0, kW, kH}, QColor(0, 255, 255), 30), 0);
+    EXPECT_EQ(Count(face, 15, {0, 0, kW, kH}, QColor(0, 255, 0), 30), 0);
+    EXPECT_EQ(face.pixelColor(6, 48), QColor(Qt::white)) << rank;
+    EXPECT_NE(face.pixelColor(0, 0), QColor(Qt::black));  // its own rounded frame
+    EXPECT_GT(Count(face, 15, {0, 0, kW, kH}, kRed), 40);
+  }
+  // Every face of the pack differs from every other.
+  std::vector<QImage> faces;
+  for (int i = 0; i < trellimar::kCards; ++i) {
+    faces.push_back(Face(s, trellimar::RankOfIndex(i), trellimar::kSuitLetters[trellimar::SuitIndexOfIndex(i)]));
+    for (int j = 0; j < i; ++j) ASSERT_NE(faces[static_cast<std::size_t>(j)], faces.back()) << j << " " << i;
+  }
+}
+
+TEST(TrellimarFace, FrameAndPicture) {
+  T s = Settings(T::kCornersOnly);
+  s.RoundedOn = 1;
+  s.CornerRadius = 0;  // computed again from the switch
+  s.PictureOn = 1;
+  s.PictureMargin = 20;
+  s.Picture1 = PlainPicture(QColor(0, 255, 255));
+  QImage face = Face(s, 5, u'C');
+  EXPECT_TRUE(Near(face.pixelColor(0, 0), kBack));
+  EXPECT_EQ(face.pixelColor(35, 0), QColor(Qt::black));
+  EXPECT_TRUE(Near(At(face, 15, 75, 720), kBack));
+  EXPECT_TRUE(Near(At(face, 15, 140, 720), QColor(0, 255, 255)));
+
+  s.RoundedOn = 0;
+  face = Face(s, 5, u'C');
+  EXPECT_EQ(face.pixelColor(0, 0), QColor(Qt::black));
+}
+
+TEST(TrellimarFace, GlyphCodesChooseTheCharacter) {
+  T s = Settings(T::kCustomSmall);
+  const QImage spade = Face(s, 3, u'S');
+  s.SpadeGlyph = 167;  // the club
+  const QImage club = Face(s, 3, u'S');
+  s.SpadeGlyph = 0x41;  // Alpha, not a suit: drawn as that character
+  const QImage alpha = Face(s, 3, u'S');
+  EXPECT_NE(spade, club);
+  EXPECT_NE(spade, alpha);
+  // A black suit with the club's code looks exactly like the club.
+  EXPECT_EQ(club, Face(Settings(T::kCustomSmall), 3, u'C'));
+}
+
+TEST(TrellimarFace, CodesRanksAndIndexes) {
+  EXPECT_EQ(trellimar::CardCode(1, u'S'), "01SF");
+  EXPECT_EQ(trellimar::CardCode(12, u'H'), "12HF");
+  EXPECT_EQ(trellimar::CardCode(14, u'H'), "");
+  EXPECT_EQ(trellimar::CardCode(1, u'X'), "");
+  EXPECT_EQ(trellimar::RankText(1), "1");
+  EXPECT_EQ(trellimar::RankText(10), "T");
+  EXPECT_EQ(trellimar::RankText(13), "K");
+  EXPECT_EQ(trellimar::CardIndex(1, 0), 0);
+  EXPECT_EQ(trellimar::CardIndex(13, 3), 51);
+  EXPECT_EQ(trellimar::RankOfIndex(25), 13);
+  EXPECT_EQ(trellimar::SuitIndexOfIndex(26), 2);
+
+  T s;
+  s.CardStyle = 5;
+  s.HeartGlyph = 300;
+  EXPECT_EQ(Clamped(s).CardStyle, T::kNumbersOnly);
+  EXPECT_EQ(Clamped(s).HeartGlyph, 169);
+}
+
+TEST(TrellimarFace, JokersForPrinting) {
+  T s = Settings(T::kStandard);
+  const double w = kW * 3.65 * 0.865;
+  const double h = kH * 3.65;
+  for (int joker : {1, 2}) {
+    const QImage card = Render(w, h, 4.8, [&](TwipsCanvas& c) { trellimar::DrawJoker(c, s, joker, {w, h}, FrameLook{400, 20, QColor(10, 10, 10)}); });
+    const QColor colour = joker == 1 ? kBlack : kRed;
+    EXPECT_GT(Count(card, 4.8, {w / 2 - 1200, 150, 2400, 1000}, colour), 100) << joker;
+    EXPECT_GT(Count(card, 4.8, {w / 2 - 1200, h - 1150, 2400, 1000}, colour), 100) << joker;
+    EXPECT_TRUE(Near(At(card, 4.8, w / 2, h / 2), kBack));
+  }
+  EXPECT_EQ(trellimar::DefaultCardPicture().size(), QSize(128, 128));
+}
+
+}  // namespace
+}  // namespace cardfaces
