@@ -14,7 +14,7 @@
 namespace zolbery {
 
 BoardController::BoardController(platform::Random& random, QWidget* parent)
-    : QObject(parent), random_(random), creator_(board_, random) {
+    : QObject(parent), creator_(board_, random) {
   Picture1 = new BoardPicture(*this, parent);
   Picture2 = new StatusLine(parent);
   Timer2 = new QTimer(this);

@@ -116,7 +116,6 @@ class BoardController : public QObject {
   void EndReplay();
   void ShowPuzzleStatus();
 
-  platform::Random& random_;
   PileBoard board_;
   BoardLayout layout_;
   PuzzleCreator creator_;

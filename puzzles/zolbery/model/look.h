@@ -9,7 +9,8 @@
 
 namespace zolbery {
 
-enum GridStyle : int { kFlat = 0, kRaised = 1, kSunk = 2 };
+// The values of BoardLook::GridStyle; any other value draws the numbers without boxes.
+enum DiscStyle : int { kFlat = 0, kRaised = 1, kSunk = 2 };
 
 struct BoardLook {
   platform::Color DiscColor = platform::RGB(255, 255, 255);
