@@ -2,6 +2,7 @@
 
 #include "model/backup_file.h"
 #include "model/grid.h"
+#include "model/steps.h"
 
 namespace trellimar {
 
@@ -12,24 +13,13 @@ constexpr int kKeyRange = 9995;
 
 std::string FourDigits(int n) { return TwoDigits(n / 100) + TwoDigits(n % 100); }
 
-Step Signal(StepKind kind, int number = 0) {
-  Step s;
-  s.kind = kind;
-  s.number = number;
-  return s;
-}
-
-Step MessageStep(std::string text, std::string style) {
-  Step s;
-  s.kind = StepKind::Message;
-  s.text = std::move(text);
-  s.style = std::move(style);
-  return s;
-}
-
 }  // namespace
 
+using steps::Signal;
+
 void Grid::ShuffleCards(platform::Random& random) {
+  // Each run of the program deals afresh.
+  random.Randomize();
   platform::StringList cardKeys(true);
   platform::StringList blankKeys(true);
   for (int round = 0; round < kPositionCount; ++round) {
@@ -74,7 +64,7 @@ Outcome Grid::DealAgain(platform::Random& random) {
   out.steps.push_back(Signal(StepKind::LayOutAll));
   out.steps.push_back(Signal(StepKind::ShowMovesLeft, MovesLeft));
   if (!written.ok) {
-    out.steps.push_back(MessageStep("Deal file:\r\n" + BackupPath + "\r\ncould not be written: " + written.error,
+    out.steps.push_back(steps::Message("Deal file:\r\n" + BackupPath + "\r\ncould not be written: " + written.error,
                                     "vbok+vbcritical"));
   }
   return out;
@@ -93,7 +83,7 @@ Outcome Grid::ResetCards() {
     // a whole deal leaves the table as it is.
     const BackupRead read = ReadBackupFile(BackupPath);
     if (!read.ok) {
-      out.steps.push_back(MessageStep("Deal file:\r\n" + BackupPath + "\r\nholds no deal (" + read.error +
+      out.steps.push_back(steps::Message("Deal file:\r\n" + BackupPath + "\r\nholds no deal (" + read.error +
                                           "), the cards stay as they are",
                                       "vbok+vbexclamation"));
       return out;
@@ -123,13 +113,13 @@ void Grid::CountMove(Outcome& out) {
 
 void Grid::CheckBudgetAndWin(Outcome& out) {
   if (CheckWin() == kWon) {
-    out.steps.push_back(MessageStep("Done", "vbok+vbhappy"));
+    out.steps.push_back(steps::Message("Done", "vbok+vbhappy"));
     out.steps.push_back(Signal(StepKind::OfferHighScore, MovesLeft));
     ReLay(out);
     // The won game is scored; dealing again loses nothing.
     inProgress_ = false;
   } else if (MovesLeft <= 0) {
-    out.steps.push_back(MessageStep("End of turns", "vbok+vbcritical"));
+    out.steps.push_back(steps::Message("End of turns", "vbok+vbcritical"));
     ReLay(out);
   }
 }

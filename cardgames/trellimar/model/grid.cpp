@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/steps.h"
+
 namespace trellimar {
 
 bool IsPosition(int p) { return p >= 1 && p <= kPositionCount; }
@@ -162,9 +164,7 @@ std::string Grid::Dump() const {
 
 void Grid::PlacePositions(int from, int to, Outcome& out) const {
   for (int p = std::max(1, from); p <= std::min(kPositionCount, to); ++p) {
-    Step s;
-    s.kind = StepKind::PlaceCard;
-    s.card = CardAtPos[p];
+    Step s = steps::OfCard(StepKind::PlaceCard, CardAtPos[p]);
     s.left = PosLeft[p];
     s.top = PosTop[p];
     out.steps.push_back(s);

@@ -1,25 +1,12 @@
 #include <algorithm>
 
 #include "model/grid.h"
+#include "model/steps.h"
 
 namespace trellimar {
 
-namespace {
-
-Step Signal(StepKind kind) {
-  Step s;
-  s.kind = kind;
-  return s;
-}
-
-Step OfCard(StepKind kind, int card) {
-  Step s;
-  s.kind = kind;
-  s.card = card;
-  return s;
-}
-
-}  // namespace
+using steps::OfCard;
+using steps::Signal;
 
 bool Grid::CanMove(int p, int q) const {
   if (!IsPosition(p) || !IsPosition(q) || p == q || !IsBlankAt(q)) return false;

@@ -81,7 +81,7 @@ TEST_F(DealTest, PinnedDeal) {
   // A change to the shuffle shows here. Cards only trade places with blanks, so many keep their
   // places from the ordered layout.
   const Grid g = Dealt(7);
-  EXPECT_EQ(g.Dump().substr(0, 45), "01SF 05CF 03DF 09DF 08HF 06SF 05HF 02CF 09SF\n");
+  EXPECT_EQ(g.Dump().substr(0, 45), "01SF 02SF 03SF 13DF 06HF 12SF 07SF 08CF 04DF\n");
 }
 
 TEST_F(DealTest, TheGameIsInProgressFromTheFirstMoveUntilTheNextDealResetOrWin) {
