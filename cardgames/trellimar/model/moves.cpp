@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "model/grid.h"
 #include "model/steps.h"
 
@@ -19,13 +17,18 @@ bool Grid::CanMove(int p, int q) const {
   auto holds = [this](int at, const std::string& suit, int rank) {
     return !IsBlankAt(at) && SuitAtPos(at) == suit && RankAtPos(at) == rank;
   };
+  // Before its successor or after its predecessor.
   if (holds(after, s, r + 1)) return true;
   if (holds(before, s, r - 1)) return true;
+  // One step sideways into a blank that has a blank beyond it.
   if (q == p - 1 && IsBlankAt(before)) return true;
   if (q == p + 1 && IsBlankAt(after)) return true;
-  // An Ace may follow any King and a King precede any Ace, whatever their suits.
+  // An Ace may follow any King and a King precede any Ace, whatever their suits, so runs of
+  // different suits can meet there.
   if ((RankAtPos(before) == kRanks && r == 1) || (RankAtPos(after) == 1 && r == kRanks)) return true;
+  // A blank between two blanks takes any card, from position 3 on.
   if (q >= 3 && IsBlankAt(before) && IsBlankAt(after)) return true;
+  // The cards at the ends of the line may step inwards.
   return (p == kPositionCount && q == kPositionCount - 1) || (p == 1 && q == 2);
 }
 

@@ -19,7 +19,7 @@ constexpr platform::Color kDim = platform::RGB(0, 100, 0);
 constexpr platform::Color kLit = platform::RGB(0, 244, 0);
 
 // A clock that a test ticks by hand; the expirations it raised are counted.
-class ClockTest : public ::testing::Test {
+class SevenSegmentClockTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QObject::connect(&clock, &Dc::ClockExpired, [this] { ++expired; });
@@ -41,7 +41,7 @@ class ClockTest : public ::testing::Test {
   int expired = 0;
 };
 
-TEST_F(ClockTest, EachDigitLightsItsSegments) {
+TEST_F(SevenSegmentClockTest, EachDigitLightsItsSegments) {
   // Segments: top, middle, bottom, upper left, upper right, lower left, lower right.
   const std::vector<std::string> table = {"1011111", "0000101", "1110110", "1110101", "0101101",
                                           "1111001", "1111011", "1000101", "1111111", "1111101"};
@@ -57,7 +57,7 @@ TEST_F(ClockTest, EachDigitLightsItsSegments) {
   }
 }
 
-TEST_F(ClockTest, ANewClockShowsNoughtsWithTheGreenColours) {
+TEST_F(SevenSegmentClockTest, ANewClockShowsNoughtsWithTheGreenColours) {
   EXPECT_EQ(Shown(), "0000");
   EXPECT_EQ(clock.ClockColor(), "Green");
   EXPECT_EQ(clock.SegmentColor(Dc::kColonUpper), kLit) << "the colon is lit on even seconds";
@@ -73,7 +73,7 @@ TEST_F(ClockTest, ANewClockShowsNoughtsWithTheGreenColours) {
   EXPECT_EQ(image.pixelColor(1, 1), platform::ToQColor(0));
 }
 
-TEST_F(ClockTest, ACountdownStepsToNoughtAndThenExpiresOnEveryTick) {
+TEST_F(SevenSegmentClockTest, ACountdownStepsToNoughtAndThenExpiresOnEveryTick) {
   clock.SetClockStartValue(90);
   clock.SetClockIncrement(-1);
   clock.StartCountdown();
@@ -107,7 +107,7 @@ TEST_F(ClockTest, ACountdownStepsToNoughtAndThenExpiresOnEveryTick) {
   EXPECT_EQ(expired, 4);
 }
 
-TEST_F(ClockTest, ACountUpStartsFromNoughtAndIsHeldAtTheLargestCountShown) {
+TEST_F(SevenSegmentClockTest, ACountUpStartsFromNoughtAndIsHeldAtTheLargestCountShown) {
   clock.SetClockIncrement(1);
   EXPECT_EQ(Tick(2), (std::vector<std::string>{"0001", "0002"}));
   EXPECT_EQ(clock.ClockNow(), 2);
@@ -124,7 +124,7 @@ TEST_F(ClockTest, ACountUpStartsFromNoughtAndIsHeldAtTheLargestCountShown) {
   EXPECT_EQ(Shown(), "9959");
 }
 
-TEST_F(ClockTest, AWidthOfNoughtStillDrawsTheSegments) {
+TEST_F(SevenSegmentClockTest, AWidthOfNoughtStillDrawsTheSegments) {
   clock.SetDigitWidth(0);
   clock.SetClockStartValue(8);
   const QImage image = clock.grab().toImage();
@@ -135,7 +135,7 @@ TEST_F(ClockTest, AWidthOfNoughtStillDrawsTheSegments) {
   EXPECT_EQ(clock.DigitWidth(), 100000);
 }
 
-TEST_F(ClockTest, TimeModeShowsHoursAndMinutesWithAMovingColonDot) {
+TEST_F(SevenSegmentClockTest, TimeModeShowsHoursAndMinutesWithAMovingColonDot) {
   QTime now(9, 5, 31);
   clock.SetTimeSource([&now] { return now; });
   clock.SetShowTimeOnly(true);
@@ -156,7 +156,7 @@ TEST_F(ClockTest, TimeModeShowsHoursAndMinutesWithAMovingColonDot) {
   EXPECT_EQ(expired, 0);
 }
 
-TEST_F(ClockTest, ColourSetsByNameInAnyCase) {
+TEST_F(SevenSegmentClockTest, ColourSetsByNameInAnyCase) {
   clock.SetClockStartValue(1);
   clock.SetClockColor("red");
   EXPECT_EQ(clock.ClockBackground(), platform::RGB(50, 0, 0));
@@ -178,7 +178,7 @@ TEST_F(ClockTest, ColourSetsByNameInAnyCase) {
   EXPECT_EQ(clock.SegmentColor(30), platform::RGB(1, 2, 3));
 }
 
-TEST_F(ClockTest, PropertiesAreStoredUnderTheirKeysAndOnlyWhenChanged) {
+TEST_F(SevenSegmentClockTest, PropertiesAreStoredUnderTheirKeysAndOnlyWhenChanged) {
   platform::PropertyBag bag;
   clock.WriteProperties(bag);
   EXPECT_EQ(bag.Size(), 0u);

@@ -37,7 +37,7 @@ std::string AlmostWon() {
          "TC JC QC KC .  .  .  .  .  ";
 }
 
-class DealTest : public platform::testing::ScratchFolderTest {
+class TrellimarDealTest : public platform::testing::ScratchFolderTest {
  protected:
   Grid Dealt(std::uint64_t seed = 1) {
     Grid g;
@@ -53,7 +53,7 @@ class DealTest : public platform::testing::ScratchFolderTest {
   }
 };
 
-TEST_F(DealTest, ADealPlacesTheCardsAndElevenBlanksAndWritesTheDealFile) {
+TEST_F(TrellimarDealTest, ADealPlacesTheCardsAndElevenBlanksAndWritesTheDealFile) {
   Grid g = Dealt();
   EXPECT_TRUE(g.Dealt);
   ASSERT_EQ(g.CardOrder.ListCount(), kPositionCount);
@@ -77,14 +77,14 @@ TEST_F(DealTest, ADealPlacesTheCardsAndElevenBlanksAndWritesTheDealFile) {
   EXPECT_NE(Dealt(2).Dump(), g.Dump());
 }
 
-TEST_F(DealTest, PinnedDeal) {
+TEST_F(TrellimarDealTest, PinnedDeal) {
   // A change to the shuffle shows here. Cards only trade places with blanks, so many keep their
   // places from the ordered layout.
   const Grid g = Dealt(7);
   EXPECT_EQ(g.Dump().substr(0, 45), "01SF 02SF 03SF 13DF 06HF 12SF 07SF 08CF 04DF\n");
 }
 
-TEST_F(DealTest, TheGameIsInProgressFromTheFirstMoveUntilTheNextDealResetOrWin) {
+TEST_F(TrellimarDealTest, TheGameIsInProgressFromTheFirstMoveUntilTheNextDealResetOrWin) {
   Grid g = Dealt();
   auto random = FixedRandom(3);
   int from = 0;
@@ -111,7 +111,7 @@ TEST_F(DealTest, TheGameIsInProgressFromTheFirstMoveUntilTheNextDealResetOrWin) 
   EXPECT_FALSE(g.GameInProgress());
 }
 
-TEST_F(DealTest, TheHundredthMoveEndsTheTurnsAndLaysTheCardsOutAgain) {
+TEST_F(TrellimarDealTest, TheHundredthMoveEndsTheTurnsAndLaysTheCardsOutAgain) {
   // The card at 1 steps into the blank at 2 and back: both ends of the line take any card.
   Grid g = LaidOut("5D . * * * * * * * "
                    "* * * * * * * * * "
@@ -146,7 +146,7 @@ TEST_F(DealTest, TheHundredthMoveEndsTheTurnsAndLaysTheCardsOutAgain) {
   EXPECT_TRUE(g.IsBlankAt(1)) << "the unplayed blank of position 2 stands first now";
 }
 
-TEST_F(DealTest, AWinningMoveShowsDoneOffersTheScoreAndLaysOutAgain) {
+TEST_F(TrellimarDealTest, AWinningMoveShowsDoneOffersTheScoreAndLaysOutAgain) {
   for (const int movesLeft : {kMoveBudget, 1}) {
     Grid g = LaidOut(AlmostWon());
     g.MovesLeft = movesLeft;
@@ -165,7 +165,7 @@ TEST_F(DealTest, AWinningMoveShowsDoneOffersTheScoreAndLaysOutAgain) {
   }
 }
 
-TEST_F(DealTest, AnUndoThatRestoresAWonLayoutEndsIt) {
+TEST_F(TrellimarDealTest, AnUndoThatRestoresAWonLayoutEndsIt) {
   // The layout right after a laying out is never checked; breaking it and undoing the move is.
   std::string won = AlmostWon();
   won.replace(won.find(".  7S"), 5, "7S . ");
@@ -179,7 +179,7 @@ TEST_F(DealTest, AnUndoThatRestoresAWonLayoutEndsIt) {
   EXPECT_TRUE(out.Has(StepKind::LayOutAll));
 }
 
-TEST_F(DealTest, ResetLaysTheDealOutAgainWithAFullBudget) {
+TEST_F(TrellimarDealTest, ResetLaysTheDealOutAgainWithAFullBudget) {
   Grid g = Dealt();
   const std::string dealt = g.Dump();
   for (int p = 1; p <= kPositionCount; ++p) {
@@ -206,7 +206,7 @@ TEST_F(DealTest, ResetLaysTheDealOutAgainWithAFullBudget) {
   EXPECT_EQ(g.CardAtPos[kPositionCount], 0);
 }
 
-TEST_F(DealTest, ResetKeepsTheLayoutWhenTheDealFileHoldsNoDeal) {
+TEST_F(TrellimarDealTest, ResetKeepsTheLayoutWhenTheDealFileHoldsNoDeal) {
   std::string whole;
   for (int c = 0; c < kPositionCount; ++c) whole += ThreeDigits(c) + "\n";
   const std::vector<std::pair<const char*, std::string>> cases = {
@@ -232,7 +232,7 @@ TEST_F(DealTest, ResetKeepsTheLayoutWhenTheDealFileHoldsNoDeal) {
   }
 }
 
-TEST_F(DealTest, ADealFileThatCannotBeWrittenIsReportedAndTheResetUsesTheDealInMemory) {
+TEST_F(TrellimarDealTest, ADealFileThatCannotBeWrittenIsReportedAndTheResetUsesTheDealInMemory) {
   WriteBackup("000\r\n");
   Grid g;
   g.BackupPath = Path("no-such-folder/backup.txt");
@@ -247,7 +247,7 @@ TEST_F(DealTest, ADealFileThatCannotBeWrittenIsReportedAndTheResetUsesTheDealInM
   EXPECT_EQ(g.Dump(), dealt);
 }
 
-TEST_F(DealTest, ResetBeforeTheFirstDealDoesNothing) {
+TEST_F(TrellimarDealTest, ResetBeforeTheFirstDealDoesNothing) {
   Grid g;
   g.BackupPath = Path(kBackupFileName);
   ASSERT_TRUE(g.WriteBackupFile().ok);

@@ -33,7 +33,7 @@ std::vector<std::string> Joined(std::initializer_list<std::vector<std::string>> 
   return all;
 }
 
-TEST(GridTest, CardCodesAndTheFreshDealOrder) {
+TEST(TrellimarGridTest, CardCodesAndTheFreshDealOrder) {
   const Grid g;
   EXPECT_EQ(g.CardCode[0], "01SF");
   EXPECT_EQ(g.CardCode[Card("QH")], "12HF");
@@ -46,7 +46,7 @@ TEST(GridTest, CardCodesAndTheFreshDealOrder) {
   EXPECT_EQ(g.MovesLeft, kMoveBudget);
 }
 
-TEST(GridTest, LayingOutWrapsTheLineFromRowToRowAndLeavesTwoBlanksHidden) {
+TEST(TrellimarGridTest, LayingOutWrapsTheLineFromRowToRowAndLeavesTwoBlanksHidden) {
   Grid g;
   g.LayoutCards();
   // Cards stand 72 twips apart; position 9 ends the top row and 10 starts the second.
@@ -67,7 +67,7 @@ TEST(GridTest, LayingOutWrapsTheLineFromRowToRowAndLeavesTwoBlanksHidden) {
   EXPECT_EQ(g.SuitAtPos(52), "C");
 }
 
-TEST(GridTest, PlacesOutsideTheLineAreOccupiedButHoldNoCard) {
+TEST(TrellimarGridTest, PlacesOutsideTheLineAreOccupiedButHoldNoCard) {
   Grid g;
   g.LayoutCards();
   // The Ace of spades is card 0; the places around the line must never read as it.
@@ -80,7 +80,7 @@ TEST(GridTest, PlacesOutsideTheLineAreOccupiedButHoldNoCard) {
   EXPECT_EQ(g.NameAtPos(1), "01SF");
 }
 
-TEST(GridTest, SwapAndSnapBackMoveTheControlsAndHideTheSpacer) {
+TEST(TrellimarGridTest, SwapAndSnapBackMoveTheControlsAndHideTheSpacer) {
   Grid g = LaidOut(WithBlanksAtEnd(Joined({SuitRun('S', 1), SuitRun('H', 1), SuitRun('D', 1), SuitRun('C', 1)})));
   g.Spacer.Visible = true;
   g.SwapPositions(5, 60);
@@ -97,7 +97,7 @@ TEST(GridTest, SwapAndSnapBackMoveTheControlsAndHideTheSpacer) {
   EXPECT_FALSE(g.Spacer.Visible);
 }
 
-TEST(GridTest, RunsFollowTheSuitAcrossTheRowWrapAndFromKingToAce) {
+TEST(TrellimarGridTest, RunsFollowTheSuitAcrossTheRowWrapAndFromKingToAce) {
   // 8S..KS AS..7S is one run; a King followed by an Ace of another suit ends a run.
   Grid g = LaidOut(WithBlanksAtEnd(Joined({SuitRun('S', 8), {"."}, SuitRun('H', 1), {"KD", "AC", ".", "."},
                                           {"AD", "2D", "3D", "4D", "5D", "6D", "7D", "8D", "9D", "TD", "JD", "QD"},
@@ -119,7 +119,7 @@ TEST(GridTest, RunsFollowTheSuitAcrossTheRowWrapAndFromKingToAce) {
   EXPECT_EQ(g.CheckWin(), kNotWon);
 }
 
-TEST(GridTest, RunsAreNumberedWithoutLimit) {
+TEST(TrellimarGridTest, RunsAreNumberedWithoutLimit) {
   // Pairs of one suit, each pair of another suit than the next: 24 runs of cards, then four
   // single Kings and the blanks.
   std::vector<std::string> tokens;
@@ -139,7 +139,7 @@ TEST(GridTest, RunsAreNumberedWithoutLimit) {
   EXPECT_EQ(g.RunOfPos[63], 25);
 }
 
-TEST(GridTest, FourSuitRunsWinWhereverTheBlanksStand) {
+TEST(TrellimarGridTest, FourSuitRunsWinWhereverTheBlanksStand) {
   struct Case {
     const char* name;
     std::vector<std::string> tokens;

@@ -41,7 +41,7 @@ std::vector<int> Positions(const Grid& g, const Outcome& out, StepKind kind) {
   return positions;
 }
 
-TEST(MovesTest, CanMoveTable) {
+TEST(TrellimarMovesTest, CanMoveTable) {
   struct Case {
     const char* layout;
     int from;
@@ -92,7 +92,7 @@ TEST(MovesTest, CanMoveTable) {
   }
 }
 
-TEST(MovesTest, ADragIntoALegalBlankMovesTheCardAndCountsAMove) {
+TEST(TrellimarMovesTest, ADragIntoALegalBlankMovesTheCardAndCountsAMove) {
   Grid g = LaidOut(kLayoutA);
   const Outcome out = Drag(g, 54, 30);
   ASSERT_TRUE(out.accepted);
@@ -120,7 +120,7 @@ TEST(MovesTest, ADragIntoALegalBlankMovesTheCardAndCountsAMove) {
   EXPECT_FALSE(g.Undo().accepted) << "nothing left to undo";
 }
 
-TEST(MovesTest, RefusedDropsSnapBackAndCostNothing) {
+TEST(TrellimarMovesTest, RefusedDropsSnapBackAndCostNothing) {
   struct Case {
     const char* why;
     int dx;
@@ -151,7 +151,7 @@ TEST(MovesTest, RefusedDropsSnapBackAndCostNothing) {
   }
 }
 
-TEST(MovesTest, OnlyALeftPressWithoutKeysOnACardStartsADrag) {
+TEST(TrellimarMovesTest, OnlyALeftPressWithoutKeysOnACardStartsADrag) {
   Grid g = LaidOut(kLayoutA);
   EXPECT_FALSE(g.BeginDrag(Card("8C"), 2, 0).Has(StepKind::ShowSpacer));
   EXPECT_FALSE(g.BeginDrag(Card("8C"), kLeftButton, kShiftKey).Has(StepKind::ShowSpacer));
@@ -159,7 +159,7 @@ TEST(MovesTest, OnlyALeftPressWithoutKeysOnACardStartsADrag) {
   EXPECT_EQ(g.Dragging, 0);
 }
 
-TEST(MovesTest, TheAceOfSpadesIsACardLikeAnyOther) {
+TEST(TrellimarMovesTest, TheAceOfSpadesIsACardLikeAnyOther) {
   // It is card 0: as a target it refuses a drop, and it moves itself.
   Grid g = LaidOut(kLayoutA);
   ASSERT_EQ(g.CardAtPos[5], Card("AS"));
@@ -170,7 +170,7 @@ TEST(MovesTest, TheAceOfSpadesIsACardLikeAnyOther) {
   EXPECT_EQ(g.UndoList.back().Text(), "0105");
 }
 
-TEST(MovesTest, ShiftReleaseShowsTheHintAndPutsADraggedCardBack) {
+TEST(TrellimarMovesTest, ShiftReleaseShowsTheHintAndPutsADraggedCardBack) {
   Grid g = LaidOut(kLayoutA);
   const int card = Card("8C");
   g.BeginDrag(card, kLeftButton, 0);
@@ -190,7 +190,7 @@ TEST(MovesTest, ShiftReleaseShowsTheHintAndPutsADraggedCardBack) {
   EXPECT_FALSE(again.Has(StepKind::PlaceCard));
 }
 
-TEST(MovesTest, AShiftAndItsUndoMoveExactlyTheShiftedCards) {
+TEST(TrellimarMovesTest, AShiftAndItsUndoMoveExactlyTheShiftedCards) {
   // Shifting 4H 5H right joins them to 6H; the undo must leave 6H where it stood.
   const char* const layout =
       "*  *  *  *  *  *  *  *  *  "
@@ -241,7 +241,7 @@ TEST(MovesTest, AShiftAndItsUndoMoveExactlyTheShiftedCards) {
   EXPECT_EQ(g.MovesLeft, 96);
 }
 
-TEST(MovesTest, ASingleCardIsNeverShifted) {
+TEST(TrellimarMovesTest, ASingleCardIsNeverShifted) {
   Grid g = LaidOut(kLayoutA);
   EXPECT_FALSE(g.DoubleClick(Card("9C")).accepted) << "a blank on the left, but no run";
   EXPECT_FALSE(g.DoubleClick(Card("7S")).accepted) << "a blank on the right, but no run";
