@@ -28,12 +28,12 @@ std::string MakeCardCode(int c) {
 }
 
 std::string UndoEntry::Text() const {
-  switch (kind) {
-    case Kind::Move: return TwoDigits(first) + TwoDigits(last);
-    case Kind::ShiftRight: return "L" + TwoDigits(first) + TwoDigits(last);
-    case Kind::ShiftLeft: return "R" + TwoDigits(first) + TwoDigits(last);
-  }
-  return "";
+  std::string text;
+  if (kind == Kind::ShiftRight) text.push_back('L');
+  if (kind == Kind::ShiftLeft) text.push_back('R');
+  text += TwoDigits(first);
+  text += TwoDigits(last);
+  return text;
 }
 
 bool Outcome::Has(StepKind kind) const {
