@@ -31,13 +31,16 @@ class ModelTest : public ::testing::Test {
     // Name each country after its letter in the fixture, whatever the shuffle gave it.
     const char* names[] = {"", "A", "n2", "n3", "B", "C", "n6", "n7", "n8", "n9", "n10", "n11", "n12"};
     for (int n = 1; n <= kCountries; ++n) game.CountryFiles[n] = std::string(names[n]) + ".gif";
+    // Hand cards the test does not give stay out of play for the whole game.
     game.HandVisible = {};
+    game.Withdrawn.fill(true);
     game.EventLog.clear();
   }
 
   void Give(int k, int nation, int gender) {
     game.HandSlots[k] = {nation, gender};
     game.HandVisible[k] = true;
+    game.Withdrawn[k] = false;
   }
 
   void Put(int cell, int nation, int gender) {
