@@ -51,7 +51,11 @@ void Shuffle(std::vector<T>& items, std::size_t from, platform::Random& random) 
 
 }  // namespace
 
-std::string Str(int v) { return (v >= 0 ? " " : "") + std::to_string(v); }
+std::string Str(int v) {
+  std::string text = v >= 0 ? " " : "";
+  text += std::to_string(v);
+  return text;
+}
 
 std::string Digits(int v, int digits) {
   std::string text = std::to_string(v < 0 ? -v : v);
@@ -283,14 +287,26 @@ Outcome GameState::DropCard(int slot, int cell) {
 
 std::string GameState::MakePlacementUndo(int slot, int cell) const {
   const Guest& guest = HandSlots[slot];
-  std::string record = Str(slot) + "," + NationName(guest.Nation) + "," + Str(guest.Gender) + ":" + Str(cell);
+  std::string record = Str(slot);
+  auto field = [&record](char separator, const std::string& value) {
+    record += separator;
+    record += value;
+  };
+  field(',', NationName(guest.Nation));
+  field(',', Str(guest.Gender));
+  field(':', Str(cell));
   for (int d = 0; d < kDirections; ++d) {
     const int t = cell >= 1 && cell <= NumCells ? board.ChairTables[cell][d] : 0;
     const CellRecord& table = board.Cell(t);
-    record += ":" + Str(t) + "," + Str(table.ChairsLeft) + "," + Str(table.NationState) + "," + Str(table.Gender) +
-              "," + NationName(table.Nation);
+    field(':', Str(t));
+    field(',', Str(table.ChairsLeft));
+    field(',', Str(table.NationState));
+    field(',', Str(table.Gender));
+    field(',', NationName(table.Nation));
   }
-  return record + ":" + Str(CurrentPlayer) + "," + CurrentScore[CurrentPlayer];
+  field(':', Str(CurrentPlayer));
+  field(',', CurrentScore[CurrentPlayer]);
+  return record;
 }
 
 void GameState::RestoreUnoCard(int cell) {

@@ -78,8 +78,17 @@ int ParseNumber(std::string_view text) {
 }  // namespace
 
 std::string GuestMove::Text() const {
-  std::string text = Digits(score, 2) + kind + Digits(k1, 2) + "@" + Digits(c1, 3);
-  if (IsDouble()) text += "," + Digits(k2, 2) + "@" + Digits(c2, 3);
+  std::string text = Digits(score, 2);
+  text += kind;
+  text += Digits(k1, 2);
+  text += '@';
+  text += Digits(c1, 3);
+  if (IsDouble()) {
+    text += ',';
+    text += Digits(k2, 2);
+    text += '@';
+    text += Digits(c2, 3);
+  }
   return text;
 }
 
