@@ -203,6 +203,10 @@ class GameState {
   bool CanPlaceAnything(int player) const;
   // Score of the first move GenerateMoves would list for player after the first turn.
   int FirstMoveScore(int player);
+  // Calls visit(card, chair, score) for each legal single placement in card and cell order, with
+  // the guest seated for the call, until it returns true; says whether it did.
+  template <typename Visit>
+  bool ForEachSingle(int player, Visit visit);
 
   // Slot of this turn's exchange by hand, -1 for none: only it gets the UNO card back.
   int exchangeSlot_ = -1;

@@ -112,19 +112,27 @@ std::optional<GuestMove> GuestMove::Parse(std::string_view text) {
 
 // --- Generation ------------------------------------------------------------------------------------
 
-MovesList GameState::GenerateMoves(int player) {
-  const bool firstTurn = TurnNumber == 1;
-  MovesList singles;
+template <typename Visit>
+bool GameState::ForEachSingle(int player, Visit visit) {
   for (int k = FirstCard(player); k <= LastCard(player); ++k) {
     if (!InHand(k)) continue;
     const Guest guest = HandSlots[k];
     for (int c : CandidateChairs(guest.Nation)) {
       if (!board.IsEmptyChair(c) || board.PlacementInvalid(guest, c)) continue;
       TrialSeat seat(board, c, guest);
-      const int score = board.PlacementScore(c);
-      if (firstTurn || score >= 1) singles.push_back({score, 'S', k, c});
+      if (visit(k, c, board.PlacementScore(c))) return true;
     }
   }
+  return false;
+}
+
+MovesList GameState::GenerateMoves(int player) {
+  const bool firstTurn = TurnNumber == 1;
+  MovesList singles;
+  ForEachSingle(player, [&](int k, int c, int score) {
+    if (firstTurn || score >= 1) singles.push_back({score, 'S', k, c});
+    return false;
+  });
 
   MovesList moves;
   for (const GuestMove& m : singles)
@@ -192,16 +200,12 @@ std::optional<GuestMove> GameState::FindUnoExchange(int player) const {
 int GameState::FirstMoveScore(int player) {
   // After the first turn only scoring single moves are listed before the doubles, and a double
   // needs a listed single; without a scoring single the list holds one fallback worth 0.
-  for (int k = FirstCard(player); k <= LastCard(player); ++k) {
-    if (!InHand(k)) continue;
-    const Guest guest = HandSlots[k];
-    for (int c : CandidateChairs(guest.Nation)) {
-      if (!board.IsEmptyChair(c) || board.PlacementInvalid(guest, c)) continue;
-      TrialSeat seat(board, c, guest);
-      if (const int score = board.PlacementScore(c); score >= 1) return score;
-    }
-  }
-  return 0;
+  int first = 0;
+  ForEachSingle(player, [&first](int, int, int score) {
+    if (score >= 1) first = score;
+    return score >= 1;
+  });
+  return first;
 }
 
 // --- Choice ----------------------------------------------------------------------------------------

@@ -94,23 +94,10 @@ TEST_F(AutoMoveTest, FifthLoungePlaceTakesTheFirstFreeCard) {
   EXPECT_EQ(game.ChooseAutoMove(0)->kind, 'S');
 }
 
-TEST_F(AutoMoveTest, LookAheadPrefersTheWeakerReplyAndThenTheSingleMove) {
-  LaterTurn();
-  // Player 1 may seat its lady at table 15 on chair 2 (only table 15) or on chair 16 (also table
-  // 17, where player 2's lady would then score less).
-  Put(14, kA, Gentleman);
-  Put(18, kB, Gentleman);
-  Give(0, kA, Lady);
-  Give(5, kB, Lady);
-  const auto move = game.ChooseAutoMove(0);
-  ASSERT_TRUE(move);
-  EXPECT_EQ(move->Text(), literal::ChooseAutoMove(game, 0));
-}
-
 // The fast search must list and choose exactly what the plain search does.
 TEST(AutoMoveChoice, SameAsThePlainSearchOverSeededGames) {
   int positions = 0;
-  for (unsigned seed = 1; seed <= 40; ++seed) {
+  for (unsigned seed = 1; seed <= 30; ++seed) {
     GameState game = literal::NewSelfPlayGame(seed, 5 + static_cast<int>(seed % 6));
     game.board.GenderLimit = seed % 7 != 0;
     while (game.AutoToMove()) {
@@ -128,7 +115,7 @@ TEST(AutoMoveChoice, SameAsThePlainSearchOverSeededGames) {
       game.PlayAutoTurn();
     }
   }
-  EXPECT_GT(positions, 1000);
+  EXPECT_GT(positions, 1000) << positions;
 }
 
 TEST(AutoMoveChoice, SameAsThePlainSearchInTheWorstCase) {

@@ -134,8 +134,9 @@ TEST_F(RulesTest, CheckPlacementGivesTheFirstRuleThatRefuses) {
     const PlacementCheck check = game.board.CheckPlacement(c.guest, c.cell);
     EXPECT_EQ(check.message, c.message) << c.name;
     EXPECT_EQ(check.invalid, *c.message ? 1 : 0) << c.name;
-    if (game.board.Cells[c.cell].Kind == Chair && game.board.Cells[c.cell].Nation == kNoNation)
+    if (game.board.IsEmptyChair(c.cell)) {
       EXPECT_EQ(game.board.PlacementInvalid(c.guest, c.cell), check.invalid == 1) << c.name;
+    }
   }
 }
 
