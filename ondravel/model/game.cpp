@@ -41,12 +41,11 @@ std::string ClockText(double secondsSinceMidnight) {
   return text;
 }
 
+// Every order equally likely.
 template <typename T>
-void Shuffle(std::vector<T>& items, std::size_t from, platform::Random& random) {
-  for (std::size_t i = items.size(); i > from + 1; --i) {
-    const std::size_t j = from + static_cast<std::size_t>(random.Below(static_cast<int>(i - from)));
-    std::swap(items[i - 1], items[j]);
-  }
+void Shuffle(std::vector<T>& items, platform::Random& random) {
+  for (std::size_t i = items.size(); i > 1; --i)
+    std::swap(items[i - 1], items[static_cast<std::size_t>(random.Below(static_cast<int>(i)))]);
 }
 
 }  // namespace
@@ -70,13 +69,6 @@ std::string GameState::NationName(int nation) const {
   if (nation < 1 || nation > kCountries) return "";
   const std::string& file = CountryFiles[nation];
   return file.substr(0, file.find('.'));
-}
-
-int GameState::NationOfName(const std::string& name) const {
-  if (name == "uno") return kUno;
-  for (int n = 1; n <= kCountries; ++n)
-    if (!CountryFiles[n].empty() && NationName(n) == name) return n;
-  return kNoNation;
 }
 
 std::string GameState::PictureFile(int nation) const {
@@ -111,7 +103,7 @@ Outcome GameState::NewGame(platform::Random& random) {
   // The clock is mixed in once per game; every draw of the game then comes from one seeded stream.
   random.Randomize();
   std::vector<std::string> countries = Countries;
-  Shuffle(countries, 0, random);
+  Shuffle(countries, random);
   const int used = std::min(count, kCountries);
   for (int n = 1; n <= used; ++n) {
     CountryFiles[n] = countries[n - 1];
@@ -123,7 +115,7 @@ Outcome GameState::NewGame(platform::Random& random) {
     for (int i = 0; i < 4; ++i) Deck.push_back({n, Gentleman});
     for (int i = 0; i < 4; ++i) Deck.push_back({n, Lady});
   }
-  Shuffle(Deck, 0, random);
+  Shuffle(Deck, random);
   const int dealt = std::min<int>(2 * CardsPerPlayer, static_cast<int>(Deck.size()));
   for (int k = 0; k < dealt; ++k) {
     HandSlots[k] = Deck[k];
@@ -132,7 +124,7 @@ Outcome GameState::NewGame(platform::Random& random) {
   Deck.erase(Deck.begin(), Deck.begin() + dealt);
   // The UNO cards join after the deal, so no first hand holds one.
   for (int gender : {Gentleman, Gentleman, Lady, Lady}) Deck.push_back({kUno, gender});
-  Shuffle(Deck, 0, random);
+  Shuffle(Deck, random);
 
   CurrentPlayer = 0;
   TurnNumber = 1;
@@ -323,21 +315,20 @@ Outcome GameState::UndoClick() {
   }
   out.sounds.push_back("undo.wav");
   const std::vector<std::string> groups = Split(UnDoList.front(), ':');
-  if (groups.size() != 7) {
-    UnDoList.erase(UnDoList.begin());
-    return out;
-  }
+  UnDoList.erase(UnDoList.begin());
+  // Records are made by this program; one that does not read back is dropped unused.
+  if (groups.size() != 7) return out;
   const std::vector<std::string> card = Split(groups[0], ',');
   const int slot = Val(card[0]);
-  if (card.size() != 3 || slot < FirstCard(CurrentPlayer) || slot > LastCard(CurrentPlayer)) {
-    UnDoList.erase(UnDoList.begin());
-    return out;
-  }
-  HandSlots[slot] = {NationOfName(card[1]), Val(card[2]) == Lady ? Lady : Gentleman};
-  HandVisible[slot] = true;
-
   const int cell = Val(groups[1]);
+  if (card.size() != 3 || slot < FirstCard(CurrentPlayer) || slot > LastCard(CurrentPlayer) || cell < 1 ||
+      cell > NumCells)
+    return out;
   CellRecord& c = board.MutableCell(cell);
+  // The guest still sits on the cell; taking it from there keeps its nation exact even where two
+  // flag files give one country name.
+  HandSlots[slot] = {c.Nation, c.Gender == Lady ? Lady : Gentleman};
+  HandVisible[slot] = true;
   c.Nation = kNoNation;
   c.Gender = 0;
   AddLogLine("Recall card:" + Str(CardNumber(slot)) + " from location" + Str(cell));
@@ -353,14 +344,13 @@ Outcome GameState::UndoClick() {
     table.ChairsLeft = Val(f[1]);
     table.NationState = Val(f[2]);
     table.Gender = Val(f[3]);
-    table.Nation = NationOfName(f[4]);
+    // A table keeps its country for the whole game.
   }
   const std::vector<std::string> score = Split(groups[6], ',');
   const int player = Val(score[0]) == 1 ? 1 : 0;
   const int value = score.size() > 1 ? Val(score[1]) : 0;
   CurrentScore[player] = Digits(value, 2);
   TurnScore = value;
-  UnDoList.erase(UnDoList.begin());
   // A lounge placement or an exchange filled the turn at once; every earlier placement of the turn
   // left one record, so the records left are the guests still seated this turn.
   GuestsThisTurn = static_cast<int>(UnDoList.size());

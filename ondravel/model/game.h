@@ -6,16 +6,19 @@
 // How the window uses it
 // ----------------------
 // Every command changes the state completely and returns an Outcome: the sounds to play in order,
-// the new text of the message line (when it changes) and a notice for a message box. The window
-// plays the sounds, shows the notice and then repaints everything from the state: cells, hand
-// cards (HandVisible, HandSlots, HandCardEnabled), CardsRem (Deck.size()), the score captions
-// (PlayerScoreText, CurrentScore), the event log, the player labels (CurrentPlayer).
+// the new text of the message line (when it changes) and notices for message boxes. The window
+// plays the sounds, shows the notices and then repaints everything from the state: the cells
+// (board.Cells: Nation codes, PictureFile and NationName for flags and table labels), the hand
+// cards (HandVisible, HandSlots, HandCardEnabled; card k stands at
+// HandSlotPosition(HandPosition(k))), the cards left (Deck.size()), the score captions
+// (PlayerScoreText, CurrentScore), the event log and the player to move (CurrentPlayer).
 //
 //   New game:         NewGame(random)                        (then run automatic turns, below)
 //   A card dropped:   DropCard(k, cell)   (an off-board drop never reaches the model)
 //   End Turn button:  EndTurnClick()
 //   Undo button:      UndoClick()
 //   Hint button:      HintClick()  ->  Hint::move to show for 3.5 s, or Hint::notice
+//   Game over:        GameOver (the Halt button then reads "NewGame"); every command is refused.
 //
 // Automatic turns never nest: after any command, while AutoToMove() is true the window drives one
 // automatic turn after the other from its event loop, one step per call:
@@ -27,7 +30,8 @@
 // The steps of one turn are Announce (log line and message, before the long work), Choose (the
 // move is generated and ranked), one placement step per card of the move (Seat, Exchange or
 // Lounge) and EndTurn (the turn is banked and passed on). Halting is simply not asking for the next
-// step; nothing of the state changes between steps.
+// step; nothing of the state changes between steps. PlayAutoTurn runs all steps of one turn at
+// once (self-play, tests).
 
 #include <array>
 #include <functional>
@@ -142,8 +146,6 @@ class GameState {
   // --- Names -----------------------------------------------------------------------------------
   // The country of a nation code ("uno" for kUno, "" for none).
   std::string NationName(int nation) const;
-  // The nation code of a name as NationName gives it; kNoNation when unknown.
-  int NationOfName(const std::string& name) const;
   // Flag file of a hand card or cell guest ("uno.gix" for an UNO card).
   std::string PictureFile(int nation) const;
 

@@ -204,6 +204,21 @@ TEST_F(AutoMoveTest, AnAutomaticTurnLogsScoresAndBanks) {
   EXPECT_EQ(out.sounds, (std::vector<std::string>{"cardplaced.wav", "nextmove.wav"}));
 }
 
+TEST_F(AutoMoveTest, ExecuteAutoMoveSeatsBothGuestsOfADoubleAndAddsTheirScores) {
+  LaterTurn();
+  Put(14, kA, Gentleman);
+  Give(0, kA, Lady);
+  Give(1, kA, Gentleman);
+  // Chair 2 makes table 15 a pair (4); chair 28 then makes it three (6) beside empty table 41.
+  EXPECT_EQ(game.ExecuteAutoMove(GuestMove{6, 'D', 0, 2, 1, 28}), 10);
+  EXPECT_EQ(game.board.Cells[2].Nation, kA);
+  EXPECT_EQ(game.board.Cells[28].Gender, Gentleman);
+  EXPECT_EQ(game.board.Cells[15].ChairsLeft, 1);
+  EXPECT_EQ(game.EventLog[1], "P#1:Card: 1 > 2 score= 4");
+  EXPECT_EQ(game.EventLog[0], "P#1:Card: 2 > 28 score= 6");
+  EXPECT_EQ(game.NextAutoAction().kind, AutoActionKind::None);
+}
+
 TEST_F(AutoMoveTest, AnAutomaticPlayerWithoutMovePassesItsTurn) {
   LaterTurn();
   game.PlayerKind = {kAutoPlayer, kPersonPlayer};

@@ -44,7 +44,8 @@ TEST(NewGame, GivesEachCountryItsTablePair) {
   for (int n = 1; n <= kCountries; ++n)
     for (int t : kTablePairs[n - 1]) EXPECT_EQ(game.board.Cells[t].Nation, n);
   EXPECT_EQ(game.NationName(kUno), "uno");
-  EXPECT_EQ(game.NationOfName(game.NationName(7)), 7);
+  EXPECT_EQ(game.NationName(7) + ".gif", game.CountryFiles[7]);
+  EXPECT_EQ(game.PictureFile(kUno), "uno.gix");
 }
 
 TEST(NewGame, SeededDealIsPinned) {
