@@ -173,6 +173,9 @@ TEST(SelfPlay, AnAutomaticTurnRunsAsSteps) {
     EXPECT_EQ(step.action.kind, next.kind);
     EXPECT_EQ(step.action.slot, next.slot);
     kinds.push_back(step.action.kind);
+    if (step.action.kind == AutoActionKind::Announce) {
+      EXPECT_EQ(step.outcome.message, "Player" + Str(player + 1) + " Automove...");
+    }
     if (step.action.kind == AutoActionKind::Seat) {
       EXPECT_FALSE(game.HandVisible[step.action.slot]);
       EXPECT_EQ(game.board.Cells[step.action.cell].Nation, game.HandSlots[step.action.slot].Nation);
