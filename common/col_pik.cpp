@@ -45,7 +45,9 @@ void SetBack(QWidget* widget, Color colour) {
 
 }  // namespace
 
-ColPik::ColPik(QWidget* parent, const ColPikLayout& layout)
+ColPik::ColPik(QWidget* parent) : ColPik(parent, Layout()) {}
+
+ColPik::ColPik(QWidget* parent, const Layout& layout)
     : QWidget(parent),
       layout_(layout),
       background_(platform::TranslateColor(

@@ -17,25 +17,6 @@ class QScrollBar;
 
 namespace common {
 
-// Where the parts of a colour picker stand, in twips, and how it starts. The defaults are those of
-// the picker of the card games.
-struct ColPikLayout {
-  int width = 2010;
-  int height = 1590;
-  std::array<int, 3> barLeft{1050, 1395, 1725};
-  std::array<int, 3> swatchLeft{1050, 1395, 1725};
-  // The value labels, as left, top, width, height.
-  std::array<QRect, 3> degree{QRect(1020, 1380, 310, 195), QRect(1365, 1380, 310, 195), QRect(1695, 1380, 310, 195)};
-  QRect label1{788, 1380, 225, 195};
-  QRect label2{90, 1380, 668, 195};
-  QString label2Text = "Selected";
-  Qt::Alignment label2Alignment = Qt::AlignRight | Qt::AlignVCenter;
-  // The control's background; the system button face when not given.
-  std::optional<platform::Color> background;
-  // Whether light grey is shown as the current colour from the start.
-  bool startColour = true;
-};
-
 // The colour picker of the options windows: a palette of the 16 standard colours and two shade
 // strips of the current colour (towards black and towards white) drawn on the control's surface,
 // three vertical scroll bars for red, green and blue, each with a swatch of its pure part and its
@@ -49,6 +30,29 @@ class ColPik : public QWidget {
   Q_OBJECT
 
  public:
+  // The design extent of the control, in twips.
+  static constexpr int kWidthTwips = 2010;
+  static constexpr int kHeightTwips = 1590;
+
+  // Where the parts of a colour picker stand, in twips, and how it starts. The defaults are those of
+  // the picker of the card games.
+  struct Layout {
+    int width = kWidthTwips;
+    int height = kHeightTwips;
+    std::array<int, 3> barLeft{1050, 1395, 1725};
+    std::array<int, 3> swatchLeft{1050, 1395, 1725};
+    // The value labels, as left, top, width, height.
+    std::array<QRect, 3> degree{QRect(1020, 1380, 310, 195), QRect(1365, 1380, 310, 195), QRect(1695, 1380, 310, 195)};
+    QRect label1{788, 1380, 225, 195};
+    QRect label2{90, 1380, 668, 195};
+    QString label2Text = "Selected";
+    Qt::Alignment label2Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    // The control's background; the system button face when not given.
+    std::optional<platform::Color> background;
+    // Whether light grey is shown as the current colour from the start.
+    bool startColour = true;
+  };
+
   // The palette: box (r, c), r and c from 1 to 4, spans x 65c - 55 .. 65c, y 225r - 195 .. 225r + 5.
   static constexpr int kPaletteBottom = 905;
   // The shade strips: vertical lines at x = kStripLeft + i, i = 0..256.
@@ -58,7 +62,8 @@ class ColPik : public QWidget {
   static constexpr int kLightStripTop = 1175;
   static constexpr int kLightStripBottom = 1375;
 
-  explicit ColPik(QWidget* parent = nullptr, const ColPikLayout& layout = ColPikLayout());
+  explicit ColPik(QWidget* parent = nullptr);
+  ColPik(QWidget* parent, const Layout& layout);
 
   // The control's background, behind the palette, the strips and the caption label. Setting it
   // paints the palette again on it and keeps the strips as they are.
@@ -131,7 +136,7 @@ class ColPik : public QWidget {
   // 1: showing a colour redraws the strips; 0 while a click on the strips is handled, so that the
   // strips the user picked from stay as they were.
   long StripFlag = 1;
-  ColPikLayout layout_;
+  Layout layout_;
   platform::Color background_;
   platform::Color current_ = 0;
   bool enabled_ = true;

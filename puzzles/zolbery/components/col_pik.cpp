@@ -4,8 +4,8 @@ namespace zolbery {
 
 namespace {
 
-common::ColPikLayout SecondLayout() {
-  common::ColPikLayout l;
+common::ColPik::Layout SecondLayout() {
+  common::ColPik::Layout l;
   l.width = 2280;
   l.height = 1920;
   l.barLeft = {1320, 1657, 1995};
