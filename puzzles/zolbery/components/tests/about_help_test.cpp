@@ -7,6 +7,7 @@
 #include "platform/qt_color.h"
 #include "zolbery/components/about_form.h"
 #include "zolbery/components/help_form.h"
+#include "zolbery/components/menu_handlers.h"
 
 namespace zolbery {
 namespace {
@@ -141,6 +142,19 @@ TEST(ZolberyAboutText, NamesTheGameAndLeavesOutAnEmptyContact) {
   EXPECT_TRUE(ZolberyAboutText().startsWith("Zolbery - "));
   EXPECT_FALSE(ZolberyAboutText().contains("Contact"));
   EXPECT_TRUE(ZolberyAboutText("help@example.org").contains("\nContact: help@example.org\n"));
+}
+
+TEST_F(HelpWindowTest, MenuHandlersShowTheAboutBoxModallyAndTheCommonHelpWindowOnItsPage) {
+  ctx->ProductName = "Hestovar";
+  AboutForm about(*ctx, "Hestovar - June 2007", AboutColours{5, {}});
+  dialogs->Then(platform::vbOK, {}, "AboutForm");
+  ShowAboutBox(about);
+  EXPECT_EQ(dialogs->asked.back().title, "About Hestovar");
+
+  common::Form4 form(*ctx);
+  ShowHelpPage(*ctx, form, "page1.htm");
+  EXPECT_EQ(form.Tag(), QString::fromStdString(PathOf("page1.htm")));
+  EXPECT_TRUE(form.isVisible());
 }
 
 }  // namespace
