@@ -82,11 +82,11 @@ std::string ParseBody(const std::vector<std::string>& lines, std::size_t at, Puz
 
 // The title as one line that no reader takes for a record mark.
 std::string TitleLine(const std::string& title) {
-  std::string line = title;
+  std::string line = IsMark(title) ? " " : "";
+  line += title;
   for (char& ch : line) {
     if (ch == '\r' || ch == '\n') ch = ' ';
   }
-  if (IsMark(line)) line.insert(0, " ");
   return line;
 }
 
@@ -146,7 +146,8 @@ void ApplyPuzzle(Board& board, const PuzzleRecord& record) {
 }
 
 std::string FormatPuzzleRecord(const Board& board, int number, const std::string& title) {
-  std::string text = "#" + std::to_string(number == 0 ? 1 : number) + kCrLf;
+  std::string text = "#";
+  text += std::to_string(number == 0 ? 1 : number) + kCrLf;
   text += TitleLine(title) + kCrLf;
   text += SignedText(board.NRows) + "," + SignedText(board.NCols) + "," + SignedText(board.CountBlanks()) + kCrLf;
   for (int r = 1; r <= board.NRows; ++r) {

@@ -208,5 +208,25 @@ TEST_F(PuzzleFileTest, FailedWritesLeaveTheFileWhole) {
   EXPECT_EQ(Read("p.hvr"), three);
 }
 
+TEST(ShippedPuzzles, EveryRecordLoadsAndSolvesToItsSolution) {
+  const std::string path = std::string(SUITE_TEST_DATA_DIRS) + "/" + kDefaultPuzzleFile;
+  const int count = CountPuzzles(path);
+  ASSERT_GE(count, 30);
+  for (int n = 1; n <= count; ++n) {
+    const PuzzleLoadResult loaded = LoadPuzzle(path, n);
+    ASSERT_TRUE(loaded.ok) << n << ": " << loaded.error;
+    Board board;
+    ApplyPuzzle(board, loaded.record);
+    ASSERT_TRUE(board.SolutionKnown()) << n;
+    const std::string level = loaded.record.title.substr(0, loaded.record.title.find(' '));
+    const int blanks = board.CountBlanks();
+    if (level == "Easy") EXPECT_EQ(blanks, 14) << n;
+    else if (level == "Hard") EXPECT_LE(blanks, 18) << n;
+    else EXPECT_EQ(level, "VHard") << n;
+    EXPECT_EQ(SolvePuzzle(board), kSolved) << n;
+    EXPECT_EQ(board.Grid, board.Solution) << n;
+  }
+}
+
 }  // namespace
 }  // namespace hestovar
