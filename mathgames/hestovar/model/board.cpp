@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/propagation.h"
+
 namespace hestovar {
 
 namespace {
@@ -82,31 +84,6 @@ std::string Board::ForbiddenSuits(int r, int c) const {
   return text;
 }
 
-NumberMask Board::ForbiddenNumberMask(int r, int c) const {
-  NumberMask numbers = 0;
-  for (const auto& [dr, dc] : kNumberOrder) {
-    const int n = CellNumber(r + dr, c + dc);
-    if (n > 0) numbers |= NumberAndNeighbours(n);
-  }
-  for (int i = 1; i <= NRows; ++i) {
-    if (i != r) numbers |= static_cast<NumberMask>(1 << CellNumber(i, c));
-  }
-  for (int j = 1; j <= NCols; ++j) {
-    if (j != c) numbers |= static_cast<NumberMask>(1 << CellNumber(r, j));
-  }
-  // Bit 0 stands for "no number" and forbids nothing.
-  return static_cast<NumberMask>(numbers & ~1);
-}
-
-SuitMask Board::ForbiddenSuitMask(int r, int c) const {
-  SuitMask suits = 0;
-  for (const auto& [dr, dc] : kSuitOrder) {
-    const int s = SuitIndex(CellSuit(r + dr, c + dc));
-    if (s >= 0) suits |= static_cast<SuitMask>(1 << s);
-  }
-  return suits;
-}
-
 CardMask Board::PoolMask() const {
   CardMask pool = kAllCards & ~unused_;
   for (int r = 1; r <= NRows; ++r) {
@@ -119,53 +96,17 @@ CardMask Board::PoolMask() const {
 }
 
 void Board::GetOptions(bool refill) {
-  // The solver calls this after every pass, so the rules are applied through masks gathered in one
-  // walk of the grid: the numbers of each row and column, the placed cards, and per cell the
-  // numbers and suits of its neighbours.
-  std::array<NumberMask, kMaxSide + 2> rowNumbers{};
-  std::array<NumberMask, kMaxSide + 2> colNumbers{};
-  std::array<NumberMask, kCellSlots> number{};
-  std::array<SuitMask, kCellSlots> suit{};
-  CardMask pool = kAllCards & ~unused_;
-  bool open = false;
-  for (int r = 1; r <= NRows; ++r) {
-    for (int c = 1; c <= NCols; ++c) {
-      const int i = CellIndex(r, c);
-      const int v = Grid[i];
-      if (v > 0 && v <= kDeckSize) {
-        pool &= ~CardBit(v);
-        if (!IsUnused(v)) {
-          number[i] = NumberAndNeighbours(NumberOfCard(v));
-          suit[i] = static_cast<SuitMask>(1 << SuitOfCard(v));
-          rowNumbers[r] |= static_cast<NumberMask>(1 << NumberOfCard(v));
-          colNumbers[c] |= static_cast<NumberMask>(1 << NumberOfCard(v));
-        }
-      } else {
-        open = true;
-        if (v < 0 && v >= -kSuits) suit[i] = static_cast<SuitMask>(1 << (-v - 1));
-      }
-    }
-  }
-  for (int r = 1; r <= NRows; ++r) {
-    for (int c = 1; c <= NCols; ++c) {
-      const int i = CellIndex(r, c);
-      if (Grid[i] > 0) {
-        OptionMask[i] = 0;
-        continue;
-      }
-      NumberMask numbers = rowNumbers[r] | colNumbers[c];
-      SuitMask suits = 0;
-      if (c > 1) numbers |= number[i - 10], suits |= suit[i - 10];
-      if (c < NCols) numbers |= number[i + 10], suits |= suit[i + 10];
-      if (r > 1) numbers |= number[i - 1], suits |= suit[i - 1];
-      if (r < NRows) numbers |= number[i + 1], suits |= suit[i + 1];
-      OptionMask[i] = pool & ~CardsOfNumbers(numbers) & ~CardsOfSuits(suits);
-    }
-  }
+  Propagation grid(*this);
+  grid.Recompute();
+  grid.CopyOptionsTo(*this);
   if (!refill) return;
   for (auto& list : Remain) list.clear();
+  bool open = false;
+  for (int r = 1; r <= NRows && !open; ++r) {
+    for (int c = 1; c <= NCols && !open; ++c) open = Grid[CellIndex(r, c)] < 1;
+  }
   if (!open) return;
-  ForEachCard(pool, [&](int card) { Remain[SuitOfCard(card)].push_back(ShortName(card)); });
+  ForEachCard(PoolMask(), [&](int card) { Remain[SuitOfCard(card)].push_back(ShortName(card)); });
   for (auto& list : Remain) std::sort(list.begin(), list.end());
 }
 

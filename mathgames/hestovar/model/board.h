@@ -33,7 +33,6 @@ struct CheckResult {
 
 class Board {
  public:
-
   int NRows = kGridSide;
   int NCols = kGridSide;
   // Indexed r + 10 * c.
@@ -83,9 +82,6 @@ class Board {
   // neighbours' suit letters.
   std::string ForbiddenNumbers(int r, int c) const;
   std::string ForbiddenSuits(int r, int c) const;
-  // The same as masks.
-  NumberMask ForbiddenNumberMask(int r, int c) const;
-  SuitMask ForbiddenSuitMask(int r, int c) const;
 
   // Cards neither placed nor marked "00X".
   CardMask PoolMask() const;

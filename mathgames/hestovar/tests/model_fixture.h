@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -59,42 +60,72 @@ inline std::string RowsOf(const Board& board) {
   return text;
 }
 
-// The solver on candidate texts, as the program first solved: lists recomputed by GetOptions,
-// singles found by the length of the trimmed text, counts per card.
-inline int PlainSolve(Board& board) {
-  board.GetOptions(false);
+using OptionTexts = std::array<std::string, kCellSlots>;
+
+// The candidate texts as the program first built them: the pool of cards not marked "00X" and not
+// in the grid, and for each open cell the pool cards whose number and suit its forbidden texts
+// leave.
+inline OptionTexts PlainOptions(const Board& board) {
+  std::vector<int> pool;
+  for (int card = 1; card <= kDeckSize; ++card) {
+    bool placed = false;
+    for (int r = 1; r <= board.NRows; ++r) {
+      for (int c = 1; c <= board.NCols; ++c) placed = placed || board.Grid[CellIndex(r, c)] == card;
+    }
+    if (board.CardName(card) != "00X" && !placed) pool.push_back(card);
+  }
+  OptionTexts lists;
+  for (int r = 1; r <= board.NRows; ++r) {
+    for (int c = 1; c <= board.NCols; ++c) {
+      if (board.Grid[CellIndex(r, c)] > 0) continue;
+      const std::string numbers = board.ForbiddenNumbers(r, c);
+      const std::string suits = board.ForbiddenSuits(r, c);
+      for (const int card : pool) {
+        const std::string name = board.CardName(card);
+        if (numbers.find(" " + std::to_string(std::stoi(name.substr(0, 2))) + ",") != std::string::npos) continue;
+        if (suits.find(name[2]) != std::string::npos) continue;
+        lists[static_cast<std::size_t>(CellIndex(r, c))] += " " + ShortName(card);
+      }
+    }
+  }
+  return lists;
+}
+
+// The solver on candidate texts, as the program first solved: singles found by the length of the
+// trimmed text, counts per card, lists recomputed only between the two passes.
+inline int PlainSolve(Board& board, OptionTexts* finalLists = nullptr) {
+  OptionTexts lists = PlainOptions(board);
   for (;;) {
     int placed = 0;
     for (int r = 1; r <= board.NRows; ++r) {
       for (int c = 1; c <= board.NCols; ++c) {
-        const std::string list = board.Options(r, c);
+        std::string& list = lists[static_cast<std::size_t>(CellIndex(r, c))];
         if (list.size() != 3) continue;
         board.Grid[CellIndex(r, c)] = CardIndex(list.substr(1));
-        board.OptionMask[CellIndex(r, c)] = 0;
+        list.clear();
         ++placed;
       }
     }
-    board.GetOptions(false);
+    lists = PlainOptions(board);
     std::vector<int> count(kDeckSize + 1, 0);
     std::vector<int> cell(kDeckSize + 1, 0);
-    for (int r = 1; r <= board.NRows; ++r) {
-      for (int c = 1; c <= board.NCols; ++c) {
-        const std::string list = board.Options(r, c);
-        for (std::size_t at = 1; at < list.size(); at += 3) {
-          const int card = CardIndex(list.substr(at, 2));
-          ++count[static_cast<std::size_t>(card)];
-          cell[static_cast<std::size_t>(card)] = CellIndex(r, c);
-        }
+    for (int i = 0; i < kCellSlots; ++i) {
+      const std::string& list = lists[static_cast<std::size_t>(i)];
+      for (std::size_t at = 1; at < list.size(); at += 3) {
+        const int card = CardIndex(list.substr(at, 2));
+        ++count[static_cast<std::size_t>(card)];
+        cell[static_cast<std::size_t>(card)] = i;
       }
     }
     for (int card = 1; card <= kDeckSize; ++card) {
       if (count[static_cast<std::size_t>(card)] != 1) continue;
       board.Grid[cell[static_cast<std::size_t>(card)]] = card;
-      board.OptionMask[cell[static_cast<std::size_t>(card)]] = 0;
+      lists[static_cast<std::size_t>(cell[static_cast<std::size_t>(card)])].clear();
       ++placed;
     }
     if (placed == 0) break;
   }
+  if (finalLists != nullptr) *finalLists = lists;
   if (board.CountBlanks() > 0) return kNotSolved;
   return board.BreaksRule() ? kNotSolved : kSolved;
 }

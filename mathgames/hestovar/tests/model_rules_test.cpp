@@ -46,18 +46,15 @@ class RulesTest : public ::testing::Test {
 TEST_F(RulesTest, ForbiddenNumbersListNeighboursRowAndColumn) {
   // King forbids Q, K and A; ace forbids K, A and 2; the mark adds no number.
   EXPECT_EQ(board.ForbiddenNumbers(2, 2), " 13, 1, 12, 1, 2, 13, 5, 13, 1, 7,");
-  EXPECT_EQ(board.ForbiddenNumberMask(2, 2), (1 << 13) | (1 << 1) | (1 << 12) | (1 << 2) | (1 << 5) | (1 << 7));
   // Neighbours outside the grid and empty ones add nothing.
   EXPECT_EQ(board.ForbiddenNumbers(1, 1), " 13, 1, 12, 13,");
 }
 
 TEST_F(RulesTest, ForbiddenSuitsListLeftUpRightDownAndMarks) {
   EXPECT_EQ(board.ForbiddenSuits(2, 2), "SDH");
-  EXPECT_EQ(board.ForbiddenSuitMask(2, 2), 0b0111);
   board.MarkUnusedCards();
   // An empty cell reads "X" once the cards are marked, which forbids no suit.
   EXPECT_EQ(board.ForbiddenSuits(2, 2), "SXDH");
-  EXPECT_EQ(board.ForbiddenSuitMask(2, 2), 0b0111);
 }
 
 TEST_F(RulesTest, CandidatesFollowTheRulesInCardOrder) {
@@ -66,6 +63,32 @@ TEST_F(RulesTest, CandidatesFollowTheRulesInCardOrder) {
   // The suit mark's own cell: all suits its neighbours allow (5H below forbids H, 4 and 6).
   EXPECT_EQ(board.Options(3, 2), " 1S 1C 2S 2D 2C 3S 3D 3C 7S 7D 8S 8D 8C 9S 9D 9C TS TD TC JS JD JC QS QD QC KD KC");
   EXPECT_EQ(board.Options(2, 1), "");
+}
+
+TEST(GetOptions, CandidatesAreThePoolCardsTheForbiddenTextsLeave) {
+  auto random = testing::FixedRandom(12);
+  for (int round = 0; round < 40; ++round) {
+    Board board;
+    board.NRows = 3 + random.Below(7);
+    board.NCols = 3 + random.Below(7);
+    for (int r = 1; r <= board.NRows; ++r) {
+      for (int c = 1; c <= board.NCols; ++c) {
+        const int roll = random.Below(6);
+        board.Grid[CellIndex(r, c)] = roll < 3 ? kEmpty : roll < 5 ? 1 + random.Below(kDeckSize) : -1 - random.Below(4);
+      }
+    }
+    if (round % 2 == 1) {
+      for (int i = 0; i < kCellSlots; ++i) board.Solution[i] = 1 + i % 40;
+      board.MarkUnusedCards();
+    }
+    board.GetOptions(false);
+    const testing::OptionTexts expected = testing::PlainOptions(board);
+    for (int r = 1; r <= board.NRows; ++r) {
+      for (int c = 1; c <= board.NCols; ++c) {
+        ASSERT_EQ(board.Options(r, c), expected[static_cast<std::size_t>(CellIndex(r, c))]) << round << ": " << r << "," << c;
+      }
+    }
+  }
 }
 
 TEST_F(RulesTest, RemainingListsHoldThePoolByTextOrder) {

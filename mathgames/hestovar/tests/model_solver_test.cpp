@@ -34,9 +34,9 @@ TEST(SolvePuzzle, CreatedPuzzlesSolveToTheirSolution) {
   }
 }
 
-// The fast solver must place the same cards as the plain one on texts, on every kind of grid:
-// created puzzles, puzzles thinned until propagation stalls, grids with suit marks, and grids
-// with contradictions.
+// The fast solver must place the same cards and leave the same candidates as the plain one on
+// texts, on every kind of grid: created puzzles, puzzles thinned until propagation stalls, grids
+// with suit marks, and grids with contradictions.
 TEST(SolvePuzzle, PlacesWhatThePlainSolverPlaces) {
   auto random = FixedRandom(5);
   int stalled = 0;
@@ -53,11 +53,14 @@ TEST(SolvePuzzle, PlacesWhatThePlainSolverPlaces) {
         }
       }
       Board plain = board;
-      const int expected = PlainSolve(plain);
+      testing::OptionTexts lists;
+      const int expected = PlainSolve(plain, &lists);
       const int result = SolvePuzzle(board);
       EXPECT_EQ(result, expected);
       ASSERT_EQ(RowsOf(board), RowsOf(plain));
-      EXPECT_EQ(board.OptionMask, plain.OptionMask);
+      for (int r = 1; r <= board.NRows; ++r) {
+        for (int c = 1; c <= board.NCols; ++c) EXPECT_EQ(board.Options(r, c), lists[static_cast<std::size_t>(CellIndex(r, c))]);
+      }
       stalled += result == kNotSolved ? 1 : 0;
     }
   }
