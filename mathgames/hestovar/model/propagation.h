@@ -1,7 +1,7 @@
 #pragma once
 
-// The grid of one solve in a compact form that the solver and Board::GetOptions share. Not for
-// the windows: they read candidates from the Board.
+// The candidates of a grid, for Board::GetOptions and for every sweep of the solver. Not for the
+// windows: they read candidates from the Board.
 
 #include <array>
 #include <bit>
@@ -16,7 +16,7 @@ constexpr int kMaxCells = kMaxSide * kMaxSide;
 // The grid of one solve, packed cell after cell, with what each cell's rules depend on kept up to
 // date as cards are placed: the numbers of every row and column, the numbers and suits next to
 // every cell, the cards placed. Recomputing the candidates then takes a few operations a cell,
-// and gives exactly what Board::GetOptions gives for the same grid.
+// which the solver needs, since it recomputes them after every pass.
 class Propagation {
  public:
   explicit Propagation(const Board& board) : cols_(board.NCols), count_(board.Cells()) {
