@@ -22,10 +22,14 @@ int NthCard(CardMask mask, int k) {
   return std::countr_zero(mask);
 }
 
-// One column filled bottom to top; false when a cell found no card (the cards already taken stay
-// out of the pool). The rules are applied from what the fill has placed so far: the columns to the
-// left and the cells below, since everything above and to the right is still empty.
-bool FillColumn(Board& board, CardMask& pool, int c, const std::array<NumberMask, kMaxSide + 1>& rowNumbers,
+enum class ColumnTry { Filled, Failed, Hopeless };
+
+// One column filled bottom to top. A cell that finds no card fails the try (the cards already
+// taken stay out of the pool); when that is the bottom cell, nothing was taken or drawn, so every
+// further try of the column would repeat the same failure: the try is hopeless. The rules are
+// applied from what the fill has placed so far: the columns to the left and the cells below, since
+// everything above and to the right is still empty.
+ColumnTry FillColumn(Board& board, CardMask& pool, int c, const std::array<NumberMask, kMaxSide + 1>& rowNumbers,
                 platform::Random& random) {
   for (int r = 1; r <= board.NRows; ++r) board.Grid[CellIndex(r, c)] = kEmpty;
   NumberMask columnNumbers = 0;
@@ -38,11 +42,11 @@ bool FillColumn(Board& board, CardMask& pool, int c, const std::array<NumberMask
       suits |= static_cast<SuitMask>(1 << SuitOfCard(v));
     }
     const int card = PickRandomCard(pool, numbers, suits, random);
-    if (card == 0) return false;
+    if (card == 0) return r == board.NRows ? ColumnTry::Hopeless : ColumnTry::Failed;
     board.Grid[CellIndex(r, c)] = card;
     columnNumbers |= static_cast<NumberMask>(1 << NumberOfCard(card));
   }
-  return true;
+  return ColumnTry::Filled;
 }
 
 enum class Fill { Done, Failed, Cancelled };
@@ -55,7 +59,10 @@ Fill FillGrid(Board& board, platform::Random& random, const LetEventsRun& letEve
       if (board.CancelFlag) return Fill::Cancelled;
       if (tries > kColumnTries) return Fill::Failed;
       if (letEventsRun) letEventsRun();
-      if (FillColumn(board, pool, c, rowNumbers, random)) break;
+      const ColumnTry column = FillColumn(board, pool, c, rowNumbers, random);
+      if (column == ColumnTry::Filled) break;
+      // The remaining tries would change nothing and draw nothing; skipping them keeps every draw.
+      if (column == ColumnTry::Hopeless) return Fill::Failed;
     }
     for (int r = 1; r <= board.NRows; ++r) {
       rowNumbers[r] |= static_cast<NumberMask>(1 << NumberOfCard(board.Grid[CellIndex(r, c)]));
