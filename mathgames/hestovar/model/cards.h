@@ -95,6 +95,21 @@ constexpr NumberMask NumberAndNeighbours(int number) {
   return static_cast<NumberMask>((1 << number) | (1 << above) | (1 << below));
 }
 
+// The number of cards in a mask. Written out because without a popcount instruction in the target
+// std::popcount becomes a library call, and the creator counts on every draw.
+constexpr int CountCards(CardMask mask) {
+  mask = mask - ((mask >> 1) & 0x5555555555555555ULL);
+  mask = (mask & 0x3333333333333333ULL) + ((mask >> 2) & 0x3333333333333333ULL);
+  mask = (mask + (mask >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<int>((mask * 0x0101010101010101ULL) >> 56);
+}
+
+// The k-th card (from 1) of a mask in card order; the mask holds at least k cards.
+constexpr int NthCard(CardMask mask, int k) {
+  for (int i = 1; i < k; ++i) mask &= mask - 1;
+  return std::countr_zero(mask);
+}
+
 // Cards of a mask in card order.
 template <typename F>
 void ForEachCard(CardMask mask, F&& f) {

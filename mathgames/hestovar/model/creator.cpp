@@ -1,7 +1,6 @@
 #include "model/creator.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdio>
 #include <utility>
 
@@ -14,12 +13,6 @@ namespace {
 int Draw(platform::Random& random, int n) {
   random.Randomize();
   return std::min(random.Below(n) + 1, n);
-}
-
-// The k-th (from 1) card of a mask in card order.
-int NthCard(CardMask mask, int k) {
-  for (int i = 1; i < k; ++i) mask &= mask - 1;
-  return std::countr_zero(mask);
 }
 
 enum class ColumnTry { Filled, Failed, Hopeless };
@@ -116,7 +109,7 @@ Creation CreatePuzzle(Board& board, platform::Random& random, int level, const L
 
 int PickRandomCard(CardMask& pool, NumberMask forbiddenNumbers, SuitMask forbiddenSuits, platform::Random& random) {
   const CardMask allowed = pool & ~CardsOfNumbers(forbiddenNumbers) & ~CardsOfSuits(forbiddenSuits);
-  const int n = std::popcount(allowed);
+  const int n = CountCards(allowed);
   if (n == 0) return 0;
   const int card = NthCard(allowed, Draw(random, n));
   pool &= ~CardBit(card);

@@ -93,7 +93,7 @@ class Propagation {
       const CardMask m = options_[k] & single;
       if (m == 0) continue;
       Place(k, 63 - std::countl_zero(m));
-      placed += std::popcount(m);
+      placed += CountCards(m);
     }
     return placed;
   }
