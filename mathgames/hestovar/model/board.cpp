@@ -120,14 +120,14 @@ CheckResult Board::CheckGrid() const {
         return {kCheckProblem, "Cell" + SignedText(r) + "," + SignedText(c) + " - invalid value"};
       }
       if (v != 0 && InitialOptionMask[i] != 0) {
-        const bool allowed = v > 0 ? (InitialOptionMask[i] & CardBit(v)) != 0
-                                   : (InitialOptionMask[i] & SuitCards(-v - 1)) != 0;
+        const bool allowed =
+            v > 0 ? (InitialOptionMask[i] & CardBit(v)) != 0 : (InitialOptionMask[i] & SuitCards(-v - 1)) != 0;
         if (!allowed) {
           const std::string name = CardName(v);
           const std::string shown =
               v < 0 ? name.substr(2) : std::string(NumSym(std::stoi(name.substr(0, 2)))) + name.substr(2);
-          return {kCheckProblem, "No match at" + SignedText(r) + SignedText(c) + "\r\n" + shown + "\r\n" +
-                                     InitialOptions(r, c)};
+          return {kCheckProblem,
+                  "No match at" + SignedText(r) + SignedText(c) + "\r\n" + shown + "\r\n" + InitialOptions(r, c)};
         }
       }
       if (v > 0) ++cards;

@@ -23,13 +23,14 @@ enum class ColumnTry { Filled, Failed, Hopeless };
 // applied from what the fill has placed so far: the columns to the left and the cells below, since
 // everything above and to the right is still empty.
 ColumnTry FillColumn(Board& board, CardMask& pool, int c, const std::array<NumberMask, kMaxSide + 1>& rowNumbers,
-                platform::Random& random) {
+                     platform::Random& random) {
   for (int r = 1; r <= board.NRows; ++r) board.Grid[CellIndex(r, c)] = kEmpty;
   NumberMask columnNumbers = 0;
   for (int r = board.NRows; r >= 1; --r) {
     NumberMask numbers = rowNumbers[r] | columnNumbers;
     SuitMask suits = 0;
-    for (const int v : {c > 1 ? board.Grid[CellIndex(r, c - 1)] : 0, r < board.NRows ? board.Grid[CellIndex(r + 1, c)] : 0}) {
+    for (const int v :
+         {c > 1 ? board.Grid[CellIndex(r, c - 1)] : 0, r < board.NRows ? board.Grid[CellIndex(r + 1, c)] : 0}) {
       if (v <= 0) continue;
       numbers |= NumberAndNeighbours(NumberOfCard(v));
       suits |= static_cast<SuitMask>(1 << SuitOfCard(v));

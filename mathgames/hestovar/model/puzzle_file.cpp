@@ -61,8 +61,9 @@ std::string ParseBody(const std::vector<std::string>& lines, std::size_t at, Puz
     const std::string& line = lines[index];
     if (line.size() < static_cast<std::size_t>(record.cols)) return "row " + std::to_string(r) + " is too short";
     const auto bar = line.find('|');
-    if (bar == std::string::npos) solutionKnown = false;
-    else if (line.size() < bar + 1 + static_cast<std::size_t>(record.cols)) {
+    if (bar == std::string::npos) {
+      solutionKnown = false;
+    } else if (line.size() < bar + 1 + static_cast<std::size_t>(record.cols)) {
       return "the solution of row " + std::to_string(r) + " is too short";
     }
     for (int c = 1; c <= record.cols; ++c) {
@@ -157,8 +158,9 @@ std::string FormatPuzzleRecord(const Board& board, int number, const std::string
       const int i = CellIndex(r, c);
       const int value = board.Grid[i];
       const int card = board.Solution[i];
-      if (value > 0) puzzle += CellChar(card > 0 ? card : value);
-      else puzzle += CellChar(value < 0 ? value : kEmpty);
+      // A card stands as the solution's card (a wrong card of the player is not kept), a suit mark
+      // as itself.
+      puzzle += CellChar(value > 0 ? (card > 0 ? card : value) : value < 0 ? value : kEmpty);
       solution += CellChar(card);
     }
     text += puzzle + "|" + solution + kCrLf;
@@ -196,8 +198,8 @@ PuzzleWriteResult DeletePuzzle(const std::string& path, int number) {
     return {false, "there is no puzzle " + std::to_string(number)};
   }
   const std::size_t from = marks[static_cast<std::size_t>(number - 1)];
-  const std::size_t to = static_cast<std::size_t>(number) < marks.size() ? marks[static_cast<std::size_t>(number)]
-                                                                          : lines.size();
+  const std::size_t to =
+      static_cast<std::size_t>(number) < marks.size() ? marks[static_cast<std::size_t>(number)] : lines.size();
   return Written(platform::ReplaceFileAtomically(path, JoinLines(lines, 0, from) + JoinLines(lines, to, lines.size())));
 }
 

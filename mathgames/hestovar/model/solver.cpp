@@ -1,9 +1,9 @@
 #include "model/solver.h"
 
-#include "model/propagation.h"
-
 #include <charconv>
 #include <vector>
+
+#include "model/propagation.h"
 
 namespace hestovar {
 

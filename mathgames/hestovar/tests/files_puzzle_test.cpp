@@ -30,7 +30,9 @@ constexpr char kRecord[] =
 
 class PuzzleFileTest : public platform::testing::ScratchFolderTest {
  protected:
-  void Write(const std::string& name, const std::string& text) { ASSERT_TRUE(platform::ReplaceFileAtomically(Path(name), text).ok); }
+  void Write(const std::string& name, const std::string& text) {
+    ASSERT_TRUE(platform::ReplaceFileAtomically(Path(name), text).ok);
+  }
   std::string Read(const std::string& name) { return platform::ReadWholeFile(Path(name)).text; }
   // A record with the given mark line and title, and the rows of kRecord.
   static std::string Record(const std::string& mark, const std::string& title) {
@@ -140,8 +142,8 @@ TEST_F(PuzzleFileTest, CreatedPuzzlesRoundTripByteForByte) {
 TEST_F(PuzzleFileTest, WriterKeepsSolutionCardsMarksAndOneLineTitles) {
   Write("p.hvr", kRecord);
   Board board = Loaded("p.hvr", 1);
-  board.Grid[CellIndex(2, 1)] = Value("KC");   // a wrong card of the player
-  board.Grid[CellIndex(2, 2)] = Value("?H");   // a suit mark
+  board.Grid[CellIndex(2, 1)] = Value("KC");  // a wrong card of the player
+  board.Grid[CellIndex(2, 2)] = Value("?H");  // a suit mark
   ASSERT_TRUE(WritePuzzle(Path("out.hvr"), 0, board, "#not a mark\r\nsecond line").ok);
   const std::string text = Read("out.hvr");
   EXPECT_NE(text.find(" #not a mark  second line\r\n 7, 7, 44\r\n"), std::string::npos) << text;
@@ -220,9 +222,9 @@ TEST(ShippedPuzzles, EveryRecordLoadsAndSolvesToItsSolution) {
     ASSERT_TRUE(board.SolutionKnown()) << n;
     const std::string level = loaded.record.title.substr(0, loaded.record.title.find(' '));
     const int blanks = board.CountBlanks();
+    EXPECT_TRUE(level == "Easy" || level == "Hard" || level == "VHard") << n;
     if (level == "Easy") EXPECT_EQ(blanks, 14) << n;
-    else if (level == "Hard") EXPECT_LE(blanks, 18) << n;
-    else EXPECT_EQ(level, "VHard") << n;
+    if (level == "Hard") EXPECT_LE(blanks, 18) << n;
     EXPECT_EQ(SolvePuzzle(board), kSolved) << n;
     EXPECT_EQ(board.Grid, board.Solution) << n;
   }

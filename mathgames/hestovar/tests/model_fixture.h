@@ -144,7 +144,8 @@ inline Creation PlainCreate(Board& board, platform::Random& random, int level) {
     board.ClearGrid();
     board.Solution.fill(kEmpty);
     std::vector<std::string> pool;
-    for (int card = 1; card <= kDeckSize; ++card) pool.push_back(FullCardName(card) + (card < 10 ? "0" : "") + std::to_string(card));
+    for (int card = 1; card <= kDeckSize; ++card)
+      pool.push_back(FullCardName(card) + (card < 10 ? "0" : "") + std::to_string(card));
     bool full = true;
     for (int c = 1; c <= kGridSide && full; ++c) {
       bool done = false;
@@ -156,14 +157,16 @@ inline Creation PlainCreate(Board& board, platform::Random& random, int level) {
           const std::string suits = board.ForbiddenSuits(r, c);
           std::vector<std::string> allowed;
           for (const std::string& entry : pool) {
-            const bool numberOut = numbers.find(" " + std::to_string(std::stoi(entry.substr(0, 2))) + ",") != std::string::npos;
+            const bool numberOut =
+                numbers.find(" " + std::to_string(std::stoi(entry.substr(0, 2))) + ",") != std::string::npos;
             if (!numberOut && suits.find(entry[2]) == std::string::npos) allowed.push_back(entry);
           }
           if (allowed.empty()) {
             done = false;
             break;
           }
-          const std::string pick = allowed[static_cast<std::size_t>(PlainDraw(random, static_cast<int>(allowed.size())) - 1)];
+          const std::string pick =
+              allowed[static_cast<std::size_t>(PlainDraw(random, static_cast<int>(allowed.size())) - 1)];
           pool.erase(std::find(pool.begin(), pool.end(), pick));
           board.Grid[CellIndex(r, c)] = std::stoi(pick.substr(3));
         }
@@ -183,7 +186,8 @@ inline Creation PlainCreate(Board& board, platform::Random& random, int level) {
   for (int r = 1; r <= kGridSide; ++r) {
     for (int c = 1; c <= kGridSide; ++c) {
       const int key = PlainDraw(random, 98);
-      if (board.Grid[CellIndex(r, c)] > 0) order.push_back((key < 10 ? "0" : "") + std::to_string(key) + " " + std::to_string(board.CellNo(r, c)));
+      if (board.Grid[CellIndex(r, c)] > 0)
+        order.push_back((key < 10 ? "0" : "") + std::to_string(key) + " " + std::to_string(board.CellNo(r, c)));
     }
   }
   std::sort(order.begin(), order.end());

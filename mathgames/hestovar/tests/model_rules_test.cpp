@@ -85,7 +85,8 @@ TEST(GetOptions, CandidatesAreThePoolCardsTheForbiddenTextsLeave) {
     const testing::OptionTexts expected = testing::PlainOptions(board);
     for (int r = 1; r <= board.NRows; ++r) {
       for (int c = 1; c <= board.NCols; ++c) {
-        ASSERT_EQ(board.Options(r, c), expected[static_cast<std::size_t>(CellIndex(r, c))]) << round << ": " << r << "," << c;
+        ASSERT_EQ(board.Options(r, c), expected[static_cast<std::size_t>(CellIndex(r, c))])
+            << round << ": " << r << "," << c;
       }
     }
   }
@@ -93,7 +94,8 @@ TEST(GetOptions, CandidatesAreThePoolCardsTheForbiddenTextsLeave) {
 
 TEST_F(RulesTest, RemainingListsHoldThePoolByTextOrder) {
   board.GetOptions(true);
-  EXPECT_EQ(board.Remain[0], (std::vector<std::string>{"1S", "2S", "3S", "4S", "5S", "6S", "7S", "8S", "9S", "JS", "QS", "TS"}));
+  EXPECT_EQ(board.Remain[0],
+            (std::vector<std::string>{"1S", "2S", "3S", "4S", "5S", "6S", "7S", "8S", "9S", "JS", "QS", "TS"}));
   EXPECT_EQ(board.Remain[2].size(), 12u);
   EXPECT_EQ(board.Remain[3].size(), 12u);
   EXPECT_EQ(board.Remain[1].size(), 12u);
@@ -186,13 +188,12 @@ TEST(BreaksRule, EachRuleAndTheUsedOnceRule) {
     bool breaks;
   };
   const std::vector<Case> cases = {
-      {{"5S 8H"}, false},
-      {{"5S 8S"}, true},        // neighbours of one suit
-      {{"5S 6H"}, true},        // numbers one apart
-      {{"KS 1H"}, true},        // king and ace are one apart
-      {{"5S", "..", "5H"}, true},  // one number twice in a column
-      {{"?S 8S"}, true},        // a mark's suit counts
-      {{"5S .. 5S"}, true},     // one card twice
+      {{"5S 8H"}, false},         {{"5S 8S"}, true},  // neighbours of one suit
+      {{"5S 6H"}, true},                              // numbers one apart
+      {{"KS 1H"}, true},                              // king and ace are one apart
+      {{"5S", "..", "5H"}, true},                     // one number twice in a column
+      {{"?S 8S"}, true},                              // a mark's suit counts
+      {{"5S .. 5S"}, true},                           // one card twice
       {{"5S .. 8S"}, false},
   };
   for (const Case& c : cases) {

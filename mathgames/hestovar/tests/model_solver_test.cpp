@@ -47,9 +47,12 @@ TEST(SolvePuzzle, PlacesWhatThePlainSolverPlaces) {
         for (int c = 1; c <= board.NCols; ++c) {
           const int i = CellIndex(r, c);
           const int roll = random.Below(10);
-          if (roll < variant / 2) board.Grid[i] = kEmpty;
-          else if (roll == 9 && variant % 3 == 1 && board.Grid[i] > 0) board.Grid[i] = -(SuitOfCard(board.Grid[i]) + 1);
-          else if (roll == 9 && variant % 3 == 2 && board.Grid[i] == kEmpty) board.Grid[i] = 1 + random.Below(kDeckSize);
+          if (roll < variant / 2)
+            board.Grid[i] = kEmpty;
+          else if (roll == 9 && variant % 3 == 1 && board.Grid[i] > 0)
+            board.Grid[i] = -(SuitOfCard(board.Grid[i]) + 1);
+          else if (roll == 9 && variant % 3 == 2 && board.Grid[i] == kEmpty)
+            board.Grid[i] = 1 + random.Below(kDeckSize);
         }
       }
       Board plain = board;
@@ -59,7 +62,8 @@ TEST(SolvePuzzle, PlacesWhatThePlainSolverPlaces) {
       EXPECT_EQ(result, expected);
       ASSERT_EQ(RowsOf(board), RowsOf(plain));
       for (int r = 1; r <= board.NRows; ++r) {
-        for (int c = 1; c <= board.NCols; ++c) EXPECT_EQ(board.Options(r, c), lists[static_cast<std::size_t>(CellIndex(r, c))]);
+        for (int c = 1; c <= board.NCols; ++c)
+          EXPECT_EQ(board.Options(r, c), lists[static_cast<std::size_t>(CellIndex(r, c))]);
       }
       stalled += result == kNotSolved ? 1 : 0;
     }
