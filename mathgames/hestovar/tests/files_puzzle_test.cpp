@@ -223,8 +223,8 @@ TEST(ShippedPuzzles, EveryRecordLoadsAndSolvesToItsSolution) {
     const std::string level = loaded.record.title.substr(0, loaded.record.title.find(' '));
     const int blanks = board.CountBlanks();
     EXPECT_TRUE(level == "Easy" || level == "Hard" || level == "VHard") << n;
-    if (level == "Easy") EXPECT_EQ(blanks, 14) << n;
-    if (level == "Hard") EXPECT_LE(blanks, 18) << n;
+    EXPECT_TRUE(level != "Easy" || blanks == 14) << n;
+    EXPECT_TRUE(level != "Hard" || blanks <= 18) << n;
     EXPECT_EQ(SolvePuzzle(board), kSolved) << n;
     EXPECT_EQ(board.Grid, board.Solution) << n;
   }
