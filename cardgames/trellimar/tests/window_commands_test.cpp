@@ -1,9 +1,12 @@
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "common/box_control.h"
+#include "common/help_form.h"
 #include "ui/form2.h"
 #include "tests/window_fixture.h"
 
@@ -83,6 +86,42 @@ TEST_F(TrellimarWindowCommandsTest, AWinBeyondTheLowestScoreIsEnteredAndASecondW
   EXPECT_EQ(table[0], "00006Bo");
 }
 
+TEST_F(TrellimarWindowCommandsTest, TheEntryWindowOffersTheLoginNameAndEnterStoresWhatWasTyped) {
+  qputenv("USERNAME", "Tess");
+  StartWindow();
+  dialogs->ThenShow("Form2");
+  QString offered;
+  QString selected;
+  QTimer::singleShot(0, [&] {
+    Form2* entry = form->HighScoreForm();
+    offered = entry->Text1->text();
+    selected = entry->Text1->selectedText();
+    EXPECT_EQ(entry->Label1->text(), "New High Score 57");
+    QTest::keyClicks(entry->Text1, "Zed");
+    QTest::keyClick(entry->Text1, Qt::Key_Return);
+  });
+  form->CheckHighScore(57);
+  EXPECT_EQ(offered, "Tess");
+  EXPECT_EQ(selected, "Tess");
+  EXPECT_EQ(form->State().HighScores[9], "00057Zed");
+  EXPECT_FALSE(form->HighScoreForm()->Text1->isVisible());
+}
+
+TEST_F(TrellimarWindowCommandsTest, ExitOffersTheHighScoreForAWonLayout) {
+  StartWindow();
+  std::string won;
+  for (const char suit : std::string("SHDC")) {
+    for (const char rank : std::string("A23456789TJQK")) won += std::string{rank, suit} + " ";
+  }
+  for (int i = 0; i < kBlanksLaidOut; ++i) won += ". ";
+  ShowLayout(won);
+  ASSERT_EQ(form->grid().CheckWin(), kWon);
+  dialogs->Then(platform::vbYes, {}, "MsgboxA").Then(platform::vbOK, "Ann", "Form2");
+  QTest::mouseClick(form->cmdExit, Qt::LeftButton);
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(ReadHighScores(PathOf(kHighScoreFileName)).table[9], "00100Ann");
+}
+
 TEST_F(TrellimarWindowCommandsTest, TheScoresButtonShowsTheTableHighestFirst) {
   StartWindow();
   dialogs->Then(platform::vbOK, {}, "Form2");
@@ -118,6 +157,20 @@ TEST_F(TrellimarWindowCommandsTest, TheFinderMarksTheCardOfTheRowClickedForOneTi
   EXPECT_EQ(form->CurrentActivity(), Activity::Marking);
   form->Timer1_Timer();
   EXPECT_FALSE(form->Block->isVisible());
+  EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
+}
+
+TEST_F(TrellimarWindowCommandsTest, HelpShowsTheProgramsOwnPageAndAboutAsksNothingElse) {
+  StartWindow();
+  QTest::mouseClick(form->cmdHelp, Qt::LeftButton);
+  ASSERT_NE(form->HelpForm(), nullptr);
+  EXPECT_EQ(form->HelpForm()->Tag().toStdString(), PathOf("trellimar.htm"));
+  EXPECT_NE(ReadFile("trellimar.htm").find("<title>Trellimar</title>"), std::string::npos);
+
+  dialogs->Then(platform::vbOK, {}, "AboutForm");
+  QTest::mouseClick(form->cmdAbout, Qt::LeftButton);
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_NE(dialogs->asked[0].prompt.find("Trellimar"), std::string::npos);
   EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
 }
 
