@@ -1,23 +1,17 @@
 #include <gtest/gtest.h>
 
 #include "model/config_file.h"
+#include "tests/model_fixture.h"
 #include "platform/core/testing/scratch_files.h"
 
 namespace trellimar {
 namespace {
 
-std::tm Noon() {
-  std::tm when{};
-  when.tm_year = 126;
-  when.tm_mon = 11;
-  when.tm_mday = 14;
-  when.tm_hour = 12;
-  return when;
-}
+using testing::FixedTime;
 
 TEST(TrellimarConfigFile, TheDefaultFileByteForByte) {
-  EXPECT_EQ(FormatCfgFile(CfgSettings{}, Noon()),
-            "12-14-2026 12:00:00\r\nxp.col\r\narial\r\n\r\n"
+  EXPECT_EQ(FormatCfgFile(CfgSettings{}, FixedTime()),
+            "03-05-2024 14:07:09\r\nxp.col\r\narial\r\n\r\n"
             " 16777215      0             52            65            0             0             0       "
             "      0             0 \r\n"
             " 167           168           169           170 \r\n");
@@ -36,13 +30,13 @@ TEST(TrellimarConfigFile, RoundTripKeepsTheCardTextAfterTheSixLines) {
   s.PictureMargin = 12;
   s.ClubGlyph = 65;
   s.CardText = "Ann's deck";
-  const CfgReadResult read = ParseCfgFile(FormatCfgFile(s, Noon()));
+  const CfgReadResult read = ParseCfgFile(FormatCfgFile(s, FixedTime()));
   ASSERT_TRUE(read.ok) << read.problem;
   EXPECT_EQ(read.settings, s);
 
   // A file of six lines reads with no card text.
   s.CardText.clear();
-  EXPECT_EQ(ParseCfgFile(FormatCfgFile(s, Noon())).settings.CardText, "");
+  EXPECT_EQ(ParseCfgFile(FormatCfgFile(s, FixedTime())).settings.CardText, "");
 }
 
 TEST(TrellimarConfigFile, NumbersAreHeldToWhatCanBeDrawn) {
@@ -84,9 +78,9 @@ using TrellimarConfigFileWrite = platform::testing::ScratchFolderTest;
 
 TEST_F(TrellimarConfigFileWrite, WritingReplacesTheFileWhole) {
   const std::string path = Path("trellimar.cfg");
-  ASSERT_TRUE(WriteCfgFile(path, CfgSettings{}, Noon).ok);
+  ASSERT_TRUE(WriteCfgFile(path, CfgSettings{}, FixedTime).ok);
   EXPECT_TRUE(ReadCfgFile(path).ok);
-  EXPECT_FALSE(WriteCfgFile(Path("missing/trellimar.cfg"), CfgSettings{}, Noon).ok);
+  EXPECT_FALSE(WriteCfgFile(Path("missing/trellimar.cfg"), CfgSettings{}, FixedTime).ok);
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -22,18 +21,6 @@
 #include "ui/form1.h"
 
 namespace trellimar::testing {
-
-// 03-05-2024 14:07:09.
-inline std::tm FixedTime() {
-  std::tm when{};
-  when.tm_year = 124;
-  when.tm_mon = 2;
-  when.tm_mday = 5;
-  when.tm_hour = 14;
-  when.tm_min = 7;
-  when.tm_sec = 9;
-  return when;
-}
 
 class TrellimarWindowTest : public common::testing::ProgramFolderTest {
  protected:

@@ -8,12 +8,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
-#include <cctype>
-
 #include "cardfaces/symbol_font.h"
 #include "cardfaces/trellimar_face.h"
-#include "colorscheme/scheme_store.h"
+#include "colorscheme/scheme_fallback.h"
 #include "common/box_control.h"
 #include "common/module1.h"
 #include "platform/core/units.h"
@@ -222,15 +219,10 @@ void Form1::Form_Load() {
 
 void Form1::LoadColorScheme(const std::string& key) {
   common::ProgramContext& ctx = state_.ctx;
-  const colorscheme::SchemeStore store(ctx.AppPath);
-  colorscheme::SchemeReadResult read = store.LoadColorScheme(key);
-  if (!read.ok) {
-    Ask(read.message, "vbcritical");
-    state_.settings.SchemeName = colorscheme::kDefaultSchemeKey;
-    read = store.LoadColorScheme(colorscheme::kDefaultSchemeKey);
-    if (!read.ok) read.colors = colorscheme::DeriveSchemeRows(colorscheme::BuiltInDefaultScheme());
-  }
-  std::copy(read.colors.begin(), read.colors.end(), ctx.SchemeColors.begin());
+  const colorscheme::ShownScheme shown = colorscheme::LoadSchemeOrDefault(colorscheme::SchemeStore(ctx.AppPath), key);
+  if (!shown.message.empty()) Ask(shown.message, "vbcritical");
+  state_.settings.SchemeName = shown.key;
+  ctx.SchemeColors = shown.colors;
 }
 
 void Form1::ApplyColors() {
@@ -253,9 +245,7 @@ void Form1::ApplyColors() {
   Spacer->SetBackColor(background);
   PaintBackground(Label3, background);
   platform::SetColorRole(Label3, QPalette::WindowText, panel);
-  std::string upper = state_.settings.SchemeName;
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (upper.find("DEFAULT") == std::string::npos) common::SetMenuColor(this, ctx.SchemeColors[3]);
+  if (!colorscheme::IsDefaultSchemeName(state_.settings.SchemeName)) common::SetMenuColor(this, ctx.SchemeColors[3]);
   MsgForm.SetBackColor(background);
   MsgForm.SetFillColor(panel);
   MsgForm.SetForeColor(state_.DarkColor);
