@@ -86,6 +86,20 @@ TEST_F(TrellimarWindowPlayTest, RefusedDropsSnapBackAndCostNothing) {
   }
 }
 
+TEST_F(TrellimarWindowPlayTest, ADragWhoseReleaseWasLostGoesBackAtTheNextPress) {
+  StartWindow();
+  ShowLayout(kLayout);
+  CardSurface* three = CardAt(19);
+  const QPoint home = three->pos();
+  QTest::mousePress(three, Qt::LeftButton, {}, QPoint(35, 48));
+  QTest::mouseMove(three, QPoint(135, 148));
+  ASSERT_NE(three->pos(), home);
+  QTest::mousePress(CardAt(20), Qt::LeftButton, {}, QPoint(35, 48));
+  EXPECT_EQ(three->pos(), home);
+  EXPECT_EQ(form->grid().DragCard, form->grid().CardAtPos[20]);
+  EXPECT_EQ(form->CurrentActivity(), Activity::Dragging);
+}
+
 TEST_F(TrellimarWindowPlayTest, ADoubleClickShiftsTheRunWithoutStartingADrag) {
   StartWindow();
   ShowLayout(kLayout);

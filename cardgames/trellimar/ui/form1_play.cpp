@@ -22,9 +22,20 @@ constexpr int kHintColour = 2;
 // --- Mouse on the cards ---------------------------------------------------------------------------
 
 void Form1::Cardy_MouseDown(int Index, int Button, int Shift, QPoint global) {
+  Grid& g = state_.grid;
+  if (activity_ == Activity::Dragging && Button == kLeftButton && g.DragCard != Index) {
+    // A new left press while a drag runs means its release never reached the card (the mouse was
+    // taken away mid-drag): that card goes back to its place before the press is taken.
+    g.SnapBack(g.DragCard);
+    Cardy[g.DragCard]->Move(g.Cards[g.DragCard].Left, g.Cards[g.DragCard].Top);
+    Spacer->hide();
+    g.Dragging = 0;
+    g.DragCard = kNoCard;
+    activity_ = Activity::Idle;
+  }
   if (activity_ != Activity::Idle) return;
-  const Outcome outcome = state_.grid.BeginDrag(Index, Button, Shift);
-  if (state_.grid.Dragging == 0) return;
+  const Outcome outcome = g.BeginDrag(Index, Button, Shift);
+  if (g.Dragging == 0) return;
   PlayOutcome(outcome);
   LastCursor = global;
   activity_ = Activity::Dragging;
