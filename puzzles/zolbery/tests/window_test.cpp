@@ -95,6 +95,30 @@ TEST_F(WindowTest, CommandsWaitForTheReplay) {
   EXPECT_EQ(dialogs->asked.back().kind, "Form6");
 }
 
+// The creator lets window events through; a command that arrives meanwhile does nothing.
+TEST_F(WindowTest, CommandsWaitForTheCreation) {
+  WriteDefaultCfg();
+  Form1& f = Open();
+  f.Combo1->setCurrentText("4");
+  int let = 0;
+  f.Board().PendingEvents = [&] {
+    if (let++ > 0) return;
+    f.Combo1->setCurrentText("6");
+    Click(f.cmdnew);
+    Click(f.cmdsolve);
+    Click(f.cmdreset);
+    f.mnucolsch->trigger();
+    f.mnuabout->trigger();
+    f.cmdexitx->trigger();
+  };
+  Click(f.cmdnew);
+  EXPECT_GT(let, 0);
+  EXPECT_EQ(f.Board().Board().PileCount(), 4);
+  EXPECT_EQ(f.Board().Activity(), BoardActivity::Idle);
+  EXPECT_TRUE(dialogs->asked.empty());
+  EXPECT_EQ(quits, 0);
+}
+
 TEST_F(WindowTest, ExitAsksAndOnYesWritesTheSettings) {
   WriteDefaultCfg();
   Form1& f = Open();
