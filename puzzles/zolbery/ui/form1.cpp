@@ -145,7 +145,6 @@ void Form1::Form_Load() {
   ctx_.TrueValue = 1;
   ctx_.FalseValue = 0;
   if (!ctx_.AppPath.empty() && ctx_.AppPath.back() != '/') ctx_.AppPath += '/';
-  if (ctx_.ProductName.empty()) ctx_.ProductName = "Zolbery";
 
   // The options window fills its font and scheme lists as it is made.
   if (!options_) options_ = new Form6(ctx_, settings_, [this] { Command2->click(); }, this);
@@ -228,7 +227,7 @@ void Form1::ApplyColors() {
   const auto& colours = ctx_.SchemeColors;
   const platform::Color back = colours[2];
   const platform::Color bar = colours[3];
-  platform::SetColorRole(this, QPalette::Window, back);
+  // The client area only: the menu bar keeps its own colour unless the scheme gives it one.
   platform::SetColorRole(centralWidget(), QPalette::Window, back);
 
   BoardLook look;
