@@ -180,13 +180,15 @@ TEST_F(WindowTest, SolvingByMouseShowsAllDone) {
 }
 
 TEST_F(WindowTest, ASchemeNamedDefaultLeavesTheMenuBarUncoloured) {
-  for (const char* scheme : {"default.col", "xp.col"}) {
-    ZolberyConfig config;
-    config.SchemeName = scheme;
-    WriteFile(kCfgFileName, FormatCfgFile(config));
-    Form1 f(*ctx);
-    const bool coloured = f.menuBar()->autoFillBackground();
-    EXPECT_EQ(coloured, std::string(scheme) == "xp.col") << scheme;
+  WriteDefaultCfg();
+  Form1& f = Open();
+  EXPECT_TRUE(f.menuBar()->autoFillBackground());
+  // "Default.col" is not stored: the keys match exactly, so it is reported and the default named.
+  dialogs->Then(platform::vbOK, {}, "MsgboxA");
+  for (const char* scheme : {"Default", "xp", "default"}) {
+    f.Settings().SchemeName = std::string(scheme) + ".col";
+    f.Command2->click();
+    EXPECT_EQ(f.menuBar()->autoFillBackground(), std::string(scheme) == "xp") << scheme;
   }
 }
 

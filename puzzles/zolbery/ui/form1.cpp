@@ -242,7 +242,14 @@ void Form1::ApplyColors() {
   look.BarColor = bar;
   board_->SetLook(look);
 
-  if (!NamesDefaultScheme(settings_.SchemeName)) common::SetMenuColor(this, bar);
+  if (!NamesDefaultScheme(settings_.SchemeName)) {
+    common::SetMenuColor(this, bar);
+  } else {
+    // A default scheme shows the menu bar uncoloured, also after a scheme that coloured it.
+    menuBar()->setPalette(QPalette());
+    menuBar()->setAutoFillBackground(false);
+    mnumain->setPalette(QPalette());
+  }
   for (common::BoxControl* b : {cmdnew, cmdreset, cmdsolve}) b->SetBackColor(bar);
   platform::SetColorRole(Combo1, QPalette::Base, bar);
   platform::SetColorRole(Combo1, QPalette::Button, bar);
