@@ -3,7 +3,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "options/font_list.h"
+#include "numberdeck/options/font_list.h"
 #include "window_fixture.h"
 #include "zolbery/board/status_line.h"
 #include "zolbery/components/col_pik.h"
@@ -91,10 +91,10 @@ TEST_F(OptionsWindowTest, APreviewNeverChangesTheSavedScheme) {
 
 TEST_F(OptionsWindowTest, AStoredFontNameSelectsItsOwnFamilyBeforeALongerOne) {
   const QStringList fonts = {"Arial Black", "Arial", "Courier New"};
-  EXPECT_EQ(quandrel::FindFontEntry(fonts, "Arial"), 1);
-  EXPECT_EQ(quandrel::FindFontEntry(fonts, "arial"), 1);
-  EXPECT_EQ(quandrel::FindFontEntry(fonts, "Arial B"), 0);
-  EXPECT_EQ(quandrel::FindFontEntry(fonts, "Cour"), 2);
+  EXPECT_EQ(numberdeck::FindFontEntry(fonts, "Arial"), 1);
+  EXPECT_EQ(numberdeck::FindFontEntry(fonts, "arial"), 1);
+  EXPECT_EQ(numberdeck::FindFontEntry(fonts, "Arial B"), 0);
+  EXPECT_EQ(numberdeck::FindFontEntry(fonts, "Cour"), 2);
 }
 
 TEST_F(OptionsWindowTest, AFontNotInstalledSelectsNothingButTheSampleTakesIt) {

@@ -14,7 +14,7 @@
 
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
-#include "options/font_list.h"
+#include "numberdeck/options/font_list.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
@@ -157,14 +157,14 @@ void Form6::FillSchemeList() {
   for (const std::string& name : colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact).SchemeNames()) {
     names << QString::fromStdString(name);
   }
-  quandrel::SortLikeListBox(names);
+  numberdeck::SortLikeListBox(names);
   List1->clear();
   List1->addItems(names);
 }
 
 void Form6::FillFontList() {
   List2->clear();
-  List2->addItems(quandrel::InstalledFontNames());
+  List2->addItems(numberdeck::InstalledFontNames());
 }
 
 QString Form6::SelectedScheme() const {
@@ -187,7 +187,7 @@ void Form6::Form_Activate() {
   sample_colour_ = settings_.NumberColor;
   QStringList fonts;
   for (int i = 0; i < List2->count(); ++i) fonts << List2->item(i)->text();
-  const int found = quandrel::FindFontEntry(fonts, sample_font_);
+  const int found = numberdeck::FindFontEntry(fonts, sample_font_);
   {
     // The stored name stays the sample's font even where the list shows the family serving it.
     const QSignalBlocker block(List2);
