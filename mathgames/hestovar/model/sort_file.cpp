@@ -33,14 +33,14 @@ std::string Lower(std::string text) {
   return text;
 }
 
-bool SameFile(const std::string& a, const std::string& b) {
+}  // namespace
+
+bool NameTheSameFile(const std::string& a, const std::string& b) {
   std::error_code ec;
   if (std::filesystem::equivalent(a, b, ec)) return true;
   return Lower(std::filesystem::absolute(a, ec).lexically_normal().string()) ==
          Lower(std::filesystem::absolute(b, ec).lexically_normal().string());
 }
-
-}  // namespace
 
 std::string SortKeyOf(const PuzzleFileRecord& record, SortKey key, platform::Random& random) {
   switch (key) {
@@ -108,7 +108,7 @@ std::vector<std::string> SortedRecords(const std::vector<PuzzleFileRecord>& reco
 
 SortResult SortPuzzleFile(const SortRequest& request, platform::Random& random) {
   SortResult result;
-  if (SameFile(request.source, request.output)) {
+  if (NameTheSameFile(request.source, request.output)) {
     result.outcome = SortResult::Outcome::SameFile;
     result.message = "Input and output files cannot be same";
     return result;

@@ -28,6 +28,9 @@ std::string SortedFileName(const std::string& source);
 // number.
 int RenumberStart(const std::string& text);
 
+// Whether two names are one file: the same file on disk, or the same path ignoring letter case.
+bool NameTheSameFile(const std::string& a, const std::string& b);
+
 struct SortRequest {
   std::string source;
   std::string output;
