@@ -69,7 +69,8 @@ class KeyForwarder : public QObject {
 
 }  // namespace
 
-Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx) {
+Form1::Form1(common::ProgramContext& ctx, std::function<std::tm()> clock, QWidget* parent)
+    : QMainWindow(parent), ctx_(ctx), clock_(std::move(clock)) {
   setObjectName("Form1");
   CreateControls();
   CreateMenus();

@@ -58,7 +58,8 @@ class Form1 : public QMainWindow {
   static constexpr platform::Color kRedColor = platform::RGB(200, 9, 9);
 
   // ctx holds AppPath (the current directory) and ProductName; the window runs its start-up.
-  explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
+  // clock gives the time stamps of the files written (the local time when not given).
+  explicit Form1(common::ProgramContext& ctx, std::function<std::tm()> clock = {}, QWidget* parent = nullptr);
   ~Form1() override;
 
   common::ProgramContext& Context() { return ctx_; }
@@ -77,9 +78,8 @@ class Form1 : public QMainWindow {
   std::string TempPuzzleFile() const;
   std::string AllColPath() const;
 
-  // Seams for tests: how Exit ends the program, and the clock of the files' time stamps.
+  // How Exit ends the program (tests count instead).
   void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
-  void SetClock(std::function<std::tm()> clock) { clock_ = std::move(clock); }
   std::tm Now() const;
 
   // --- Start-up, configuration and colours (main window shell) -----------------------------
