@@ -9,16 +9,7 @@
 namespace hestovar {
 namespace {
 
-std::tm Noon() {
-  std::tm when{};
-  when.tm_year = 126;
-  when.tm_mon = 11;
-  when.tm_mday = 14;
-  when.tm_hour = 12;
-  when.tm_min = 5;
-  when.tm_sec = 9;
-  return when;
-}
+using testing::Noon;
 
 class FilesTest : public platform::testing::ScratchFolderTest {
  protected:

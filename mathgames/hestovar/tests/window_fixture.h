@@ -13,21 +13,10 @@
 #include "common/testing/program_folder_test.h"
 #include "model/config_file.h"
 #include "model/puzzle_file.h"
+#include "model_fixture.h"
 #include "ui/form1.h"
 
 namespace hestovar::testing {
-
-// 12-14-2026 12:05:09.
-inline std::tm Noon() {
-  std::tm when{};
-  when.tm_year = 126;
-  when.tm_mon = 11;
-  when.tm_mday = 14;
-  when.tm_hour = 12;
-  when.tm_min = 5;
-  when.tm_sec = 9;
-  return when;
-}
 
 class WindowTest : public common::testing::ProgramFolderTest {
  protected:

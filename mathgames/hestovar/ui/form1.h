@@ -174,6 +174,9 @@ class Form1 : public QMainWindow {
   int TypedPuzzleNumber() const;
   // Makes one puzzle into scratch; false when it was cancelled.
   bool CreateInto(Board& scratch, int& level);
+  // Hides the progress, shows status and gives the normal pointer back; true when the window was
+  // closed meanwhile and now closes.
+  bool EndCreation(const QString& status);
   // Appends a made puzzle to the temporary puzzle file, makes that file current and shows it.
   void ShowCreated(const Board& scratch, int level);
   void Quit();

@@ -24,6 +24,15 @@ bool Form1::CreateInto(Board& scratch, int& level) {
   return !made.cancelled;
 }
 
+bool Form1::EndCreation(const QString& status) {
+  Frame1->hide();
+  pb->setText(status);
+  QApplication::restoreOverrideCursor();
+  if (!quit_after_work_) return false;
+  close();
+  return true;
+}
+
 void Form1::ShowCreated(const Board& scratch, int level) {
   const std::string title = CreatorTitle(level, Now());
   const PuzzleAppendResult added = AppendPuzzle(TempPuzzleFile(), scratch, title);
@@ -50,13 +59,7 @@ void Form1::mnunewrandpuzx_Click() {
     level = kLevelRandom;
     made = CreateInto(scratch, level);
   }
-  Frame1->hide();
-  pb->clear();
-  QApplication::restoreOverrideCursor();
-  if (quit_after_work_) {
-    close();
-    return;
-  }
+  if (EndCreation("")) return;
   ShowCreated(scratch, level);
 }
 
@@ -77,13 +80,7 @@ void Form1::mnumultipuzx_Click() {
     Board scratch;
     int level = chosenLevel;
     const bool made = CreateInto(scratch, level);
-    Frame1->hide();
-    pb->clear();
-    QApplication::restoreOverrideCursor();
-    if (quit_after_work_) {
-      close();
-      return;
-    }
+    if (EndCreation("")) return;
     // A cancelled creation is no puzzle: the board keeps the current one.
     if (made) ShowCreated(scratch, level);
     return;
@@ -114,13 +111,7 @@ void Form1::mnumultipuzx_Click() {
   }
   setWindowTitle(caption);
   board_.CancelFlag = false;
-  Frame1->hide();
-  pb->setText(" Done");
-  QApplication::restoreOverrideCursor();
-  if (quit_after_work_) {
-    close();
-    return;
-  }
+  if (EndCreation(" Done")) return;
   // The board still shows the puzzle that was current; the file may have grown.
   if (!PuzzleFileName.empty()) PuzzleCount = CountPuzzles(PuzzleFileName);
   MaxPuzCount->setText(QString::fromStdString(" of" + SignedText(PuzzleCount)));

@@ -93,10 +93,7 @@ Form2::Form2(common::ProgramContext& ctx, std::string& schemeName, std::function
 
 void Form2::ShowModal() {
   Form_Activate();
-  ctx_.dialogs->Ask({"Form2", "", windowTitle().toStdString(), ""}, [this] {
-    exec();
-    return platform::Answer{platform::vbOK, {}};
-  });
+  ShowModalThroughSeam(ctx_, *this, "Form2", [] { return platform::vbOK; });
 }
 
 void Form2::FillSchemeList() {

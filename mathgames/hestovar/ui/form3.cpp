@@ -71,11 +71,9 @@ Form3::Form3(common::ProgramContext& ctx, QWidget* parent) : QDialog(parent), ct
 
 void Form3::ShowModal() {
   tag_ = "X";
-  const platform::Answer answer = ctx_.dialogs->Ask({"Form3", "", windowTitle().toStdString(), ""}, [this] {
-    exec();
-    return platform::Answer{tag_ == "Y" ? platform::vbOK : platform::vbCancel, {}};
-  });
-  tag_ = answer.button == platform::vbOK ? "Y" : "X";
+  const int answer =
+      ShowModalThroughSeam(ctx_, *this, "Form3", [this] { return tag_ == "Y" ? platform::vbOK : platform::vbCancel; });
+  tag_ = answer == platform::vbOK ? "Y" : "X";
 }
 
 int Form3::Level() const {

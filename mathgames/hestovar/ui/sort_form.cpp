@@ -95,10 +95,7 @@ SortForm::SortForm(common::ProgramContext& ctx, QWidget* parent) : QDialog(paren
 
 void SortForm::ShowModal(const std::string& puzzleFile) {
   Form_Activate(puzzleFile);
-  ctx_.dialogs->Ask({"SortForm", "", windowTitle().toStdString(), ""}, [this] {
-    exec();
-    return platform::Answer{platform::vbOK, {}};
-  });
+  ShowModalThroughSeam(ctx_, *this, "SortForm", [] { return platform::vbOK; });
 }
 
 void SortForm::Form_Activate(const std::string& puzzleFile) {
