@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
@@ -12,12 +13,14 @@
 #include "common/scores_box.h"
 #include "common/testing/program_folder_test.h"
 #include "platform/core/units.h"
-#include "ui/card_label.h"
+#include "numberdeck/ui/card_label.h"
 #include "ui/form1.h"
-#include "ui/indicator_shape.h"
+#include "numberdeck/ui/indicator_shape.h"
 #include "window_fixture.h"
 
 namespace quandrel {
+
+using namespace numberdeck;
 namespace {
 
 using platform::TwipsToPixels;
@@ -43,7 +46,7 @@ class WindowTableTest : public testing::WindowTest {
 };
 
 TEST_F(WindowTableTest, StartUpLaysOutTheDesignTable) {
-  const Table& t = form->table();
+  const FreeCellTable& t = form->table();
   EXPECT_EQ(t.CardWidth, 400);
   EXPECT_EQ(t.CardHeight, 375);
   EXPECT_EQ(t.RowStep, 375);
@@ -107,7 +110,7 @@ TEST_F(WindowTableTest, ALayoutStopsABlinkAndTheNextBlinkGetsItsFullCount) {
   form->Blink(form->State().DoneColor);
   form->Timer1_Timer();
   form->Timer1_Timer();
-  form->ArrangeCards(0, 1.0f);
+  form->ArrangeCards(1.0f);
   EXPECT_TRUE(form->Shape1->isHidden());
   EXPECT_FALSE(form->Timer1->isActive());
 
@@ -137,7 +140,7 @@ TEST_F(WindowTableTest, ResizeReLaysTheTableOnTheTimerTick) {
   const float ratio = static_cast<float>(form->WidthTwips()) / static_cast<float>(before);
   form->Timer3_Timer();
   EXPECT_FALSE(form->Timer3->isActive());
-  const Table& t = form->table();
+  const FreeCellTable& t = form->table();
   EXPECT_EQ(t.CardWidth, platform::RoundEven(400 * ratio));
   EXPECT_EQ(t.StackLeft[0], 40);
   EXPECT_EQ(t.StackLeft[1], platform::RoundEven(515 * ratio));
@@ -181,7 +184,7 @@ TEST_F(WindowTableTest, CardsKeepASensibleSizeInANarrowOrWideWindow) {
   for (const Case& c : {Case{20, 200, 200}, Case{1, 200, 200}, Case{20000, 2400, 2400}}) {
     form->resize(c.widthPixels, form->height());
     form->Timer3_Timer();
-    const Table& t = form->table();
+    const FreeCellTable& t = form->table();
     EXPECT_GE(t.CardWidth, c.smallestCard) << c.widthPixels;
     EXPECT_LE(t.CardWidth, c.largestCard) << c.widthPixels;
     EXPECT_GE(t.CardFontSize, 1);
@@ -196,7 +199,7 @@ TEST_F(WindowTableTest, TheButtonsShowTheirWholeCaptionsAboveTheTable) {
   ShowWindow();
   const int windowHeight = form->height();
   for (const float scale : {1.0f, 1.5f, 2.5f / 1.5f, 0.5f / 2.5f}) {
-    form->ArrangeCards(0, scale);
+    form->ArrangeCards(scale);
     SCOPED_TRACE("card width " + std::to_string(form->table().CardWidth));
     const std::vector<common::BoxControl*> buttons = form->Buttons();
     ASSERT_EQ(buttons.size(), 10u);
@@ -217,11 +220,50 @@ TEST_F(WindowTableTest, TheButtonsShowTheirWholeCaptionsAboveTheTable) {
               TwipsToPixels(form->HeightTwips() - Form1::kHeightBesideTable));
   }
   // A window wide enough for one row puts the table where the design has it.
-  form->ArrangeCards(0, 1000.0f / static_cast<float>(form->table().CardWidth));
+  form->ArrangeCards(1000.0f / static_cast<float>(form->table().CardWidth));
   ASSERT_EQ(form->table().CardWidth, 1000);
   EXPECT_EQ(form->ButtonRows(), 1);
   EXPECT_EQ(form->PictureTop(), Form1::kPictureTop);
   EXPECT_EQ(form->Picture2->y(), TwipsToPixels(Form1::kPictureTop));
+}
+
+TEST_F(WindowTableTest, TheButtonsAreLaidOutOnTheFirstTurnOfTheEventLoopBeforeAnyPaint) {
+  // A window made as the program makes it, without the fixture's first turn.
+  form = std::make_unique<Form1>(*ctx, "quandrel");
+  EXPECT_FALSE(form->StartUpFinished());
+  EXPECT_FALSE(form->updatesEnabled()) << "nothing is painted before the buttons stand";
+  EXPECT_FALSE(form->OptionsFormMade()) << "the options window waits for the first Options click";
+  QCoreApplication::sendPostedEvents(form.get());
+  EXPECT_TRUE(form->StartUpFinished());
+  EXPECT_TRUE(form->updatesEnabled());
+  // The design window is too narrow for one row: the second row is added to its height.
+  EXPECT_EQ(form->ButtonRows(), 2);
+  EXPECT_EQ(form->HeightTwips(), Form1::kStartHeight + Form1::kButtonHeight + Form1::kButtonRowGap);
+  for (common::BoxControl* b : form->Buttons()) EXPECT_LT(b->geometry().bottom(), form->Picture2->geometry().top());
+}
+
+TEST_F(WindowTableTest, AStoredScaleGrowsTheHeightTooAndIsHeldToTheScreen) {
+  WindowTest::TearDown();
+  WindowTest::SetUp();
+  CfgSettings settings = SoundOnSettings();
+  settings.ScaleFactor = 1.2f;
+  WriteCfg(settings);
+  StartWindow();
+  const int rows = form->ButtonRows();
+  EXPECT_EQ(form->table().CardWidth, 480);
+  // 1.2 x the design table's 6200 twips, to the nearest pixel.
+  EXPECT_NEAR(form->HeightTwips(), Form1::kStartHeight + 1240 + (rows - 1) * (Form1::kButtonHeight + Form1::kButtonRowGap),
+              platform::kTwipsPerPixel / 2);
+
+  // The largest factor the file takes makes a table far wider than the screen.
+  settings.ScaleFactor = kMaxScaleFactor;
+  WriteCfg(settings);
+  StartWindow();
+  const QRect screen = form->ScreenArea();
+  EXPECT_LE(form->WidthTwips(), screen.width());
+  EXPECT_LE(form->HeightTwips(), screen.height());
+  EXPECT_LT(form->table().CardWidth, 400 * kMaxScaleFactor);
+  EXPECT_GT(form->WidthTwips(), screen.width() * 9 / 10) << "as large as the screen allows";
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "ui/form1.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QPushButton>
@@ -16,6 +18,7 @@
 
 #include "common/about_form.h"
 #include "common/box_control.h"
+#include "common/button_rows.h"
 #include "common/fn_dialog.h"
 #include "common/help_form.h"
 #include "common/module1.h"
@@ -24,11 +27,13 @@
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
-#include "ui/card_label.h"
-#include "ui/indicator_shape.h"
+#include "numberdeck/ui/card_label.h"
+#include "numberdeck/ui/indicator_shape.h"
 #include "ui/program_icon.h"
 
 namespace quandrel {
+
+using namespace numberdeck;
 
 using platform::TwipsToPixels;
 
@@ -37,45 +42,6 @@ namespace {
 void PaintBackground(QWidget* widget, platform::Color colour) {
   platform::SetColorRole(widget, QPalette::Window, colour);
   widget->setAutoFillBackground(true);
-}
-
-// The buttons in order, split into the fewest rows that fit available and, among those splits,
-// the one whose widest row is narrowest, so that the rows come out even. Gives the number of
-// buttons of each row.
-std::vector<std::size_t> SplitIntoRows(const std::vector<int>& widths, int available) {
-  const std::size_t n = widths.size();
-  if (n == 0) return {};
-  std::vector<int> prefix(n + 1, 0);
-  for (std::size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + widths[i];
-  constexpr int kNone = std::numeric_limits<int>::max();
-  for (std::size_t rows = 1; rows <= n; ++rows) {
-    // widest[k][i]: the narrowest widest row when the first i buttons fill k rows; cut: where the
-    // last of those rows starts.
-    std::vector<std::vector<int>> widest(rows + 1, std::vector<int>(n + 1, kNone));
-    std::vector<std::vector<std::size_t>> cut(rows + 1, std::vector<std::size_t>(n + 1, 0));
-    widest[0][0] = 0;
-    for (std::size_t k = 1; k <= rows; ++k) {
-      for (std::size_t i = k; i <= n; ++i) {
-        for (std::size_t j = k - 1; j < i; ++j) {
-          if (widest[k - 1][j] == kNone) continue;
-          const int candidate = std::max(widest[k - 1][j], prefix[i] - prefix[j]);
-          if (candidate < widest[k][i]) {
-            widest[k][i] = candidate;
-            cut[k][i] = j;
-          }
-        }
-      }
-    }
-    if (widest[rows][n] > available && rows < n) continue;
-    std::vector<std::size_t> counts(rows);
-    std::size_t end = n;
-    for (std::size_t k = rows; k >= 1; --k) {
-      counts[k - 1] = end - cut[k][end];
-      end = cut[k][end];
-    }
-    return counts;
-  }
-  return std::vector<std::size_t>(n, 1);
 }
 
 }  // namespace
@@ -120,7 +86,17 @@ Form1::Form1(common::ProgramContext& ctx, std::string productFile, QWidget* pare
   };
 
   resize(TwipsToPixels(kStartWidth - kFrameWidth), TwipsToPixels(kStartHeight - kFrameHeight));
+  setUpdatesEnabled(false);
   Form_Load();
+  QMetaObject::invokeMethod(this, &Form1::FinishStartUp, Qt::QueuedConnection);
+}
+
+void Form1::FinishStartUp() {
+  if (startUpFinished_) return;
+  startUpFinished_ = true;
+  LayOutWindow();
+  setUpdatesEnabled(true);
+  update();
 }
 
 Form1::~Form1() {
@@ -164,8 +140,10 @@ void Form1::CreateButtons() {
   gf1->setObjectName("gf1");
   gf1->hide();
 
-  // The design holds one row; the first layout adds the rows a narrower window needs.
-  PlaceButtons();
+  // The design holds one row; the first layout adds the rows a narrower window needs. Measuring
+  // the captions starts the font system, which would hold up the first sight of the window: the
+  // buttons are laid out on the first turn of the event loop (FinishStartUp), and the window
+  // paints nothing until then, so its first frame already shows the final layout.
   buttonRows_ = 1;
 }
 
@@ -179,42 +157,42 @@ int Form1::PictureTop() const {
 
 int Form1::PlaceButtons() {
   const int margin = TwipsToPixels(kPictureLeft);
-  const int available = std::max(1, width() - 2 * margin);
-  const std::vector<common::BoxControl*> buttons = Buttons();
-  std::vector<int> natural;
-  for (common::BoxControl* b : buttons) {
-    QFont font = b->Font();
-    font.setPixelSize(std::max(1, platform::PointsToPixels(b->FontSize())));
-    natural.push_back(std::max(TwipsToPixels(kButtonMinWidth),
-                               static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(b->Caption()))) +
-                                   kButtonPadding));
-  }
-  const std::vector<std::size_t> rows = SplitIntoRows(natural, available);
-
-  // Stretch each row to the full width, sharing what is left over among its buttons.
-  int top = TwipsToPixels(kButtonTop);
-  const int height = TwipsToPixels(kButtonHeight);
-  std::size_t first = 0;
-  for (const std::size_t count : rows) {
-    int used = 0;
-    for (std::size_t i = first; i < first + count; ++i) used += natural[i];
-    const int spare = std::max(0, available - used);
-    const int n = static_cast<int>(count);
-    int left = margin;
-    for (std::size_t i = first; i < first + count; ++i) {
-      const int k = static_cast<int>(i - first);
-      const int w = natural[i] + spare / n + (k < spare % n ? 1 : 0);
-      buttons[i]->setGeometry(left, top, w, height);
-      left += w;
-    }
-    first += count;
-    top += height + TwipsToPixels(kButtonRowGap);
-  }
-  const int rowCount = static_cast<int>(rows.size());
+  const common::ButtonRowLayout layout{margin,
+                                       TwipsToPixels(kButtonTop),
+                                       std::max(1, width() - 2 * margin),
+                                       TwipsToPixels(kButtonHeight),
+                                       TwipsToPixels(kButtonRowGap),
+                                       TwipsToPixels(kButtonMinWidth),
+                                       kButtonPadding};
+  const int rowCount = common::PlaceButtonRows(Buttons(), layout);
   const int stripHeight = TwipsToPixels(2 * kButtonTop + rowCount * kButtonHeight + (rowCount - 1) * kButtonRowGap);
   Spacer->setGeometry(0, 0, width(), stripHeight - TwipsToPixels(kButtonTop) / 2);
   Spacer->lower();
   return rowCount;
+}
+
+void Form1::LayOutWindow() {
+  const int pictureWidth = state_.table.TableWidth();
+  LayoutWidth_ = -1;
+  SetWidthTwips(pictureWidth + kWidthBesideTable);
+  // Until the start-up is finished, and before the window is first shown, the rows a narrow window
+  // needs beyond the design's one are added to its height, so that the table surface starts at its
+  // design height. Once shown, the window keeps the height the user gave it and the table surface
+  // takes what the rows leave.
+  if (startUpFinished_) {
+    const int rows = PlaceButtons();
+    if (rows != buttonRows_) {
+      if (!isVisible() || !startUpLaidOut_) {
+        SetHeightTwips(HeightTwips() + (rows - buttonRows_) * (kButtonHeight + kButtonRowGap));
+      }
+      buttonRows_ = rows;
+    }
+    startUpLaidOut_ = true;
+  }
+  const int pictureHeight = std::max(0, HeightTwips() - PictureTop() - kHeightBesideTable);
+  Picture2->setGeometry(TwipsToPixels(kPictureLeft), TwipsToPixels(PictureTop()), TwipsToPixels(pictureWidth),
+                        TwipsToPixels(pictureHeight));
+  LayoutWidth_ = WidthTwips();
 }
 
 // --- Window size ----------------------------------------------------------------------------------
@@ -231,7 +209,7 @@ void Form1::SetHeightTwips(int height) { resize(width(), std::max(1, TwipsToPixe
 
 void Form1::Form_Load() {
   common::ProgramContext& ctx = state_.ctx;
-  Table& t = state_.table;
+  FreeCellTable& t = state_.table;
 
   Score1->hide();
 
@@ -260,11 +238,6 @@ void Form1::Form_Load() {
   MsgForm.SetForeColor(platform::QBColor(0));
   MsgForm.SetCaption(QString::fromStdString(ctx.ProductName));
 
-  // The options window fills its scheme list from the program folder's "all.col" and its font
-  // list from the installed fonts as it is made. The indicator and message colours are the
-  // state's own; the card picker's start colour is the options window's.
-  if (!options_) options_ = new Form6(ctx, *this, this);
-
   ReadcfgFile();
   LoadColorScheme(state_.settings.SchemeName);
 
@@ -282,7 +255,45 @@ void Form1::Form_Load() {
   ApplyColors();
 
   t.SetStackPositions();
-  ArrangeCards(0, state_.settings.ScaleFactor);
+  // The window comes back as the player left it: its height grows with the stored factor as its
+  // width does, as far as the screen allows.
+  const float factor = FitScaleToScreen(ClampScale(state_.settings.ScaleFactor));
+  const int height = PictureTop() +
+                     static_cast<int>(platform::RoundEven(kDesignTableHeight * static_cast<double>(factor))) +
+                     kHeightBesideTable;
+  SetHeightTwips(std::min(height, ScreenArea().height()));
+  ArrangeCards(factor);
+}
+
+QRect Form1::ScreenArea() const {
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect pixels = s ? s->availableGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
+  return QRect(0, 0, static_cast<int>(platform::PixelsToTwips(pixels.width())),
+               static_cast<int>(platform::PixelsToTwips(pixels.height())));
+}
+
+float Form1::FitScaleToScreen(float factor) const {
+  // The width the layout gives the window at a factor, tried on a copy of the table.
+  const auto widthAt = [this](float f) {
+    numberdeck::FreeCellTable probe = state_.table;
+    probe.ArrangeCards(f);
+    return probe.TableWidth() + kWidthBesideTable;
+  };
+  const int available = ScreenArea().width();
+  // Rounding may leave the first guess a little wide; a few steps settle it.
+  for (int tries = 0; tries < 8 && factor > kMinCardScale; ++tries) {
+    const int width = widthAt(factor);
+    if (width <= available) break;
+    factor = std::max(kMinCardScale, factor * static_cast<float>(available) / static_cast<float>(width) * 0.999f);
+  }
+  return factor;
+}
+
+numberdeck::Form6* Form1::OptionsForm() {
+  // Made on first use rather than at start-up, which it would slow down: as it is made it fills its
+  // scheme list from the program folder's "all.col" and its font list from the installed fonts.
+  if (!options_) options_ = new Form6(state_.ctx, *this, this);
+  return options_;
 }
 
 std::string Form1::CfgPath() const { return state_.ctx.AppPath + CfgFileName(state_.ProductFile); }
@@ -357,7 +368,7 @@ void Form1::CreateCards() {
     connect(cardy[i], &CardLabel::MouseMove, this, &Form1::cardy_MouseMove);
     connect(cardy[i], &CardLabel::MouseUp, this, &Form1::cardy_MouseUp);
   }
-  Table& t = state_.table;
+  FreeCellTable& t = state_.table;
   t.CreateCards();
   int number = 0;
   for (int suit = 1; suit <= kSuits; ++suit) {
@@ -381,7 +392,7 @@ void Form1::SetUpCard(int card, int value, int suit) {
 }
 
 void Form1::NewDeal() {
-  ActivityScope scope(this, Activity::Dealing);
+  ActivityScope scope(activity_, Activity::Dealing);
   common::LockUpdate(state_.ctx, Picture2, true);
   PlayOutcome(state_.table.DealCards(state_.ctx.random));
   common::LockUpdate(state_.ctx, Picture2, false);
@@ -391,7 +402,7 @@ void Form1::NewDeal() {
 // --- Layout ---------------------------------------------------------------------------------------
 
 float Form1::ClampScale(float factor) const {
-  const Table& t = state_.table;
+  const FreeCellTable& t = state_.table;
   if (!std::isfinite(factor) || factor <= 0) factor = 1.0f;
   const double smallest = t.BaseCardWidth * static_cast<double>(kMinCardScale);
   const double largest = t.BaseCardWidth * static_cast<double>(kMaxScaleFactor);
@@ -401,27 +412,13 @@ float Form1::ClampScale(float factor) const {
   return factor;
 }
 
-void Form1::ArrangeCards(int mode, float factor) {
-  ActivityScope scope(this, Activity::Dealing);
+void Form1::ArrangeCards(float factor) {
+  ActivityScope scope(activity_, Activity::Dealing);
   factor = ClampScale(factor);
-  Table& t = state_.table;
-  t.ArrangeCards(mode, factor);
+  FreeCellTable& t = state_.table;
+  t.ArrangeCards(factor);
 
-  const int pictureWidth = t.TableWidth();
-  LayoutWidth_ = -1;
-  SetWidthTwips(pictureWidth + kWidthBesideTable);
-  // Before the window is first shown, the rows a narrow window needs beyond the design's one are
-  // added to its height, so that the table surface starts at its design height. Once shown, the
-  // window keeps the height the user gave it and the table surface takes what the rows leave.
-  const int rows = PlaceButtons();
-  if (rows != buttonRows_) {
-    if (!isVisible()) SetHeightTwips(HeightTwips() + (rows - buttonRows_) * (kButtonHeight + kButtonRowGap));
-    buttonRows_ = rows;
-  }
-  const int pictureHeight = std::max(0, HeightTwips() - PictureTop() - kHeightBesideTable);
-  Picture2->setGeometry(TwipsToPixels(kPictureLeft), TwipsToPixels(PictureTop()), TwipsToPixels(pictureWidth),
-                        TwipsToPixels(pictureHeight));
-  LayoutWidth_ = WidthTwips();
+  LayOutWindow();
 
   const double shapeWidth = Shape1->Width() * factor;
   const double shapeHeight = Shape1->Height() * factor;
@@ -472,7 +469,7 @@ void Form1::Timer3_Timer() {
   // A re-layout moves every card; while a drag, a slide or a question is under way it waits for
   // the next tick.
   if (activity_ != Activity::Idle) return;
-  ArrangeCards(0, resizeRatio_);
+  ArrangeCards(resizeRatio_);
   Timer3->stop();
   LayoutWidth_ = WidthTwips();
 }
