@@ -179,8 +179,6 @@ void Form1::CreateControls() {
   gf1->hide();
 }
 
-QAction* Form1::MenuItem(const QString& name) const { return findChild<QAction*>(name); }
-
 void Form1::CreateMenus() {
   QMenuBar* bar = menuBar();
   auto item = [this](QMenu* menu, const char* name, const char* caption, void (Form1::*handler)()) {
@@ -189,9 +187,9 @@ void Form1::CreateMenus() {
     if (handler != nullptr) connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
     return action;
   };
-  QMenu* main = bar->addMenu("Hestovar");
-  main->setObjectName("mnumain");
-  QMenu* file = main->addMenu("File");
+  QMenu* program = bar->addMenu("Hestovar");
+  program->setObjectName("mnumain");
+  QMenu* file = program->addMenu("File");
   file->setObjectName("mnupuzfile");
   item(file, "mnuloadpuz", "Load", &Form1::mnuloadpuz_Click);
   item(file, "mnusaveas", "Copy", &Form1::mnusaveas_Click);
@@ -199,14 +197,14 @@ void Form1::CreateMenus() {
   item(file, "mnusortpuz", "Sort", &Form1::mnusortpuz_Click);
   file->addSeparator();
   item(file, "can3", "Cancel", nullptr);
-  item(main, "mnucolsch", "Options", &Form1::mnucolsch_Click);
-  main->addSeparator();
-  item(main, "mnuhelp", "Help", &Form1::mnuhelp_Click);
-  item(main, "mnuabout", "About", &Form1::mnuabout_Click);
-  main->addSeparator();
-  item(main, "cmdexit", "Exit", &Form1::cmdexit_Click);
-  main->addSeparator();
-  item(main, "can5", "Cancel", nullptr);
+  item(program, "mnucolsch", "Options", &Form1::mnucolsch_Click);
+  program->addSeparator();
+  item(program, "mnuhelp", "Help", &Form1::mnuhelp_Click);
+  item(program, "mnuabout", "About", &Form1::mnuabout_Click);
+  program->addSeparator();
+  item(program, "cmdexit", "Exit", &Form1::cmdexit_Click);
+  program->addSeparator();
+  item(program, "can5", "Cancel", nullptr);
 
   QMenu* puzzle = bar->addMenu("Puzzle");
   puzzle->setObjectName("mnupuzzlex");

@@ -12,7 +12,6 @@
 #include "model/editing.h"
 #include "platform/core/color.h"
 
-class QAction;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -154,9 +153,6 @@ class Form1 : public QMainWindow {
   SortForm* SortWindow() { return sort_; }
   common::Form4* HelpForm() { return help_; }
   zolbery::AboutForm* AboutBox() { return about_; }
-
-  // The menu items by their names ("mnuloadpuz", ...).
-  QAction* MenuItem(const QString& name) const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
