@@ -229,7 +229,7 @@ void Form6::Form_Activate() {
   ContrastV->setValue(kContrastNormal);
   contrast_tag_.clear();
 
-  ShowInPicker(ColPik1, ctx_.SchemeColors[2]);
+  ShowInPicker(ColPik1, ctx_.SchemeColors[platform::kSchemeBackgroundRow]);
   ShowInPicker(ColPik2, kCardPickerStartColor);
   // No scheme picked: Apply keeps the one in use unless a scheme is picked again.
   List1->clearSelection();
@@ -255,7 +255,7 @@ void Form6::Form_Activate() {
 }
 
 void Form6::ApplyDialogColors() {
-  const platform::Color back = ctx_.SchemeColors[2];
+  const platform::Color back = ctx_.SchemeColors[platform::kSchemeBackgroundRow];
   const platform::Color panel = ctx_.SchemeColors[static_cast<std::size_t>(ctx_.SchemePanelIndex) % ctx_.SchemeColors.size()];
   SetBackColor(this, back);
   for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame3, Frame5, Frame6, Frame7, Check1, List1, List2}) {
@@ -369,7 +369,7 @@ void Form6::List1_MouseUp() {
 
 void Form6::ColPik1_SelColor(platform::Color colour) {
   if (showing_in_picker_) return;
-  ctx_.SchemeColors[2] = colour;
+  ctx_.SchemeColors[platform::kSchemeBackgroundRow] = colour;
 }
 
 void Form6::ContrastV_Change() {

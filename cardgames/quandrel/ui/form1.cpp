@@ -341,8 +341,8 @@ void Form1::LoadColorScheme(const std::string& key) {
 
 void Form1::ApplyColors() {
   common::ProgramContext& ctx = state_.ctx;
-  ctx.SchemePanelIndex = 4;
-  const platform::Color background = ctx.SchemeColors[2];
+  ctx.SchemePanelIndex = platform::kSchemePanelRow;
+  const platform::Color background = ctx.SchemeColors[platform::kSchemeBackgroundRow];
   const platform::Color panel = ctx.SchemeColors[ctx.SchemePanelIndex];
   Score1->SetBackColor(background);
   PaintBackground(this, background);
@@ -353,7 +353,7 @@ void Form1::ApplyColors() {
   PaintBackground(Spacer, panel);
   std::string upper = state_.settings.SchemeName;
   std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (upper.find("DEFAULT") == std::string::npos) common::SetMenuColor(this, ctx.SchemeColors[3]);
+  if (upper.find("DEFAULT") == std::string::npos) common::SetMenuColor(this, ctx.SchemeColors[platform::kSchemeLighterRow]);
   MsgForm.SetBackColor(background);
   MsgForm.SetFillColor(panel);
   MsgForm.SetForeColor(state_.DarkColor);
