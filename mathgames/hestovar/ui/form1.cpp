@@ -24,6 +24,7 @@
 #include "ui/board_picture.h"
 #include "ui/form2.h"
 #include "ui/form3.h"
+#include "ui/form5.h"
 #include "ui/messages.h"
 #include "ui/sort_form.h"
 #include "zolbery/components/about_form.h"
@@ -78,6 +79,7 @@ Form1::Form1(common::ProgramContext& ctx, std::function<std::tm()> clock, QWidge
       ctx_, SchemeName, [this] { Command2_Click(); }, [this] { Command8_Click(); }, this);
   create_ = new Form3(ctx_, this);
   sort_ = new SortForm(ctx_, this);
+  print_ = new Form5(ctx_, this);
   Form_Load();
 }
 
@@ -230,6 +232,18 @@ void Form1::CreateMenus() {
   item(solve, "mnurestore", "Restore", &Form1::mnurestore_Click);
   solve->addSeparator();
   item(solve, "can1", "Cancel", nullptr);
+
+  QMenu* print = bar->addMenu("Print");
+  print->setObjectName("mnuprint");
+  QMenu* current = print->addMenu("Current");
+  current->setObjectName("mnuprntcur");
+  item(current, "mnuprintcurrentpuz", "Puzzle", &Form1::mnuprintcurrentpuz_Click);
+  item(current, "mnuprintcurrentsol", "Solution", &Form1::mnuprintcurrentsol_Click);
+  item(current, "mnuprintcurrent", "Puzzle and Solution", &Form1::mnuprintcurrent_Click);
+  print->addSeparator();
+  item(print, "mnuprintfile", "Puzzle File", &Form1::mnuprintfile_Click);
+  print->addSeparator();
+  item(print, "mnucan", "Cancel", nullptr);
 }
 
 // --- Start-up, configuration and colours ------------------------------------------------------
@@ -306,7 +320,7 @@ void Form1::ApplyColors() {
   for (common::BoxControl* b : {arrows[0], arrows[1], arrows[2], UndoEdit, cmdcancel}) b->SetBackColor(panel);
   for (QListWidget* list : Remain) platform::SetColorRole(list, QPalette::Base, panel);
   gf1->SetBackColor(panel);
-  for (QDialog* dialog : std::initializer_list<QDialog*>{create_, sort_}) {
+  for (QDialog* dialog : std::initializer_list<QDialog*>{create_, sort_, print_}) {
     platform::SetColorRole(dialog, QPalette::Window, background);
     dialog->setAutoFillBackground(true);
     for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) platform::SetColorRole(edit, QPalette::Base, panel);

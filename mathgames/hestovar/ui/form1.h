@@ -5,6 +5,7 @@
 #include <array>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/program_context.h"
@@ -19,6 +20,9 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 
+namespace platform {
+class Printer;
+}  // namespace platform
 namespace common {
 class BoxControl;
 class Form4;
@@ -33,6 +37,7 @@ namespace hestovar {
 class BoardPicture;
 class Form2;
 class Form3;
+class Form5;
 class SortForm;
 
 // What the main window is doing. Creation and solving let window events through; while either
@@ -79,6 +84,14 @@ class Form1 : public QMainWindow {
 
   // How Exit ends the program (tests count instead).
   void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
+  // Opens the printer of a print command: the named printer, the default one for "", or a PDF
+  // file in the program folder when none is installed (tests give their own).
+  using PrinterFactory = std::function<std::unique_ptr<platform::Printer>(const std::string& printerName)>;
+  void SetPrinterFactory(PrinterFactory factory) { printer_factory_ = std::move(factory); }
+  // The printer chosen in "Print Puzzles From File", "" for the default one.
+  std::string PrinterName;
+  // Printed right of each header in small type; empty by default.
+  std::string CreditLine;
   std::tm Now() const;
 
   // --- Start-up, configuration and colours (main window shell) -----------------------------
@@ -118,6 +131,12 @@ class Form1 : public QMainWindow {
   void mnunewrandpuzx_Click();
   void mnumultipuzx_Click();
 
+  // Printing.
+  void mnuprintcurrentpuz_Click();
+  void mnuprintcurrentsol_Click();
+  void mnuprintcurrent_Click();
+  void mnuprintfile_Click();
+
   // File commands.
   void mnuloadpuz_Click();
   void mnusaveas_Click();
@@ -151,6 +170,7 @@ class Form1 : public QMainWindow {
   Form2* OptionsForm() { return options_; }
   Form3* CreateForm() { return create_; }
   SortForm* SortWindow() { return sort_; }
+  Form5* PrintForm() { return print_; }
   common::Form4* HelpForm() { return help_; }
   zolbery::AboutForm* AboutBox() { return about_; }
 
@@ -176,6 +196,10 @@ class Form1 : public QMainWindow {
   // Appends a made puzzle to the temporary puzzle file, makes that file current and shows it.
   void ShowCreated(const Board& scratch, int level);
   void Quit();
+  // Prints the current puzzle and, or only, its solution after asking question.
+  void PrintCurrent(const std::string& question, bool puzzle, bool solution);
+  // Tells how a print job ended.
+  void ReportPrint(bool ok, const std::string& error, const std::string& file);
 
   common::ProgramContext& ctx_;
   Board board_;
@@ -186,10 +210,12 @@ class Form1 : public QMainWindow {
   bool quit_after_work_ = false;
   std::function<void()> quit_;
   std::function<std::tm()> clock_;
+  PrinterFactory printer_factory_;
 
   Form2* options_ = nullptr;
   Form3* create_ = nullptr;
   SortForm* sort_ = nullptr;
+  Form5* print_ = nullptr;
   common::Form4* help_ = nullptr;
   zolbery::AboutForm* about_ = nullptr;
 };
