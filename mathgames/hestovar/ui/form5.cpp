@@ -25,22 +25,22 @@ using platform::PlaceInTwips;
 Form5::Form5(common::ProgramContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName("Form5");
   setWindowTitle("Print Puzzles From File");
-  setFixedSize(platform::TwipsToPixels(5400), platform::TwipsToPixels(3700));
+  setFixedSize(platform::TwipsToPixels(6300), platform::TwipsToPixels(3300));
   Frame5 = new QGroupBox("Printer", this);
   Frame5->setToolTip("Select a printer for output");
-  PlaceInTwips(Frame5, 120, 90, 5160, 700);
+  PlaceInTwips(Frame5, 120, 90, 6060, 700);
   Combo1 = new QComboBox(Frame5);
-  PlaceInTwips(Combo1, 120, 300, 4900, 330);
+  PlaceInTwips(Combo1, 120, 300, 5800, 330);
   for (const std::string& name : platform::InstalledPrinters()) Combo1->addItem(QString::fromStdString(name));
   if (Combo1->count() == 0) Combo1->addItem(kPdfEntry);
 
   InFileFrame = new QGroupBox("Puzzles File", this);
   InFileFrame->setToolTip("Puzzles to be printed are stored in this file");
-  PlaceInTwips(InFileFrame, 120, 860, 5160, 700);
+  PlaceInTwips(InFileFrame, 120, 860, 6060, 700);
   FileNow = new QLineEdit(InFileFrame);
-  PlaceInTwips(FileNow, 120, 300, 4440, 315);
+  PlaceInTwips(FileNow, 120, 300, 5340, 315);
   gf1 = new zolbery::FNDialog(ctx_, InFileFrame);
-  PlaceInTwips(gf1, 4620, 300, 420, 315);
+  PlaceInTwips(gf1, 5520, 300, 420, 315);
 
   Frame1 = new QGroupBox("Number of Puzzles to Print", this);
   Frame1->setToolTip("Specify start and end puzzle numbers");
@@ -56,27 +56,27 @@ Form5::Form5(common::ProgramContext& ctx, QWidget* parent) : QDialog(parent), ct
 
   Frame3 = new QGroupBox("Puzzles per page", this);
   Frame3->setToolTip("Puzzle per page");
-  PlaceInTwips(Frame3, 2740, 1630, 1300, 700);
+  PlaceInTwips(Frame3, 2740, 1630, 1800, 700);
   const char* perPage[] = {"1", "2", "4"};
   for (int i = 0; i < 3; ++i) {
     Option1[i] = new QRadioButton(perPage[i], Frame3);
-    PlaceInTwips(Option1[i], 120 + 390 * i, 320, 380, 285);
+    PlaceInTwips(Option1[i], 120 + 540 * i, 320, 520, 285);
   }
   Option1[1]->setChecked(true);
 
   Frame2 = new QGroupBox("Print Solution", this);
   Frame2->setToolTip("Print solution if it exists in file");
-  PlaceInTwips(Frame2, 4160, 1630, 1120, 700);
+  PlaceInTwips(Frame2, 4660, 1630, 1520, 700);
   Check1 = new QCheckBox("Yes", Frame2);
   Check1->setChecked(true);
   PlaceInTwips(Check1, 120, 320, 900, 285);
 
   Command2 = new QPushButton("Exit", this);
   Command2->setToolTip("Take no action and exit");
-  PlaceInTwips(Command2, 2640, 2600, 1200, 375);
+  PlaceInTwips(Command2, 3540, 2560, 1200, 375);
   Command1 = new QPushButton("Print", this);
   Command1->setToolTip("Print puzzles and exit");
-  PlaceInTwips(Command1, 4000, 2600, 1200, 375);
+  PlaceInTwips(Command1, 4900, 2560, 1200, 375);
 
   connect(Command1, &QPushButton::clicked, this, [this] { Command1_Click(); });
   connect(Command2, &QPushButton::clicked, this, [this] { Command2_Click(); });
