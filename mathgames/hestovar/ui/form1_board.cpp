@@ -114,6 +114,10 @@ void Form1::mnusolveall_Click() {
   SetActivity(Activity::Solving);
   const int solved = SolvePuzzle(board_, [] { QApplication::processEvents(); });
   SetActivity(Activity::Idle);
+  if (quit_after_work_) {
+    close();
+    return;
+  }
   DrawBoard();
   if (solved == kSolved) {
     // The three cards the solution leaves out are all that remain.
@@ -125,7 +129,6 @@ void Form1::mnusolveall_Click() {
   } else {
     Message("No unique solution - please check the puzzle");
   }
-  if (quit_after_work_) close();
 }
 
 void Form1::mnurestore_Click() {
