@@ -37,7 +37,7 @@ using platform::PlaceInTwips;
 namespace {
 
 constexpr char kProductName[] = "Ondravel";
-constexpr int kButtonWidth = 1500;
+constexpr int kButtonWidth = 1650;
 constexpr int kButtonHeight = 400;
 constexpr int kColumn2 = Form1::kPanelLeft + kButtonWidth + 150;
 constexpr int kFrameHeight = 800;
@@ -222,25 +222,26 @@ void Form1::CreateOptionsPanel() {
     Frames[i]->setToolTip(specs[i].tip);
     PlaceInTwips(Frames[i], specs[i].left, specs[i].top, kButtonWidth, kFrameHeight);
   }
-  auto option = [](QGroupBox* frame, const char* caption, int left, bool checked) {
+  // The two choices of a frame stand one above the other.
+  auto option = [](QGroupBox* frame, const char* caption, int row, bool checked) {
     auto* o = new QRadioButton(caption, frame);
-    PlaceInTwips(o, left, 330, 700, 330);
+    PlaceInTwips(o, 120, row == 0 ? 240 : 510, kButtonWidth - 200, 270);
     o->setChecked(checked);
     return o;
   };
-  Option1 = option(Frames[0], "Manual", 90, true);
-  Option2 = option(Frames[0], "Auto", 800, false);
-  Option3 = option(Frames[1], "Manual", 90, false);
-  Option4 = option(Frames[1], "Auto", 800, true);
-  Option5 = option(Frames[2], "Yes", 90, true);
-  Option6 = option(Frames[2], "No", 800, false);
-  Option7 = option(Frames[5], "No", 90, false);
-  Option8 = option(Frames[5], "Yes", 800, true);
+  Option1 = option(Frames[0], "Manual", 0, true);
+  Option2 = option(Frames[0], "Auto", 1, false);
+  Option3 = option(Frames[1], "Manual", 0, false);
+  Option4 = option(Frames[1], "Auto", 1, true);
+  Option5 = option(Frames[2], "Yes", 0, true);
+  Option6 = option(Frames[2], "No", 1, false);
+  Option7 = option(Frames[5], "No", 0, false);
+  Option8 = option(Frames[5], "Yes", 1, true);
   Text2 = new QLineEdit("5", Frames[3]);
   PlaceInTwips(Text2, 120, 330, 600, 330);
   Combo1 = new QComboBox(Frames[4]);
   Combo1->setEditable(true);
-  PlaceInTwips(Combo1, 90, 300, 1320, 390);
+  PlaceInTwips(Combo1, 90, 300, 1470, 390);
 }
 
 int Form1::Message(const std::string& text, int style) {

@@ -51,7 +51,7 @@ class Form1 : public QWidget {
 
  public:
   // Window layout, in twips.
-  static constexpr int kWindowWidth = 14250;
+  static constexpr int kWindowWidth = 14550;
   static constexpr int kWindowHeight = 8520;
   static constexpr int kPanelLeft = 10950;
   // Intervals in milliseconds: the start-up tick, the pause between automatic steps, one step of a

@@ -61,8 +61,8 @@ void Form1::PaintBoard(QPainter& p) {
   for (int row = 5; row <= 9; ++row)
     for (int col = 5; col <= 9; ++col) p.fillRect(CellRect(b.Cell((row - 1) * BoardColumns + col)), lounge);
 
-  QFont labelFont = font();
-  labelFont.setPixelSize(platform::PointsToPixels(6.5));
+  QFont labelFont(QStringLiteral("Arial Narrow"));
+  labelFont.setPixelSize(platform::PointsToPixels(6));
   p.setFont(labelFont);
   const double flagWidth = Px(kTableFlagWidth), flagHeight = Px(kTableFlagHeight);
   for (int t = 1; t <= kTables; ++t) {
@@ -177,9 +177,16 @@ void Form1::mouseMoveEvent(QMouseEvent* e) {
   Form_MouseMove(at.x(), at.y());
 }
 
-void Form1::mousePressEvent(QMouseEvent* e) { Form_MouseDown(platform::MouseButtonBits(e->button())); }
+// A click names the cell it was made on, even when no move over the window came before it.
+void Form1::mousePressEvent(QMouseEvent* e) {
+  mouseMoveEvent(e);
+  Form_MouseDown(platform::MouseButtonBits(e->button()));
+}
 
-void Form1::mouseReleaseEvent(QMouseEvent* e) { Form_MouseUp(platform::MouseButtonBits(e->button())); }
+void Form1::mouseReleaseEvent(QMouseEvent* e) {
+  mouseMoveEvent(e);
+  Form_MouseUp(platform::MouseButtonBits(e->button()));
+}
 
 // --- Hint lines -----------------------------------------------------------------------------------
 
