@@ -16,23 +16,14 @@ namespace {
 
 using platform::Color;
 
-// The control's own background: the system button face.
-const Color kBackground = platform::TranslateColor(platform::SystemColorValue(platform::kButtonFace));
 const Color kGreenText = platform::RGB(0, 192, 0);
 
 constexpr int kBarTop = 25;
 constexpr int kBarWidth = 250;
 constexpr int kBarHeight = 1126;
-constexpr std::array<int, 3> kBarLeft = {1050, 1395, 1725};
 constexpr int kSwatchTop = 1170;
 constexpr int kSwatchWidth = 225;
 constexpr int kSwatchHeight = 195;
-constexpr int kLabelTop = 1380;
-constexpr int kLabelHeight = 195;
-// The value labels are centred under their bars and a little wider, so that "255" fits.
-constexpr int kDegreeOverhang = 30;
-constexpr int kLabel1Left = 788;
-constexpr int kLabel2Left = 90;
 constexpr int kFontPoints = 8;
 
 int Px(int twips) { return platform::TwipsToPixels(twips); }
@@ -41,6 +32,7 @@ int Px(int twips) { return platform::TwipsToPixels(twips); }
 QRect TwipsRect(int left, int top, int width, int height) {
   return QRect(QPoint(Px(left), Px(top)), QPoint(Px(left + width) - 1, Px(top + height) - 1));
 }
+QRect TwipsRect(const QRect& twips) { return TwipsRect(twips.x(), twips.y(), twips.width(), twips.height()); }
 
 // The bars run from 255 at the top to 0 at the bottom; the slider counts from the top.
 int BarValue(const QScrollBar* bar) { return bar->maximum() - bar->value(); }
@@ -53,7 +45,13 @@ void SetBack(QWidget* widget, Color colour) {
 
 }  // namespace
 
-ColPik::ColPik(QWidget* parent) : QWidget(parent) {
+ColPik::ColPik(QWidget* parent) : ColPik(parent, Layout()) {}
+
+ColPik::ColPik(QWidget* parent, const Layout& layout)
+    : QWidget(parent),
+      layout_(layout),
+      background_(platform::TranslateColor(
+          layout.background.value_or(platform::SystemColorValue(platform::kButtonFace)))) {
   QFont face = font();
   face.setFamily(QStringLiteral("Arial"));
   face.setPixelSize(platform::PointsToPixels(kFontPoints));
@@ -63,7 +61,7 @@ ColPik::ColPik(QWidget* parent) : QWidget(parent) {
   DrawSurface();
 }
 
-QSize ColPik::sizeHint() const { return QSize(Px(kWidthTwips), Px(kHeightTwips)); }
+QSize ColPik::sizeHint() const { return QSize(Px(layout_.width), Px(layout_.height)); }
 
 void ColPik::CreateControls() {
   const std::array<const char*, 3> bar_names = {"hsrRed", "hsrGreen", "hsrBlue"};
@@ -78,20 +76,19 @@ void ColPik::CreateControls() {
     bar->setRange(0, 255);
     bar->setSingleStep(1);
     SetBarValue(bar, 255);
-    bar->setGeometry(TwipsRect(kBarLeft[k], kBarTop, kBarWidth, kBarHeight));
+    bar->setGeometry(TwipsRect(layout_.barLeft[k], kBarTop, kBarWidth, kBarHeight));
     bars[k] = bar;
 
     auto* swatch = new QLabel(this);
     swatch->setObjectName(QStringLiteral("PicRGB%1").arg(i));
     swatch->setFrameShape(QFrame::Box);
-    swatch->setGeometry(TwipsRect(kBarLeft[k], kSwatchTop, kSwatchWidth, kSwatchHeight));
+    swatch->setGeometry(TwipsRect(layout_.swatchLeft[k], kSwatchTop, kSwatchWidth, kSwatchHeight));
     PicRGB[k] = swatch;
 
     auto* degree = new QLabel(QStringLiteral("255"), this);
     degree->setObjectName(QString::fromLatin1(degree_names[k]));
     degree->setAlignment(Qt::AlignCenter);
-    degree->setGeometry(
-        TwipsRect(kBarLeft[k] - kDegreeOverhang, kLabelTop, kBarWidth + 2 * kDegreeOverhang, kLabelHeight));
+    degree->setGeometry(TwipsRect(layout_.degree[k]));
     platform::SetColorRole(degree, QPalette::WindowText, degree_colours[k]);
     degrees[k] = degree;
   }
@@ -108,12 +105,13 @@ void ColPik::CreateControls() {
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setFrameShape(QFrame::Box);
-  Label1->setGeometry(TwipsRect(kLabel1Left, kLabelTop, kSwatchWidth, kSwatchHeight));
+  Label1->setGeometry(TwipsRect(layout_.label1));
 
-  Label2 = new QLabel(QStringLiteral("Selected"), this);
+  Label2 = new QLabel(layout_.label2Text, this);
   Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Label2->setGeometry(TwipsRect(kLabel2Left, kLabelTop, kLabel1Left - 30 - kLabel2Left, kLabelHeight));
+  Label2->setAlignment(layout_.label2Alignment);
+  Label2->setGeometry(TwipsRect(layout_.label2));
+  SetBack(Label2, background_);
 
   connect(hsrRed, &QScrollBar::valueChanged, this, [this] { hsrRed_Change(); });
   connect(hsrGreen, &QScrollBar::valueChanged, this, [this] { hsrGreen_Change(); });
@@ -123,12 +121,31 @@ void ColPik::CreateControls() {
 // Drawn once when the control is made: the surface covers the fixed design extent, so a later
 // resize of the control changes nothing on it and keeps the colour the host has set.
 void ColPik::DrawSurface() {
-  surface_ = QImage(Px(kWidthTwips), Px(kHeightTwips), QImage::Format_RGB32);
-  surface_.fill(platform::ToQColor(kBackground));
+  surface_ = QImage(Px(layout_.width), Px(layout_.height), QImage::Format_RGB32);
+  surface_.fill(platform::ToQColor(background_));
   DrawPalette();
   StripFlag = 1;
-  Color grey = platform::QBColor(7);
-  ShowColor(grey);
+  if (layout_.startColour) {
+    Color grey = platform::QBColor(7);
+    ShowColor(grey);
+  }
+}
+
+void ColPik::SetBackground(Color colour) {
+  colour = platform::TranslateColor(colour);
+  const QColor from = platform::ToQColor(background_);
+  const QColor to = platform::ToQColor(colour);
+  background_ = colour;
+  // The strips lie on the background too: only the pixels outside them change.
+  const QRect strips(QPoint(Px(kStripLeft), Px(kDarkStripTop)), QPoint(Px(kStripLeft + 256), Px(kLightStripBottom) - 1));
+  for (int y = 0; y < surface_.height(); ++y) {
+    for (int x = 0; x < surface_.width(); ++x) {
+      if (!strips.contains(x, y) && surface_.pixelColor(x, y) == from) surface_.setPixelColor(x, y, to);
+    }
+  }
+  DrawPalette();
+  SetBack(Label2, colour);
+  update();
 }
 
 void ColPik::DrawPalette() {
@@ -163,7 +180,7 @@ void ColPik::DrawStrips(Color colour) {
 }
 
 Color ColPik::SurfaceColorAt(QPoint pixel) const {
-  if (!surface_.rect().contains(pixel)) return kBackground;
+  if (!surface_.rect().contains(pixel)) return background_;
   return platform::FromQColor(surface_.pixelColor(pixel));
 }
 
@@ -228,7 +245,7 @@ void ColPik::SetLabel1Back(Color colour) {
 
 void ColPik::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  painter.fillRect(rect(), platform::ToQColor(kBackground));
+  painter.fillRect(rect(), platform::ToQColor(background_));
   painter.drawImage(QPoint(0, 0), surface_);
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -46,8 +47,8 @@ int KeyCodeOf(int key) {
 
 }  // namespace
 
-FNDialog::FNDialog(ProgramContext& ctx, QWidget* parent)
-    : QWidget(parent), Command1(new QPushButton("...", this)), ctx_(ctx) {
+FNDialog::FNDialog(ProgramContext& ctx, QWidget* parent, Version version)
+    : QWidget(parent), Command1(new QPushButton("...", this)), ctx_(ctx), version_(version) {
   Command1->setAutoFillBackground(true);
   Command1->installEventFilter(this);
   connect(Command1, &QPushButton::clicked, this, &FNDialog::Click);
@@ -146,7 +147,17 @@ QString FNDialog::GetFileName(const QString& s) {
   while (path.endsWith(' ')) path.chop(1);
 
   // A name typed without an extension gets the filter's; a "." in a folder's name does not count.
-  if (!path.isEmpty() && !QFileInfo(path).fileName().contains('.')) path += DefaultExtension();
+  if (version_ == Version::kFirst && !path.isEmpty() && !QFileInfo(path).fileName().contains('.')) {
+    path += DefaultExtension();
+  }
+
+  if (QFile::encodeName(path).size() > kMaxPathBytes) {
+    platform::StandardMsgBox(*ctx_.dialogs, window(),
+                             "The path of the chosen file is longer than " + std::to_string(kMaxPathBytes) +
+                                 " characters and cannot be used.",
+                             platform::vbOKOnly + platform::vbExclamation, caption);
+    path.clear();
+  }
 
   // The dialog itself does not confirm a replacement, since the extension may only now be added.
   if (save && !path.isEmpty() && QFileInfo(path).isFile()) {
@@ -159,7 +170,7 @@ QString FNDialog::GetFileName(const QString& s) {
   }
 
   QDir::setCurrent(remembered);
-  QCoreApplication::processEvents();
+  if (version_ == Version::kFirst) QCoreApplication::processEvents();
   return path;
 }
 

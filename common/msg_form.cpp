@@ -85,7 +85,7 @@ int Twips(int pixels) { return static_cast<int>(platform::PixelsToTwips(pixels))
 
 }  // namespace
 
-MsgKeywords ParseMsgKeywords(const std::string& typ) {
+MsgKeywords ParseMsgKeywords(const std::string& typ, const std::vector<MsgExtraKeyword>& extra) {
   std::string lower = typ;
   std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -100,11 +100,18 @@ MsgKeywords ParseMsgKeywords(const std::string& typ) {
     for (const IconKeyword& k : kIconKeywords) {
       if (k.word == word) result.icons[k.icon] = true;
     }
-    for (const ButtonKeyword& k : ButtonKeywords()) {
-      if (k.word != word) continue;
-      for (const MsgButton& b : k.buttons) {
+    const auto add = [&result](const std::vector<MsgButton>& buttons) {
+      for (const MsgButton& b : buttons) {
         if (result.buttons.size() < static_cast<std::size_t>(MsgForm::kButtonCount)) result.buttons.push_back(b);
       }
+    };
+    for (const ButtonKeyword& k : ButtonKeywords()) {
+      if (k.word == word) add(k.buttons);
+    }
+    for (const MsgExtraKeyword& k : extra) {
+      if (k.word != word) continue;
+      if (k.icon != kIconNone) result.icons[k.icon] = true;
+      add(k.buttons);
     }
   }
   if (result.buttons.empty()) result.buttons.push_back(kOk);
@@ -122,16 +129,16 @@ int CloseAnswerOf(const std::vector<MsgButton>& buttons) {
   return kCancel.value;
 }
 
-MsgFormLayout ArrangeMsgForm(int promptWidth, int promptTextHeight, int lastButton) {
+MsgFormLayout ArrangeMsgForm(int promptWidth, int promptTextHeight, int lastButton, const MsgFormGeometry& g) {
   MsgFormLayout l;
   const int used = std::clamp(lastButton, 0, MsgForm::kButtonCount - 1) + 1;
-  l.Width = std::max(2 * MsgForm::kPromptLeft + promptWidth, MsgForm::kButtonCount * MsgForm::kButtonWidth);
+  l.Width = std::max(2 * g.promptLeft + promptWidth, MsgForm::kButtonCount * g.buttonWidth);
   l.PromptHeight = promptTextHeight + 120;
-  l.ButtonTop = MsgForm::kPromptTop + l.PromptHeight + 120;
-  l.Height = l.ButtonTop + MsgForm::kButtonHeight + 600;
+  l.ButtonTop = g.promptTop + l.PromptHeight + 120;
+  l.Height = l.ButtonTop + g.buttonHeight + 600;
   // Side by side without gaps, centred as a group.
-  const double first = (l.Width - used * MsgForm::kButtonWidth) / 2.0;
-  for (int i = 0; i < used; ++i) l.ButtonLeft.push_back(first + i * MsgForm::kButtonWidth);
+  const double first = (l.Width - used * g.buttonWidth) / 2.0;
+  for (int i = 0; i < used; ++i) l.ButtonLeft.push_back(first + i * g.buttonWidth);
   return l;
 }
 

@@ -21,8 +21,8 @@
 #include "common/col_pik.h"
 #include "common/testing/program_folder_test.h"
 #include "colorscheme/scheme_store.h"
-#include "options/font_list.h"
-#include "options/form6.h"
+#include "numberdeck/options/font_list.h"
+#include "numberdeck/options/form6.h"
 #include "platform/qt_color.h"
 
 namespace {
@@ -30,12 +30,12 @@ namespace {
 using platform::Color;
 using platform::QBColor;
 using platform::RGB;
-using quandrel::CfgSettings;
-using quandrel::Form6;
+using numberdeck::CfgSettings;
+using numberdeck::Form6;
 using colorscheme::SchemeColorTable;
 
 // Records what the window asks of its program, and otherwise does what the free-cell table does.
-class FakeHost final : public quandrel::OptionsHost {
+class FakeHost final : public numberdeck::OptionsHost {
  public:
   explicit FakeHost(common::ProgramContext& ctx) : ctx_(ctx) {}
 
@@ -149,7 +149,7 @@ TEST_F(OptionsWindowTest, ListsAreFilledAtStartAndTheWindowIsTitledWithTheProduc
   EXPECT_EQ(Items(form->List1), QStringList({"default", "ocean", "Sunset"}));
   const QStringList fonts = Items(form->List2);
   QStringList sorted = fonts;
-  quandrel::SortLikeListBox(sorted);
+  numberdeck::SortLikeListBox(sorted);
   EXPECT_EQ(fonts, sorted);
   EXPECT_TRUE(fonts.contains(QFontInfo(QFont("Arial")).family())) << "the family that serves Arial";
 }
@@ -425,7 +425,7 @@ TEST(FontList, AStoredNameFindsItsEntry) {
                                          {"courier new", 2},
                                          {"no such font at all", -1},
                                          {"", -1}}) {
-    EXPECT_EQ(quandrel::FindFontEntry(list, c.name), c.index) << c.name.toStdString();
+    EXPECT_EQ(numberdeck::FindFontEntry(list, c.name), c.index) << c.name.toStdString();
   }
 }
 

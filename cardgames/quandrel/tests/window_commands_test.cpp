@@ -24,10 +24,12 @@
 #include "platform/core/file_io.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
-#include "ui/card_label.h"
+#include "numberdeck/ui/card_label.h"
 #include "window_fixture.h"
 
 namespace quandrel {
+
+using namespace numberdeck;
 namespace {
 
 using platform::RGB;
@@ -73,7 +75,7 @@ TEST_F(WindowCommandsTest, FirstStartWithoutAFileWritesTheDefaults) {
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d)"))) << lines[0];
   // Every line after the date as a new file has it, CR LF ended.
-  const std::string expected = DefaultCfgFileText(testing::FixedTime());
+  const std::string expected = DefaultCfgFileText(numberdeck::testing::FixedTime());
   EXPECT_EQ(written.substr(written.find("\r\n")), expected.substr(expected.find("\r\n")));
   EXPECT_EQ(lines[1].substr(0, 3), " 1 ");
   EXPECT_EQ(lines[1].substr(14, 10), " 16777215 ");
@@ -90,7 +92,7 @@ TEST_F(WindowCommandsTest, AFileThatCannotBeReadGivesWayToTheDefaults) {
   CfgSettings enlarged = SoundOnSettings();
   enlarged.ScaleFactor = 1.5f;
   enlarged.FontName = "courier new";
-  const std::string whole = FormatCfgFile(enlarged, testing::FixedTime());
+  const std::string whole = FormatCfgFile(enlarged, numberdeck::testing::FixedTime());
   std::string cutAfterLine5 = whole;
   std::size_t at = 0;
   for (int line = 0; line < 5; ++line) at = cutAfterLine5.find("\r\n", at) + 2;
@@ -141,7 +143,7 @@ TEST_F(WindowCommandsTest, ExitAsksAndSavesTheCardSize) {
   WriteCfg(SoundOnSettings());
   const std::string before = ReadFile("quandrel.cfg");
   StartWindow("quandrel", true);
-  form->ArrangeCards(0, 1.5f);
+  form->ArrangeCards(1.5f);
   ASSERT_EQ(form->table().CardWidth, 600);
 
   dialogs->Then(platform::vbNo, "", "MsgboxA");
@@ -190,7 +192,7 @@ TEST_F(WindowCommandsTest, TheCloseBoxEndsAtOnceWithoutQuestionOrFile) {
   WriteCfg(SoundOnSettings());
   const std::string before = ReadFile("quandrel.cfg");
   StartWindow("quandrel", true);
-  form->ArrangeCards(0, 1.5f);
+  form->ArrangeCards(1.5f);
   dialogs->Then(platform::vbOK, "", "AboutForm");
   Click(form->cmdabout);
   Click(form->cmdhelp);
@@ -208,7 +210,7 @@ TEST_F(WindowCommandsTest, TheCloseBoxEndsAtOnceWithoutQuestionOrFile) {
 TEST_F(WindowCommandsTest, NewGameCountsALossOnlyWhenTheGameIsAbandoned) {
   WriteCfg(SoundOnSettings());
   StartWindow("quandrel", true);
-  form->ArrangeCards(0, 1.5f);
+  form->ArrangeCards(1.5f);
   const std::string dealt = form->table().MakeUndoRecord();
 
   dialogs->Then(platform::vbNo, "", "MsgboxA");
@@ -224,7 +226,7 @@ TEST_F(WindowCommandsTest, NewGameCountsALossOnlyWhenTheGameIsAbandoned) {
   EXPECT_EQ(form->Score1->ThisSession(1)->text(), "1");
   EXPECT_EQ(form->Score1->ThisSession(4)->text(), "1");
   EXPECT_EQ(form->Score1->ThisSession(2)->text(), "0");
-  const Table& t = form->table();
+  const FreeCellTable& t = form->table();
   EXPECT_NE(t.MakeUndoRecord(), dealt);
   EXPECT_EQ(t.UndoList.ListCount(), 1);
   EXPECT_EQ(Played(), (std::vector<std::string>{"_menu.wav", "_shuf.wav"}));
@@ -251,7 +253,7 @@ TEST_F(WindowCommandsTest, ScoresShowsTheScoreBoxAboveTheCardsAndCloseHidesIt) {
   ASSERT_NE(found, nullptr);
   EXPECT_TRUE(found == form->Score1 || form->Score1->isAncestorOf(found));
   // A later layout keeps it in front.
-  form->ArrangeCards(0, 1.0f);
+  form->ArrangeCards(1.0f);
   found = form->Picture2->childAt(form->Score1->geometry().center());
   EXPECT_TRUE(found == form->Score1 || form->Score1->isAncestorOf(found));
 
@@ -327,7 +329,7 @@ TEST_F(WindowCommandsTest, ApplyRecoloursTheCardsAndTheWindowInTheChosenScheme) 
   // Exit keeps what was applied.
   ExitWithYes();
   const std::vector<std::string> lines = CfgLines();
-  EXPECT_EQ(lines[5], platform::SplitLines(FormatCfgFile(form->State().settings, testing::FixedTime()))[5]);
+  EXPECT_EQ(lines[5], platform::SplitLines(FormatCfgFile(form->State().settings, numberdeck::testing::FixedTime()))[5]);
   EXPECT_EQ(lines[5], " " + std::to_string(yellow) + " ");
   EXPECT_EQ(lines[8], "xp.col");
 }

@@ -14,13 +14,15 @@
 #include "common/box_control.h"
 #include "common/help_form.h"
 #include "common/scores_box.h"
-#include "model/saved_game.h"
+#include "numberdeck/freecell/saved_game.h"
 #include "platform/core/file_io.h"
 #include "platform/dialogs.h"
-#include "ui/card_label.h"
+#include "numberdeck/ui/card_label.h"
 #include "window_fixture.h"
 
 namespace quandrel {
+
+using namespace numberdeck;
 namespace {
 
 class WindowFilesTest : public testing::WindowTest {
@@ -47,7 +49,7 @@ class WindowFilesTest : public testing::WindowTest {
   };
   Snapshot Take() const {
     Snapshot s;
-    const Table& t = form->table();
+    const FreeCellTable& t = form->table();
     s.position = t.MakeUndoRecord();
     for (int i = 0; i < t.UndoList.ListCount(); ++i) s.undo.push_back(t.UndoList.List(i));
     for (int i = 0; i < kLabels; ++i) {
@@ -99,7 +101,7 @@ TEST_F(WindowFilesTest, ASavedGameIsWrittenUnderAFreeNameAndReadBack) {
   EXPECT_EQ(dialogs->LastPrompt(), "Game restored from file:\r\n" + PathOf("savedgame;01.gam"));
   EXPECT_EQ(QDir::currentPath(), cwd);
 
-  const Table& t = form->table();
+  const FreeCellTable& t = form->table();
   EXPECT_EQ(t.MakeUndoRecord(), saved.position);
   ASSERT_EQ(t.UndoList.ListCount(), 1);
   EXPECT_EQ(t.UndoList.List(0), saved.position);

@@ -16,22 +16,11 @@
 #include <vector>
 
 #include "common/testing/program_folder_test.h"
-#include "model/config_file.h"
+#include "numberdeck/config_file.h"
+#include "numberdeck/testing/clock.h"
 #include "ui/form1.h"
 
 namespace quandrel::testing {
-
-// 03-05-2024 14:07:09, for files a test writes itself.
-inline std::tm FixedTime() {
-  std::tm when{};
-  when.tm_year = 124;
-  when.tm_mon = 2;
-  when.tm_mday = 5;
-  when.tm_hour = 14;
-  when.tm_min = 7;
-  when.tm_sec = 9;
-  return when;
-}
 
 class WindowTest : public common::testing::ProgramFolderTest {
  protected:
@@ -46,14 +35,14 @@ class WindowTest : public common::testing::ProgramFolderTest {
 
   // The settings the window tests start with: those of a new file, with the sound on so that the
   // tests hear what the window plays.
-  static CfgSettings SoundOnSettings() {
-    CfgSettings s;
+  static numberdeck::CfgSettings SoundOnSettings() {
+    numberdeck::CfgSettings s;
     s.SoundOn = 1;
     return s;
   }
 
-  void WriteCfg(const CfgSettings& settings, const std::string& productFile = "quandrel") {
-    WriteFile(CfgFileName(productFile), FormatCfgFile(settings, FixedTime()));
+  void WriteCfg(const numberdeck::CfgSettings& settings, const std::string& productFile = "quandrel") {
+    WriteFile(numberdeck::CfgFileName(productFile), numberdeck::FormatCfgFile(settings, numberdeck::testing::FixedTime()));
   }
 
   // Makes the main window (which runs its start-up); show also shows it and takes the re-layout

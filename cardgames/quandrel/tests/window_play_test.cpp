@@ -20,19 +20,21 @@
 #include "common/box_control.h"
 #include "common/scores_box.h"
 #include "common/testing/program_folder_test.h"
-#include "model_fixture.h"
+#include "numberdeck/testing/positions.h"
 #include "window_fixture.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
-#include "ui/card_label.h"
+#include "numberdeck/ui/card_label.h"
 #include "ui/form1.h"
-#include "ui/indicator_shape.h"
+#include "numberdeck/ui/indicator_shape.h"
 
 namespace quandrel {
+
+using namespace numberdeck;
 namespace {
 
-using testing::Card;
-using testing::PileCodes;
+using numberdeck::testing::Card;
+using numberdeck::testing::PileCodes;
 
 class WindowPlayTest : public testing::WindowTest {
  protected:
@@ -42,7 +44,7 @@ class WindowPlayTest : public testing::WindowTest {
     StartWindow("quandrel", true);
   }
 
-  Table& table() { return form->table(); }
+  FreeCellTable& table() { return form->table(); }
 
   // Lays out a position: the named piles (pile -> codes bottom first); every card not named lies
   // on the foundation of its suit, which must then hold 0 upwards without a gap.
@@ -77,7 +79,7 @@ class WindowPlayTest : public testing::WindowTest {
     ASSERT_TRUE(table().RestoreRecord(record));
     table().UndoList.Clear();
     table().UndoList.AddItem(record);
-    form->ArrangeCards(0, 1.0f);
+    form->ArrangeCards(1.0f);
     sounds->played.clear();
     waits = 0;
   }
@@ -145,7 +147,7 @@ TEST_F(WindowPlayTest, ARefusedDropPutsTheCardBack) {
     int top;
   };
   LoadPosition(kFreeCellPosition);
-  const Table& t = table();
+  const FreeCellTable& t = table();
   const std::vector<Case> cases = {
       {"onto a column whose top is not one higher", t.Labels[Card("08S")].Left, t.Labels[Card("08S")].Top},
       {"onto a foundation it does not fit", t.Labels[kFirstFoundationMarker].Left, t.Labels[kFirstFoundationMarker].Top},
@@ -326,7 +328,7 @@ TEST_F(WindowPlayTest, UndoAndResetTakeMovesBack) {
 
 TEST_F(WindowPlayTest, AGameWonByTheMouseIsCountedAndDealtAnew) {
   // Played on a table enlarged at start-up, so that the new deal must land on scaled places.
-  form->ArrangeCards(0, 1.5f);
+  form->ArrangeCards(1.5f);
   // Two moves from the end: the 08H onto the 09H frees the 07H, and after the hearts have gone
   // up, the 09S to a free cell frees the 08S.
   LoadPosition({{0, "08S 09S"}, {1, "07H 08H"}, {2, "09H"}});
@@ -351,7 +353,7 @@ TEST_F(WindowPlayTest, AGameWonByTheMouseIsCountedAndDealtAnew) {
   EXPECT_EQ(form->Score1->ThisSession(1)->text(), "1");
 
   // A new deal, laid out on the enlarged table.
-  const Table& t = table();
+  const FreeCellTable& t = table();
   for (int k = 0; k < kColumns; ++k) {
     EXPECT_EQ(t.Stacks[static_cast<std::size_t>(k)].ListCount(), 5) << "column " << k;
     const int bottom = std::stoi(t.Stacks[static_cast<std::size_t>(k)].List(0));

@@ -12,12 +12,14 @@
 #include "common/scores_box.h"
 #include "common/testing/program_folder_test.h"
 #include "platform/core/units.h"
-#include "ui/card_label.h"
+#include "numberdeck/ui/card_label.h"
 #include "ui/form1.h"
-#include "ui/indicator_shape.h"
+#include "numberdeck/ui/indicator_shape.h"
 #include "window_fixture.h"
 
 namespace quandrel {
+
+using namespace numberdeck;
 namespace {
 
 using platform::TwipsToPixels;
@@ -43,7 +45,7 @@ class WindowTableTest : public testing::WindowTest {
 };
 
 TEST_F(WindowTableTest, StartUpLaysOutTheDesignTable) {
-  const Table& t = form->table();
+  const FreeCellTable& t = form->table();
   EXPECT_EQ(t.CardWidth, 400);
   EXPECT_EQ(t.CardHeight, 375);
   EXPECT_EQ(t.RowStep, 375);
@@ -107,7 +109,7 @@ TEST_F(WindowTableTest, ALayoutStopsABlinkAndTheNextBlinkGetsItsFullCount) {
   form->Blink(form->State().DoneColor);
   form->Timer1_Timer();
   form->Timer1_Timer();
-  form->ArrangeCards(0, 1.0f);
+  form->ArrangeCards(1.0f);
   EXPECT_TRUE(form->Shape1->isHidden());
   EXPECT_FALSE(form->Timer1->isActive());
 
@@ -137,7 +139,7 @@ TEST_F(WindowTableTest, ResizeReLaysTheTableOnTheTimerTick) {
   const float ratio = static_cast<float>(form->WidthTwips()) / static_cast<float>(before);
   form->Timer3_Timer();
   EXPECT_FALSE(form->Timer3->isActive());
-  const Table& t = form->table();
+  const FreeCellTable& t = form->table();
   EXPECT_EQ(t.CardWidth, platform::RoundEven(400 * ratio));
   EXPECT_EQ(t.StackLeft[0], 40);
   EXPECT_EQ(t.StackLeft[1], platform::RoundEven(515 * ratio));
@@ -181,7 +183,7 @@ TEST_F(WindowTableTest, CardsKeepASensibleSizeInANarrowOrWideWindow) {
   for (const Case& c : {Case{20, 200, 200}, Case{1, 200, 200}, Case{20000, 2400, 2400}}) {
     form->resize(c.widthPixels, form->height());
     form->Timer3_Timer();
-    const Table& t = form->table();
+    const FreeCellTable& t = form->table();
     EXPECT_GE(t.CardWidth, c.smallestCard) << c.widthPixels;
     EXPECT_LE(t.CardWidth, c.largestCard) << c.widthPixels;
     EXPECT_GE(t.CardFontSize, 1);
@@ -196,7 +198,7 @@ TEST_F(WindowTableTest, TheButtonsShowTheirWholeCaptionsAboveTheTable) {
   ShowWindow();
   const int windowHeight = form->height();
   for (const float scale : {1.0f, 1.5f, 2.5f / 1.5f, 0.5f / 2.5f}) {
-    form->ArrangeCards(0, scale);
+    form->ArrangeCards(scale);
     SCOPED_TRACE("card width " + std::to_string(form->table().CardWidth));
     const std::vector<common::BoxControl*> buttons = form->Buttons();
     ASSERT_EQ(buttons.size(), 10u);
@@ -217,7 +219,7 @@ TEST_F(WindowTableTest, TheButtonsShowTheirWholeCaptionsAboveTheTable) {
               TwipsToPixels(form->HeightTwips() - Form1::kHeightBesideTable));
   }
   // A window wide enough for one row puts the table where the design has it.
-  form->ArrangeCards(0, 1000.0f / static_cast<float>(form->table().CardWidth));
+  form->ArrangeCards(1000.0f / static_cast<float>(form->table().CardWidth));
   ASSERT_EQ(form->table().CardWidth, 1000);
   EXPECT_EQ(form->ButtonRows(), 1);
   EXPECT_EQ(form->PictureTop(), Form1::kPictureTop);

@@ -16,6 +16,7 @@
 
 #include "common/about_form.h"
 #include "common/box_control.h"
+#include "common/button_rows.h"
 #include "common/fn_dialog.h"
 #include "common/help_form.h"
 #include "common/module1.h"
@@ -24,11 +25,13 @@
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
-#include "ui/card_label.h"
-#include "ui/indicator_shape.h"
+#include "numberdeck/ui/card_label.h"
+#include "numberdeck/ui/indicator_shape.h"
 #include "ui/program_icon.h"
 
 namespace quandrel {
+
+using namespace numberdeck;
 
 using platform::TwipsToPixels;
 
@@ -37,45 +40,6 @@ namespace {
 void PaintBackground(QWidget* widget, platform::Color colour) {
   platform::SetColorRole(widget, QPalette::Window, colour);
   widget->setAutoFillBackground(true);
-}
-
-// The buttons in order, split into the fewest rows that fit available and, among those splits,
-// the one whose widest row is narrowest, so that the rows come out even. Gives the number of
-// buttons of each row.
-std::vector<std::size_t> SplitIntoRows(const std::vector<int>& widths, int available) {
-  const std::size_t n = widths.size();
-  if (n == 0) return {};
-  std::vector<int> prefix(n + 1, 0);
-  for (std::size_t i = 0; i < n; ++i) prefix[i + 1] = prefix[i] + widths[i];
-  constexpr int kNone = std::numeric_limits<int>::max();
-  for (std::size_t rows = 1; rows <= n; ++rows) {
-    // widest[k][i]: the narrowest widest row when the first i buttons fill k rows; cut: where the
-    // last of those rows starts.
-    std::vector<std::vector<int>> widest(rows + 1, std::vector<int>(n + 1, kNone));
-    std::vector<std::vector<std::size_t>> cut(rows + 1, std::vector<std::size_t>(n + 1, 0));
-    widest[0][0] = 0;
-    for (std::size_t k = 1; k <= rows; ++k) {
-      for (std::size_t i = k; i <= n; ++i) {
-        for (std::size_t j = k - 1; j < i; ++j) {
-          if (widest[k - 1][j] == kNone) continue;
-          const int candidate = std::max(widest[k - 1][j], prefix[i] - prefix[j]);
-          if (candidate < widest[k][i]) {
-            widest[k][i] = candidate;
-            cut[k][i] = j;
-          }
-        }
-      }
-    }
-    if (widest[rows][n] > available && rows < n) continue;
-    std::vector<std::size_t> counts(rows);
-    std::size_t end = n;
-    for (std::size_t k = rows; k >= 1; --k) {
-      counts[k - 1] = end - cut[k][end];
-      end = cut[k][end];
-    }
-    return counts;
-  }
-  return std::vector<std::size_t>(n, 1);
 }
 
 }  // namespace
@@ -179,38 +143,14 @@ int Form1::PictureTop() const {
 
 int Form1::PlaceButtons() {
   const int margin = TwipsToPixels(kPictureLeft);
-  const int available = std::max(1, width() - 2 * margin);
-  const std::vector<common::BoxControl*> buttons = Buttons();
-  std::vector<int> natural;
-  for (common::BoxControl* b : buttons) {
-    QFont font = b->Font();
-    font.setPixelSize(std::max(1, platform::PointsToPixels(b->FontSize())));
-    natural.push_back(std::max(TwipsToPixels(kButtonMinWidth),
-                               static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(b->Caption()))) +
-                                   kButtonPadding));
-  }
-  const std::vector<std::size_t> rows = SplitIntoRows(natural, available);
-
-  // Stretch each row to the full width, sharing what is left over among its buttons.
-  int top = TwipsToPixels(kButtonTop);
-  const int height = TwipsToPixels(kButtonHeight);
-  std::size_t first = 0;
-  for (const std::size_t count : rows) {
-    int used = 0;
-    for (std::size_t i = first; i < first + count; ++i) used += natural[i];
-    const int spare = std::max(0, available - used);
-    const int n = static_cast<int>(count);
-    int left = margin;
-    for (std::size_t i = first; i < first + count; ++i) {
-      const int k = static_cast<int>(i - first);
-      const int w = natural[i] + spare / n + (k < spare % n ? 1 : 0);
-      buttons[i]->setGeometry(left, top, w, height);
-      left += w;
-    }
-    first += count;
-    top += height + TwipsToPixels(kButtonRowGap);
-  }
-  const int rowCount = static_cast<int>(rows.size());
+  const common::ButtonRowLayout layout{margin,
+                                       TwipsToPixels(kButtonTop),
+                                       std::max(1, width() - 2 * margin),
+                                       TwipsToPixels(kButtonHeight),
+                                       TwipsToPixels(kButtonRowGap),
+                                       TwipsToPixels(kButtonMinWidth),
+                                       kButtonPadding};
+  const int rowCount = common::PlaceButtonRows(Buttons(), layout);
   const int stripHeight = TwipsToPixels(2 * kButtonTop + rowCount * kButtonHeight + (rowCount - 1) * kButtonRowGap);
   Spacer->setGeometry(0, 0, width(), stripHeight - TwipsToPixels(kButtonTop) / 2);
   Spacer->lower();
@@ -231,7 +171,7 @@ void Form1::SetHeightTwips(int height) { resize(width(), std::max(1, TwipsToPixe
 
 void Form1::Form_Load() {
   common::ProgramContext& ctx = state_.ctx;
-  Table& t = state_.table;
+  FreeCellTable& t = state_.table;
 
   Score1->hide();
 
@@ -282,7 +222,7 @@ void Form1::Form_Load() {
   ApplyColors();
 
   t.SetStackPositions();
-  ArrangeCards(0, state_.settings.ScaleFactor);
+  ArrangeCards(state_.settings.ScaleFactor);
 }
 
 std::string Form1::CfgPath() const { return state_.ctx.AppPath + CfgFileName(state_.ProductFile); }
@@ -357,7 +297,7 @@ void Form1::CreateCards() {
     connect(cardy[i], &CardLabel::MouseMove, this, &Form1::cardy_MouseMove);
     connect(cardy[i], &CardLabel::MouseUp, this, &Form1::cardy_MouseUp);
   }
-  Table& t = state_.table;
+  FreeCellTable& t = state_.table;
   t.CreateCards();
   int number = 0;
   for (int suit = 1; suit <= kSuits; ++suit) {
@@ -381,7 +321,7 @@ void Form1::SetUpCard(int card, int value, int suit) {
 }
 
 void Form1::NewDeal() {
-  ActivityScope scope(this, Activity::Dealing);
+  ActivityScope scope(activity_, Activity::Dealing);
   common::LockUpdate(state_.ctx, Picture2, true);
   PlayOutcome(state_.table.DealCards(state_.ctx.random));
   common::LockUpdate(state_.ctx, Picture2, false);
@@ -391,7 +331,7 @@ void Form1::NewDeal() {
 // --- Layout ---------------------------------------------------------------------------------------
 
 float Form1::ClampScale(float factor) const {
-  const Table& t = state_.table;
+  const FreeCellTable& t = state_.table;
   if (!std::isfinite(factor) || factor <= 0) factor = 1.0f;
   const double smallest = t.BaseCardWidth * static_cast<double>(kMinCardScale);
   const double largest = t.BaseCardWidth * static_cast<double>(kMaxScaleFactor);
@@ -401,11 +341,11 @@ float Form1::ClampScale(float factor) const {
   return factor;
 }
 
-void Form1::ArrangeCards(int mode, float factor) {
-  ActivityScope scope(this, Activity::Dealing);
+void Form1::ArrangeCards(float factor) {
+  ActivityScope scope(activity_, Activity::Dealing);
   factor = ClampScale(factor);
-  Table& t = state_.table;
-  t.ArrangeCards(mode, factor);
+  FreeCellTable& t = state_.table;
+  t.ArrangeCards(factor);
 
   const int pictureWidth = t.TableWidth();
   LayoutWidth_ = -1;
@@ -472,7 +412,7 @@ void Form1::Timer3_Timer() {
   // A re-layout moves every card; while a drag, a slide or a question is under way it waits for
   // the next tick.
   if (activity_ != Activity::Idle) return;
-  ArrangeCards(0, resizeRatio_);
+  ArrangeCards(resizeRatio_);
   Timer3->stop();
   LayoutWidth_ = WidthTwips();
 }

@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "common/msg_form.h"
-#include "model/saved_game.h"
-#include "model/table.h"
-#include "options/form6.h"
+#include "numberdeck/freecell/saved_game.h"
+#include "numberdeck/options/form6.h"
+#include "numberdeck/table.h"
+#include "numberdeck/ui/activity.h"
+#include "numberdeck/ui/step_player.h"
 #include "platform/core/color.h"
+#include "platform/core/scheme_colors.h"
 #include "ui/quandrel_state.h"
 
 class QPushButton;
@@ -26,18 +29,12 @@ class Form4;
 class ScoresBox;
 }  // namespace common
 
-namespace quandrel {
-
+namespace numberdeck {
 class CardLabel;
 class IndicatorShape;
+}  // namespace numberdeck
 
-// What the main window is doing now. Every mouse event on the table, every button click and the
-// resize tick is checked against it: only Idle takes a new command, and a drag takes only its own
-// moves and its left release. The other states mark work that lets window events through while
-// piles are half shown (a slide and its pauses, a return, a question, a deal or a restore), so
-// that nothing touches the table until that work is done. While the options window is open only
-// its Apply, through the hidden trigger Command2, reaches the main window.
-enum class Activity { Idle, Dragging, Sliding, Waiting, Returning, Asking, Dealing, Options };
+namespace quandrel {
 
 // The main window of the free-cell program: the table surface Picture2 with the 70 card and marker
 // labels, the blink indicator, the score box and the command buttons. It shows the model (Table)
@@ -46,7 +43,7 @@ enum class Activity { Idle, Dragging, Sliding, Waiting, Returning, Asking, Deali
 //
 // It is also the host of the options window: the window edits Settings() and presses the hidden
 // trigger Command2, whose handler reloads the colour scheme and sets the cards up again.
-class Form1 : public QWidget, public OptionsHost {
+class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck::StepView {
   Q_OBJECT
 
  public:
@@ -97,13 +94,13 @@ class Form1 : public QWidget, public OptionsHost {
   ~Form1() override;
 
   QuandrelState& State() { return state_; }
-  Table& table() { return state_.table; }
-  Activity CurrentActivity() const { return activity_; }
+  numberdeck::FreeCellTable& table() { return state_.table; }
+  numberdeck::Activity CurrentActivity() const { return activity_; }
 
   // --- Controls ---------------------------------------------------------------------------------
   QWidget* Picture2 = nullptr;
-  std::array<CardLabel*, kLabels> cardy{};
-  IndicatorShape* Shape1 = nullptr;
+  std::array<numberdeck::CardLabel*, numberdeck::kLabels> cardy{};
+  numberdeck::IndicatorShape* Shape1 = nullptr;
   QTimer* Timer1 = nullptr;  // blink
   QTimer* Timer2 = nullptr;  // short waits
   QTimer* Timer3 = nullptr;  // deferred re-layout after a resize
@@ -126,7 +123,7 @@ class Form1 : public QWidget, public OptionsHost {
   common::FNDialog* gf1 = nullptr;
   common::MessageBox MsgForm;
   // The options window, made at start-up; the help window and the about box, made on first use.
-  Form6* OptionsForm() { return options_; }
+  numberdeck::Form6* OptionsForm() { return options_; }
   common::Form4* HelpForm() { return help_; }
   common::AboutForm* AboutBox() { return about_; }
 
@@ -162,7 +159,7 @@ class Form1 : public QWidget, public OptionsHost {
   void SetUpCard(int card, int value, int suit);
   void NewDeal();
   // Scales the table by factor (held to the bounds above) and lays every label out.
-  void ArrangeCards(int mode, float factor);
+  void ArrangeCards(float factor);
   void Form_Resize();
   void Timer3_Timer();
 
@@ -174,7 +171,7 @@ class Form1 : public QWidget, public OptionsHost {
   void cardy_MouseUp(int Index, int Button, int Shift, QPoint global);
   void ReturnCards();
   // Moves the card towards (left, top) in AnimSteps steps with a short wait after each.
-  void SlideCard(int card, int left, int top);
+  void SlideCard(int card, int left, int top) override;
   // Waits until Timer2 has ticked once, letting window events through meanwhile.
   void WaitTimer2(int ms);
   void Timer1_Timer();
@@ -185,7 +182,7 @@ class Form1 : public QWidget, public OptionsHost {
 
   // --- End of game, undo --------------------------------------------------------------------------
   void AutoMoveToSol();
-  int CheckAllDone();
+  numberdeck::AllDoneResult CheckAllDone();
   void GameWon();
   void UndoMove();
   void cmdundo_MouseUp(int Button, int Shift, float X, float Y);
@@ -210,8 +207,8 @@ class Form1 : public QWidget, public OptionsHost {
 
   // --- Saved games --------------------------------------------------------------------------------
   // The position on the table as a saved game holds it.
-  SavedPiles CurrentPiles() const;
-  SavedCardPlaces CurrentPlaces() const;
+  numberdeck::SavedPiles CurrentPiles() const;
+  numberdeck::SavedCardPlaces CurrentPlaces() const;
   // Reads and checks the file, and only when it passed puts its position on the table and lays the
   // table out. A file refused is reported and leaves the table as it was.
   bool LoadGameFile(const std::string& path);
@@ -226,7 +223,7 @@ class Form1 : public QWidget, public OptionsHost {
   void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
 
   // --- Options host -------------------------------------------------------------------------------
-  CfgSettings& Settings() override { return state_.settings; }
+  numberdeck::CfgSettings& Settings() override { return state_.settings; }
   // The keyword message box, with the window's colours (-1, -1).
   int MsgboxA(const std::string& prompt, const std::string& typ) override;
   void PressApplyTrigger() override;
@@ -245,23 +242,19 @@ class Form1 : public QWidget, public OptionsHost {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  // Sets the activity for the life of a block and restores the one before, so that nested work
-  // (a slide inside a drop, a deal inside a win) hands the window back as it found it.
-  class ActivityScope {
-   public:
-    ActivityScope(Form1* form, Activity activity) : form_(form), previous_(form->activity_) {
-      form->activity_ = activity;
-    }
-    ~ActivityScope() { form_->activity_ = previous_; }
-    ActivityScope(const ActivityScope&) = delete;
-    ActivityScope& operator=(const ActivityScope&) = delete;
+  // --- Steps of a move (StepView) ---------------------------------------------------------------
+  void PlaySound(const std::string& sound) override;
+  void PlaceCard(int card, int left, int top, const numberdeck::Label& look) override;
+  void ReturnCard(int card, int left, int top) override;
+  void RaiseCard(int card) override;
+  void BlinkRed() override;
+  void BlinkDone() override;
+  void HideIndicator() override;
+  void StopBlink() override;
+  void LayOutAll() override;
+  bool Ending() const override { return ending_; }
 
-   private:
-    Form1* form_;
-    Activity previous_;
-  };
-
-  void PlayOutcome(const Outcome& outcome);
+  void PlayOutcome(const numberdeck::Outcome& outcome);
   void ShowLabel(int index);
   void KeepOverlaysInFront();
   void CreateButtons();
@@ -277,7 +270,7 @@ class Form1 : public QWidget, public OptionsHost {
   float ClampScale(float factor) const;
 
   QuandrelState state_;
-  Activity activity_ = Activity::Idle;
+  numberdeck::Activity activity_ = numberdeck::Activity::Idle;
   // The mouse buttons (1, 2, 4) whose press the table took; a release acts only for these.
   int pressesTaken_ = 0;
 
@@ -291,12 +284,12 @@ class Form1 : public QWidget, public OptionsHost {
   std::function<void()> waitPump_;
 
   int buttonRows_ = 1;
-  Form6* options_ = nullptr;
+  numberdeck::Form6* options_ = nullptr;
   common::Form4* help_ = nullptr;
   common::AboutForm* about_ = nullptr;
   // The colours of the scheme last applied to the window; the options window's previews change
   // SchemeColors while it is open, and closing it without Apply must not leave them there.
-  std::array<platform::Color, 13> appliedColors_{};
+  platform::SchemeColorTable appliedColors_{};
   std::function<void()> quit_;
   bool ending_ = false;
 };

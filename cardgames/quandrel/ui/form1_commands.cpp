@@ -15,13 +15,15 @@
 #include "common/help_form.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
-#include "model/saved_game.h"
+#include "numberdeck/freecell/saved_game.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "ui/form1.h"
 #include "ui/program_icon.h"
 
 namespace quandrel {
+
+using namespace numberdeck;
 
 namespace {
 
@@ -31,7 +33,7 @@ constexpr char kReleaseDate[] = "December 2026";
 }  // namespace
 
 int Form1::Ask(const std::string& prompt, const std::string& typ) {
-  ActivityScope scope(this, Activity::Asking);
+  ActivityScope scope(activity_, Activity::Asking);
   const int answer = MsgboxA(prompt, typ);
   DoEvents();
   return answer;
@@ -44,11 +46,11 @@ void Form1::cmdnewgame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float
   common::PlayWav(state_.ctx, kMenuSound);
   // A blocked table shows its red blink before the question.
   if (CheckAllDone() != kAllDoneWon && Ask("Abandon current game?", "vbquestion+vbyesno") != platform::vbYes) return;
-  ActivityScope scope(this, Activity::Dealing);
+  ActivityScope scope(activity_, Activity::Dealing);
   SetMousePointer(kHourglassPointer);
   Score1->SetLostSession(true);
   NewDeal();
-  ArrangeCards(0, 1.0f);
+  ArrangeCards(1.0f);
   SetMousePointer(kDefaultPointer);
 }
 
@@ -58,7 +60,7 @@ void Form1::cmdopts_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*
   if (activity_ != Activity::Idle) return;
   common::PlayWav(state_.ctx, kMenuSound);
   {
-    ActivityScope scope(this, Activity::Options);
+    ActivityScope scope(activity_, Activity::Options);
     options_->ShowModal();
   }
   // The window's previews end with it: what the other windows read is the scheme applied last.
@@ -127,7 +129,7 @@ void Form1::cmdabout_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /
   common::PlayWav(state_.ctx, kMenuSound);
   if (!about_) about_ = new common::AboutForm(state_.ctx, QString::fromStdString(AboutText()), ProgramIcon(), this);
   {
-    ActivityScope scope(this, Activity::Asking);
+    ActivityScope scope(activity_, Activity::Asking);
     about_->ShowModal();
   }
   DoEvents();
@@ -139,7 +141,7 @@ void Form1::cmdexit_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*
   if (activity_ != Activity::Idle) return;
   common::PlayWav(state_.ctx, kMenuSound);
   if (Ask("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
-  const Table& t = state_.table;
+  const FreeCellTable& t = state_.table;
   state_.settings.ScaleFactor = static_cast<float>(t.CardWidth) / static_cast<float>(t.BaseCardWidth);
   // A file that cannot be written is reported; the program ends all the same.
   SavecfgFile();
@@ -214,12 +216,12 @@ bool Form1::LoadGameFile(const std::string& path) {
     }
     bool restored = false;
     {
-      ActivityScope scope(this, Activity::Dealing);
+      ActivityScope scope(activity_, Activity::Dealing);
       common::LockUpdate(state_.ctx, Picture2, true);
       // The restore gives every card the look of its pile, so a card loaded onto a foundation
       // shows as one and a card taken off a foundation loses that look.
       restored = state_.table.RestoreRecord(record);
-      if (restored) ArrangeCards(0, 1.0f);
+      if (restored) ArrangeCards(1.0f);
       common::LockUpdate(state_.ctx, Picture2, false);
     }
     if (restored) return true;
@@ -244,7 +246,7 @@ void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   gf1->SetDefaultDir(folder);
   QString path;
   {
-    ActivityScope scope(this, Activity::Asking);
+    ActivityScope scope(activity_, Activity::Asking);
     path = gf1->GetFileName(QStringLiteral("OPEN"));
   }
   QDir::setCurrent(remembered);
@@ -253,7 +255,7 @@ void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   SetMousePointer(kHourglassPointer);
   if (!LoadGameFile(path.toStdString())) return;
   // Undo and Reset go back to the loaded position, never to the game before it.
-  Table& t = state_.table;
+  FreeCellTable& t = state_.table;
   t.UndoList.Clear();
   t.UndoList.AddItem(t.MakeUndoRecord());
   SetMousePointer(kDefaultPointer);

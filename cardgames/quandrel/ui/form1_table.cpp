@@ -11,11 +11,13 @@
 #include "common/scores_box.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
-#include "ui/card_label.h"
+#include "numberdeck/ui/card_label.h"
 #include "ui/form1.h"
-#include "ui/indicator_shape.h"
+#include "numberdeck/ui/indicator_shape.h"
 
 namespace quandrel {
+
+using namespace numberdeck;
 
 namespace {
 
@@ -26,12 +28,12 @@ constexpr int kLeftButton = 1;
 // --- Mouse on the cards ---------------------------------------------------------------------------
 
 void Form1::cardy_MouseDown(int Index, int Button, int Shift, QPoint global) {
-  Table& t = state_.table;
+  FreeCellTable& t = state_.table;
   if (activity_ == Activity::Dragging && Button == kLeftButton) {
     // A new left press while a drag runs means its release never reached us (the mouse was taken
     // away mid-drag): end that drag by putting its cards back before taking the press.
     pressesTaken_ &= ~kLeftButton;
-    t.Dragging = 0;
+    t.Dragging = kNotDragging;
     activity_ = Activity::Idle;
     ReturnCards();
   }
@@ -48,7 +50,7 @@ void Form1::cardy_MouseDown(int Index, int Button, int Shift, QPoint global) {
 
 void Form1::cardy_MouseMove(int /*Index*/, int /*Button*/, int /*Shift*/, QPoint global) {
   if (activity_ != Activity::Dragging) return;
-  Table& t = state_.table;
+  FreeCellTable& t = state_.table;
   // The cursor, not the event's place on the label, leads: the run follows it even where it
   // leaves the pressed label behind.
   const int dx = (global.x() - LastCursor.x()) * PixelTwipsX;
@@ -73,7 +75,7 @@ void Form1::cardy_MouseUp(int Index, int Button, int /*Shift*/, QPoint /*global*
   } else if (activity_ != Activity::Idle) {
     return;
   }
-  ActivityScope scope(this, Activity::Sliding);
+  ActivityScope scope(activity_, Activity::Sliding);
   const Outcome outcome = state_.table.ReleaseCard(Index, Button);
   PlayOutcome(outcome);
   if (outcome.runAutoMoves) AutoMoveToSol();
@@ -84,65 +86,48 @@ void Form1::ReturnCards() { PlayOutcome(state_.table.ReturnCards()); }
 // --- Steps of a move ------------------------------------------------------------------------------
 
 void Form1::PlayOutcome(const Outcome& outcome) {
-  const Table& t = state_.table;
-  bool returned = false;
-  for (const Step& step : outcome.steps) {
-    // The close box may end the program during a slide or a wait; what the move had still to
-    // show or sound is dropped with the window.
-    if (ending_) return;
-    CardLabel* label = (step.card >= 0 && step.card < kLabels) ? cardy[static_cast<std::size_t>(step.card)] : nullptr;
-    switch (step.kind) {
-      case StepKind::PlaySound:
-        common::PlayWav(state_.ctx, step.sound);
-        break;
-      case StepKind::SlideCard:
-        if (label) SlideCard(step.card, step.left, step.top);
-        break;
-      case StepKind::PlaceCard:
-        if (label) {
-          const Label& l = t.Labels[static_cast<std::size_t>(step.card)];
-          label->Move(step.left, step.top);
-          label->SetBorderStyle(l.BorderStyle);
-          label->SetFontUnderline(l.FontUnderline);
-          label->raise();
-        }
-        break;
-      case StepKind::ReturnCard:
-        if (label) label->Move(step.left, step.top);
-        returned = true;
-        break;
-      case StepKind::RaiseCard:
-        if (label) label->raise();
-        break;
-      case StepKind::BlinkRed:
-        Blink(state_.AlertColor);
-        break;
-      case StepKind::BlinkDone:
-        Blink(state_.DoneColor);
-        break;
-      case StepKind::HideIndicator:
-        Shape1->hide();
-        break;
-      case StepKind::StopBlink:
-        Shape1->hide();
-        Timer1->stop();
-        break;
-      case StepKind::LayOutAll:
-        ShowAllLabels();
-        break;
-    }
-  }
+  // The close box may end the program during a slide or a wait; what the move had still to show
+  // or sound is dropped with the window.
+  const bool returned = PlaySteps(outcome, state_.table, *this);
+  if (ending_) return;
   KeepOverlaysInFront();
   if (returned) {
-    ActivityScope scope(this, Activity::Returning);
+    ActivityScope scope(activity_, Activity::Returning);
     DoEvents();
   }
 }
 
+void Form1::PlaySound(const std::string& sound) { common::PlayWav(state_.ctx, sound); }
+
+void Form1::PlaceCard(int card, int left, int top, const Label& look) {
+  CardLabel* label = cardy[static_cast<std::size_t>(card)];
+  label->Move(left, top);
+  label->SetBorderStyle(look.BorderStyle);
+  label->SetFontUnderline(look.FontUnderline);
+  label->raise();
+}
+
+void Form1::ReturnCard(int card, int left, int top) { cardy[static_cast<std::size_t>(card)]->Move(left, top); }
+
+void Form1::RaiseCard(int card) { cardy[static_cast<std::size_t>(card)]->raise(); }
+
+void Form1::BlinkRed() { Blink(state_.AlertColor); }
+
+void Form1::BlinkDone() { Blink(state_.DoneColor); }
+
+void Form1::HideIndicator() { Shape1->hide(); }
+
+void Form1::StopBlink() {
+  Shape1->hide();
+  Timer1->stop();
+}
+
+void Form1::LayOutAll() { ShowAllLabels(); }
+
 void Form1::SlideCard(int card, int left, int top) {
   const int steps = state_.table.AnimSteps;
   if (steps < 1 || !IsCard(card)) return;
-  ActivityScope scope(this, Activity::Sliding);
+  ActivityScope scope(activity_, Activity::Sliding);
   CardLabel* label = cardy[static_cast<std::size_t>(card)];
   label->raise();
   const int x0 = label->Left();
@@ -161,7 +146,7 @@ void Form1::SlideCard(int card, int left, int top) {
 }
 
 void Form1::WaitTimer2(int ms) {
-  ActivityScope scope(this, Activity::Waiting);
+  ActivityScope scope(activity_, Activity::Waiting);
   Timer2->setInterval(ms);
   Timer2->start();
   while (Timer2->isActive()) {
@@ -210,7 +195,7 @@ void Form1::AutoMoveToSol() {
   if (outcome.allDone == kAllDoneWon) GameWon();
 }
 
-int Form1::CheckAllDone() {
+AllDoneResult Form1::CheckAllDone() {
   const Outcome outcome = state_.table.CheckAllDone();
   PlayOutcome(outcome);
   return outcome.allDone;
@@ -220,18 +205,18 @@ void Form1::GameWon() {
   // A program closed while the last cards went up neither announces nor counts the win.
   if (ending_) return;
   Ask("Its all done!", "vbhappy+vbok");
-  ActivityScope scope(this, Activity::Dealing);
+  ActivityScope scope(activity_, Activity::Dealing);
   SetMousePointer(kHourglassPointer);
   Score1->SetWonSession(true);
   NewDeal();
-  ArrangeCards(0, 1.0f);
+  ArrangeCards(1.0f);
   SetMousePointer(kDefaultPointer);
 }
 
 // --- Undo and reset -------------------------------------------------------------------------------
 
 void Form1::UndoMove() {
-  ActivityScope scope(this, Activity::Dealing);
+  ActivityScope scope(activity_, Activity::Dealing);
   PlayOutcome(state_.table.UndoMove());
 }
 
@@ -242,14 +227,14 @@ void Form1::cmdundo_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*
 
 void Form1::cmdreset_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
   if (activity_ != Activity::Idle) return;
-  Table& t = state_.table;
+  FreeCellTable& t = state_.table;
   if (t.UndoList.ListCount() == 0) {
     PlayErrorSound();
     return;
   }
   common::PlayWav(state_.ctx, kMenuSound);
   if (Ask("Reset cards?", "vbquestion+vbyesno") != platform::vbYes) return;
-  ActivityScope scope(this, Activity::Dealing);
+  ActivityScope scope(activity_, Activity::Dealing);
   SetMousePointer(kHourglassPointer);
   PlayOutcome(t.ResetToDeal());
   SetMousePointer(kDefaultPointer);

@@ -4,6 +4,7 @@
 
 namespace quandrel {
 
+
 QuandrelState::QuandrelState(common::ProgramContext& context, std::string productFile)
     : ctx(context), ProductFile(std::move(productFile)) {}
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "common/program_context.h"
-#include "model/config_file.h"
-#include "model/table.h"
+#include "numberdeck/config_file.h"
+#include "numberdeck/freecell/free_cell_table.h"
 #include "platform/core/color.h"
 
 namespace quandrel {
@@ -20,11 +20,11 @@ struct QuandrelState {
   // configuration file and the help page are named after it.
   std::string ProductFile;
 
-  Table table;
+  numberdeck::FreeCellTable table;
 
   // SoundOn lives in ctx (the sound playing reads it there); settings.SoundOn is only what the
   // configuration file holds.
-  CfgSettings settings;
+  numberdeck::CfgSettings settings;
 
   // Indicator colours and the message box's text colour.
   platform::Color DoneColor = platform::RGB(64, 200, 64);

@@ -30,7 +30,7 @@ class AboutForm : public QDialog {
   int ShowModal();
 
   // Handlers.
-  void Form_Activate();
+  virtual void Form_Activate();
   void aboutok_MouseUp(int Button, int Shift, float X, float Y);
   void AboutText_MouseDown();
   void Form_Unload();
@@ -41,6 +41,7 @@ class AboutForm : public QDialog {
   BoxControl* const aboutok;
 
  protected:
+  ProgramContext& ctx() const { return ctx_; }
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;

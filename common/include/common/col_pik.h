@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QRect>
+#include <QString>
 #include <QSize>
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 #include "platform/core/color.h"
 #include "platform/core/property_bag.h"
@@ -31,6 +34,25 @@ class ColPik : public QWidget {
   static constexpr int kWidthTwips = 2010;
   static constexpr int kHeightTwips = 1590;
 
+  // Where the parts of a colour picker stand, in twips, and how it starts. The defaults are those of
+  // the picker of the card games.
+  struct Layout {
+    int width = kWidthTwips;
+    int height = kHeightTwips;
+    std::array<int, 3> barLeft{1050, 1395, 1725};
+    std::array<int, 3> swatchLeft{1050, 1395, 1725};
+    // The value labels, as left, top, width, height.
+    std::array<QRect, 3> degree{QRect(1020, 1380, 310, 195), QRect(1365, 1380, 310, 195), QRect(1695, 1380, 310, 195)};
+    QRect label1{788, 1380, 225, 195};
+    QRect label2{90, 1380, 668, 195};
+    QString label2Text = "Selected";
+    Qt::Alignment label2Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    // The control's background; the system button face when not given.
+    std::optional<platform::Color> background;
+    // Whether light grey is shown as the current colour from the start.
+    bool startColour = true;
+  };
+
   // The palette: box (r, c), r and c from 1 to 4, spans x 65c - 55 .. 65c, y 225r - 195 .. 225r + 5.
   static constexpr int kPaletteBottom = 905;
   // The shade strips: vertical lines at x = kStripLeft + i, i = 0..256.
@@ -41,6 +63,12 @@ class ColPik : public QWidget {
   static constexpr int kLightStripBottom = 1375;
 
   explicit ColPik(QWidget* parent = nullptr);
+  ColPik(QWidget* parent, const Layout& layout);
+
+  // The control's background, behind the palette, the strips and the caption label. Setting it
+  // paints the palette again on it and keeps the strips as they are.
+  platform::Color Background() const { return background_; }
+  void SetBackground(platform::Color colour);
 
   // Whether the control takes input; setting it marks "Enabled" changed for the host.
   bool Enabled() const { return enabled_; }
@@ -61,6 +89,9 @@ class ColPik : public QWidget {
   void ClearPropertiesChanged() { properties_changed_ = false; }
 
   QSize sizeHint() const override;
+
+ protected:
+  void PropertyChanged() { properties_changed_ = true; }
 
  signals:
   // A new current colour (RGB), after a click on the surface and after every change of a bar.
@@ -91,7 +122,6 @@ class ColPik : public QWidget {
   void BarChange(Bar bar);
 
   void SetLabel1Back(platform::Color colour);
-  void PropertyChanged() { properties_changed_ = true; }
 
   QScrollBar* hsrRed = nullptr;
   QScrollBar* hsrGreen = nullptr;
@@ -106,6 +136,8 @@ class ColPik : public QWidget {
   // 1: showing a colour redraws the strips; 0 while a click on the strips is handled, so that the
   // strips the user picked from stay as they were.
   long StripFlag = 1;
+  Layout layout_;
+  platform::Color background_;
   platform::Color current_ = 0;
   bool enabled_ = true;
   bool properties_changed_ = false;

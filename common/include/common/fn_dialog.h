@@ -28,7 +28,15 @@ class FNDialog : public QWidget {
   // The face colour of a new control: the system's button face.
   static constexpr platform::Color kDefaultBackColor = platform::kSystemColorBase + platform::kButtonFace;
 
-  explicit FNDialog(ProgramContext& ctx, QWidget* parent = nullptr);
+  // How GetFileName finishes. The first version gives a name chosen without an extension the one of
+  // the filter and lets pending events run before it returns; the second returns the name as
+  // chosen, at once.
+  enum class Version { kFirst, kSecond };
+
+  // The longest path, in bytes of the file system's encoding, that GetFileName hands back.
+  static constexpr int kMaxPathBytes = 4095;
+
+  explicit FNDialog(ProgramContext& ctx, QWidget* parent = nullptr, Version version = Version::kFirst);
 
   platform::Color BackColor() const { return back_color_; }
   void SetBackColor(platform::Color colour);
@@ -60,8 +68,9 @@ class FNDialog : public QWidget {
   void SetDefaultDir(const QString& folder);
 
   // "SAVE" in any letter case shows the save dialog, anything else the open dialog. Returns the
-  // chosen path, or "" when the user cancels. A chosen file name without an extension gets the one
-  // of the first pattern of FileTypes. Saving over an existing file asks first; No gives "".
+  // chosen path, or "" when the user cancels. In the first version a chosen file name without an
+  // extension gets the one of the first pattern of FileTypes. Saving over an existing file asks
+  // first; No gives "". A path longer than the system takes is refused with a message and gives "".
   QString GetFileName(const QString& s = QString());
 
   QString Caption() const { return Command1->text(); }
@@ -111,6 +120,7 @@ class FNDialog : public QWidget {
   void PropertyChanged() { properties_changed_ = true; }
 
   ProgramContext& ctx_;
+  Version version_;
   platform::Color back_color_ = kDefaultBackColor;
   platform::Color fore_color_ = 0;
   QString file_types_;

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "common/program_context.h"
@@ -53,10 +54,18 @@ struct MsgKeywords {
   std::array<bool, kIconCount> icons{};
 };
 
+// A keyword that a later version of the box knows besides the common ones: its buttons and the
+// icon it shows (kIconNone for none).
+struct MsgExtraKeyword {
+  std::string_view word;
+  std::vector<MsgButton> buttons;
+  MsgIcon icon = kIconNone;
+};
+
 // Reads a style string: keywords joined by "+", in any case, with blanks around them. Unknown
 // words are ignored; with no button keyword the box has one "Ok" button answering 1. The box has
 // three buttons, so any button after the third is dropped.
-MsgKeywords ParseMsgKeywords(const std::string& typ);
+MsgKeywords ParseMsgKeywords(const std::string& typ, const std::vector<MsgExtraKeyword>& extra = {});
 
 // The answer of a box closed without a button (the Escape key or the window manager's close):
 // Cancel, else No, else Abort where offered; else the first button's value unless that is Yes,
@@ -73,8 +82,17 @@ struct MsgFormLayout {
   std::vector<double> ButtonLeft;  // one per used button
 };
 
+// Where the prompt starts and how large the buttons are, in twips.
+struct MsgFormGeometry {
+  int promptLeft = 840;
+  int promptTop = 300;
+  int buttonWidth = 885;
+  int buttonHeight = 350;
+};
+
 // Places the prompt (promptWidth by promptTextHeight twips of text) and lastButton + 1 buttons.
-MsgFormLayout ArrangeMsgForm(int promptWidth, int promptTextHeight, int lastButton);
+MsgFormLayout ArrangeMsgForm(int promptWidth, int promptTextHeight, int lastButton,
+                             const MsgFormGeometry& geometry = {});
 
 // The message box of every game: a prompt, optional icons and one to three flat buttons, in the
 // game's colours and font. The look is kept on the window's own properties and applied on every

@@ -25,8 +25,8 @@
 
 namespace colorscheme {
 
-using platform::kSchemeRowCount;
-using platform::SchemeColorTable;
+inline constexpr int kSchemeRowCount = platform::kSchemeRowCount;
+using SchemeColorTable = platform::SchemeColorTable;
 
 inline constexpr char kSchemeFileName[] = "all.col";
 inline constexpr char kSchemeScratchFileName[] = "newall.cox";

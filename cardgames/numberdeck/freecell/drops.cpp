@@ -1,0 +1,66 @@
+#include <string>
+
+#include "numberdeck/freecell/free_cell_table.h"
+
+namespace numberdeck {
+
+bool IsColumn(int pile) { return PileLayout::FreeCell().Is(pile, PileRole::kColumn); }
+bool IsCell(int pile) { return PileLayout::FreeCell().Is(pile, PileRole::kCell); }
+bool IsFoundation(int pile) { return PileLayout::FreeCell().Is(pile, PileRole::kFoundation); }
+
+FreeCellTable::FreeCellTable() : Table(PileLayout::FreeCell()) {}
+
+bool FreeCellTable::CanPickUpRun(int card) const {
+  if (!IsCard(card)) return false;
+  const int pile = CardStack[card];
+  if (pile < 0 || pile >= kFirstFoundation) return false;
+  const auto& list = Stacks[pile];
+  const int p = list.Find(TwoDigits(card));
+  if (p < 0) return false;
+  const int count = list.ListCount();
+  auto at = [&list](int i) { return std::stoi(list.List(i)); };
+  const std::string suit = CardSuit(card);
+  for (int i = p + 1; i < count; ++i) {
+    if (CardSuit(at(i)) != suit) return false;
+  }
+  bool falling = true;
+  bool rising = true;
+  for (int i = p; i + 1 < count; ++i) {
+    const int step = CardValue(at(i + 1)) - CardValue(at(i));
+    falling = falling && step == -1;
+    rising = rising && step == 1;
+  }
+  return falling || rising;
+}
+
+Outcome FreeCellTable::ReleaseCard(int index, int button) {
+  if (button == 1 && Dragging == kDragging) return ReleaseDrag(index);
+  if (button == 2 && Dragging == kNotDragging) return RightClickMove(index);
+  Outcome out;
+  out.runAutoMoves = true;
+  return out;
+}
+
+Outcome FreeCellTable::ReleaseDrag(int card) {
+  Dragging = kNotDragging;
+  const DropTarget t = FindDropTarget(card);
+  Outcome out;
+  if (t.target == -1) return ErrorAndReturn();
+  switch (t.kind) {
+    case DropKind::Column:
+      out = DropOnStack(card, t.target);
+      break;
+    case DropKind::Cell:
+      // A card from a free cell dropped on a free cell just goes back.
+      if (!IsColumn(CardStack[card])) return ReturnCards();
+      out = DropOnCell(card, t.target);
+      break;
+    case DropKind::Foundation:
+      out = DropOnSol(t.target, false);
+      break;
+  }
+  out.runAutoMoves = true;
+  return out;
+}
+
+}  // namespace numberdeck

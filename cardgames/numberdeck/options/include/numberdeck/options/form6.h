@@ -1,0 +1,171 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <array>
+#include <string>
+
+#include "common/program_context.h"
+#include "numberdeck/config_file.h"
+#include "platform/core/color.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QRadioButton;
+class QScrollBar;
+
+namespace common {
+class BoxControl;
+class ColPik;
+}  // namespace common
+
+namespace numberdeck {
+
+class Form6;
+
+// What the options window needs of the program that shows it; the main window of each number-deck
+// program implements it. The window never changes the main window itself: it stores the settings
+// here and in the ProgramContext (SoundOn, SchemeColors) and presses the trigger.
+class OptionsHost {
+ public:
+  virtual ~OptionsHost() = default;
+
+  // The program-wide settings the window edits: SuitColor, CardTextColor, FontName and
+  // SchemeName. SoundOn is kept in the ProgramContext; the window copies it here as well, so the
+  // configuration file written at exit sees it either way. ScaleFactor and SpareSetting are left
+  // alone.
+  virtual CfgSettings& Settings() = 0;
+
+  // The program's keyword message box: the number of the button pressed (6 = Yes).
+  virtual int MsgboxA(const std::string& prompt, const std::string& typ) = 0;
+
+  // Presses the main window's hidden button Command2, whose handler reloads the scheme named by
+  // SchemeName, recolours the windows and sets up the card faces again.
+  virtual void PressApplyTrigger() = 0;
+
+  // Hooks that a program may supply for itself. The defaults do what the free-cell table does:
+  // form.ShowCardColors(), form.ApplyDialogColors() and form.ReadSchemeForDialog(key).
+  // Shows the card colours on the colour buttons; called by Form_Activate, the colour buttons
+  // and Reset.
+  virtual void ShowCardColors(Form6& form);
+  // Paints the window in SchemeColors; called by Form_Activate, the scheme list and View.
+  virtual void ApplyDialogColors(Form6& form);
+  // Fills SchemeColors with the stored scheme of key for the preview and gives its colour 2;
+  // 0 after a failure, which has been reported.
+  virtual platform::Color ReadSchemeForDialog(Form6& form, const std::string& key);
+};
+
+// The options window of the number-deck programs ("<ProductName> Options"): sound switch, card
+// font, suit and value colours, and the colour scheme with its preview and the Add, Replace and
+// Delete buttons that rewrite "all.col". It is made once at start-up (which fills its scheme and
+// font lists; AppPath must be set by then), shown modally by ShowModal and hidden, not discarded,
+// by Exit or the close box, so its lists and selections stay for the next opening.
+//
+// While the window is open, SchemeColors holds whatever it previews; the main window changes only
+// through Apply, which names the selected scheme in SchemeName and presses the trigger. The sound
+// switch and the colours picked for the cards change the settings at once.
+class Form6 : public QDialog {
+  Q_OBJECT
+
+ public:
+  // The colour the card-colour picker shows at every opening.
+  static constexpr platform::Color kCardPickerStartColor = platform::RGB(220, 220, 220);
+  // The colour buttons: 0 to 4 the suits, 5 the card values.
+  static constexpr int kValueColourButton = 5;
+  static constexpr int kColourButtons = 6;
+  static constexpr int kContrastNormal = 100;
+
+  Form6(common::ProgramContext& ctx, OptionsHost& host, QWidget* parent = nullptr);
+  ~Form6() override;
+
+  // Shows the window modally through the program's dialog seam (as the question "Form6"),
+  // filled from the current settings.
+  void ShowModal();
+
+  // The scheme names of "all.col", sorted with letter case ignored; at start-up and after Add and
+  // Delete.
+  void FillSchemeList();
+  // The installed fonts, sorted.
+  void FillFontList();
+
+  // Fills the window from the current settings; at every showing.
+  void Form_Activate();
+
+  // Handlers of the window's controls; the controls call them, and so may tests.
+  void Check1_MouseUp();
+  void List2_MouseUp();
+  void NumCol_MouseUp(int Index);
+  void ColPik2_SelColor(platform::Color colour);
+  void cmdreset_MouseUp();
+  void List1_MouseUp();
+  void ColPik1_SelColor(platform::Color colour);
+  void ContrastV_Change();
+  void showsch_MouseUp();
+  void addsch_MouseUp();
+  void repsch_MouseUp();
+  void delsch_MouseUp();
+  void command3_MouseUp();
+  void command4_MouseUp();
+
+  // The free-cell table's own versions of the host's hooks.
+  void ShowCardColors();
+  void ApplyDialogColors();
+  platform::Color ReadSchemeForDialog(const std::string& key);
+
+  common::ProgramContext& Context() { return ctx_; }
+  OptionsHost& Host() { return host_; }
+
+  // The back colour of colour button i (0 to 5).
+  platform::Color NumColColor(int i) const;
+  // The font of the preview Label1, which Apply stores as FontName.
+  QString PreviewFontName() const { return preview_font_; }
+  // ContrastV's Tag: "X" while the window moves the bar itself.
+  QString ContrastVTag() const { return contrast_tag_; }
+  // The entry selected in List1, or "" when none is.
+  QString SelectedScheme() const;
+
+  // Controls, named as the handlers name them.
+  QGroupBox* Frame1 = nullptr;  // "Sound"
+  QCheckBox* Check1 = nullptr;
+  QGroupBox* Frame6 = nullptr;  // "Font"
+  QListWidget* List2 = nullptr;
+  QLabel* Label1 = nullptr;
+  QGroupBox* Frame3 = nullptr;  // "Card Colour"
+  QGroupBox* Frame7 = nullptr;  // "Numbers"
+  std::array<QRadioButton*, kColourButtons> NumCol{};
+  common::ColPik* ColPik2 = nullptr;
+  common::BoxControl* cmdreset = nullptr;
+  QGroupBox* Frame5 = nullptr;  // "Colour Scheme"
+  QListWidget* List1 = nullptr;
+  common::ColPik* ColPik1 = nullptr;
+  QScrollBar* ContrastV = nullptr;
+  common::BoxControl* showsch = nullptr;
+  common::BoxControl* addsch = nullptr;
+  common::BoxControl* repsch = nullptr;
+  common::BoxControl* delsch = nullptr;
+  common::BoxControl* command3 = nullptr;
+  common::BoxControl* command4 = nullptr;
+
+ private:
+  void CreateControls();
+  void ConnectControls();
+  // Shows colour in a picker without taking the SelColor events that showing raises as picks.
+  void ShowInPicker(common::ColPik* picker, platform::Color colour);
+  void SetNumColColor(int i, platform::Color colour);
+  void SetPreviewFont(const QString& name);
+  // The standard message box, titled with the product name.
+  int StandardMessage(const std::string& prompt, int style);
+
+  common::ProgramContext& ctx_;
+  OptionsHost& host_;
+  std::array<platform::Color, kColourButtons> numcol_back_{};
+  QString preview_font_;
+  QString contrast_tag_;
+  // Set while the window itself shows a colour in a picker.
+  bool showing_in_picker_ = false;
+};
+
+}  // namespace numberdeck

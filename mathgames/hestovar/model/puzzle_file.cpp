@@ -1,0 +1,214 @@
+#include "model/puzzle_file.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/file_io.h"
+#include "platform/core/units.h"
+
+namespace hestovar {
+
+namespace {
+
+constexpr char kCrLf[] = "\r\n";
+constexpr int kCodeBase = 64;
+
+char CellChar(int value) { return static_cast<char>(kCodeBase + value); }
+
+bool IsMark(std::string_view line) { return !line.empty() && line.front() == '#'; }
+
+std::vector<std::string> ReadLines(const std::string& path, std::string& error) {
+  const platform::FileReadResult read = platform::ReadWholeFile(path);
+  if (!read.ok) {
+    error = read.error;
+    return {};
+  }
+  return platform::SplitLines(read.text);
+}
+
+// The numeric value of a size field ("  7", " 7.0"), rounded to a whole number; nothing for text
+// that is not a number.
+bool ReadSizeField(const std::string& field, int& value) {
+  const char* begin = field.c_str();
+  char* end = nullptr;
+  const double number = std::strtod(begin, &end);
+  if (end == begin) return false;
+  while (*end == ' ') ++end;
+  if (*end != '\0') return false;
+  value = static_cast<int>(platform::RoundEven(number));
+  return true;
+}
+
+// Reads the size line and the rows that follow it; an error in words, or "" when all is sound.
+std::string ParseBody(const std::vector<std::string>& lines, std::size_t at, PuzzleRecord& record) {
+  if (at >= lines.size() || IsMark(lines[at])) return "the size line is missing";
+  const std::string& size = lines[at];
+  const auto comma = size.find(',');
+  if (comma == std::string::npos) return "the size line has no \",\"";
+  const auto second = size.find(',', comma + 1);
+  const std::string rows = size.substr(0, comma);
+  const std::string cols = size.substr(comma + 1, second == std::string::npos ? std::string::npos : second - comma - 1);
+  if (!ReadSizeField(rows, record.rows) || !ReadSizeField(cols, record.cols) || record.rows < 1 ||
+      record.rows > kMaxSide || record.cols < 1 || record.cols > kMaxSide) {
+    return "the size line \"" + size + "\" gives no size from 1 to 9";
+  }
+  bool solutionKnown = true;
+  for (int r = 1; r <= record.rows; ++r) {
+    const std::size_t index = at + static_cast<std::size_t>(r);
+    if (index >= lines.size() || IsMark(lines[index])) return "row " + std::to_string(r) + " is missing";
+    const std::string& line = lines[index];
+    if (line.size() < static_cast<std::size_t>(record.cols)) return "row " + std::to_string(r) + " is too short";
+    const auto bar = line.find('|');
+    if (bar == std::string::npos) {
+      solutionKnown = false;
+    } else if (line.size() < bar + 1 + static_cast<std::size_t>(record.cols)) {
+      return "the solution of row " + std::to_string(r) + " is too short";
+    }
+    for (int c = 1; c <= record.cols; ++c) {
+      const int value = static_cast<unsigned char>(line[static_cast<std::size_t>(c - 1)]) - kCodeBase;
+      if (value < -kSuits || value > kDeckSize) return "row " + std::to_string(r) + " holds an unknown cell code";
+      record.grid[CellIndex(r, c)] = value;
+      if (bar == std::string::npos) continue;
+      const int card = static_cast<unsigned char>(line[bar + static_cast<std::size_t>(c)]) - kCodeBase;
+      if (card < kEmpty || card > kDeckSize) return "row " + std::to_string(r) + " holds an unknown solution code";
+      record.solution[CellIndex(r, c)] = card;
+      if (card == kEmpty) solutionKnown = false;
+    }
+  }
+  if (!solutionKnown) record.solution.fill(kEmpty);
+  return "";
+}
+
+// The title as one line that no reader takes for a record mark.
+std::string TitleLine(const std::string& title) {
+  std::string line = IsMark(title) ? " " : "";
+  line += title;
+  for (char& ch : line) {
+    if (ch == '\r' || ch == '\n') ch = ' ';
+  }
+  return line;
+}
+
+std::string JoinLines(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
+  std::string text;
+  for (std::size_t i = from; i < to; ++i) text += lines[i] + kCrLf;
+  return text;
+}
+
+PuzzleWriteResult Written(const platform::FileWriteResult& result) { return {result.ok, result.error}; }
+
+}  // namespace
+
+int CountPuzzles(const std::string& path) {
+  std::string error;
+  int count = 0;
+  for (const std::string& line : ReadLines(path, error)) count += IsMark(line) ? 1 : 0;
+  return count;
+}
+
+PuzzleLoadResult LoadPuzzle(const std::string& path, int number) {
+  PuzzleLoadResult result;
+  std::string error;
+  const std::vector<std::string> lines = ReadLines(path, error);
+  if (!error.empty()) {
+    result.error = error;
+    return result;
+  }
+  int count = 0;
+  for (std::size_t i = 0; i < lines.size() && number >= 1; ++i) {
+    if (!IsMark(lines[i]) || ++count < number) continue;
+    if (i + 1 >= lines.size() || IsMark(lines[i + 1])) {
+      result.error = "puzzle " + std::to_string(number) + " has no title";
+      return result;
+    }
+    result.record.title = lines[i + 1];
+    result.error = ParseBody(lines, i + 2, result.record);
+    result.ok = result.error.empty();
+    if (!result.ok) result.error = "puzzle " + std::to_string(number) + ": " + result.error;
+    return result;
+  }
+  result.error = "there is no puzzle " + std::to_string(number);
+  return result;
+}
+
+void ApplyPuzzle(Board& board, const PuzzleRecord& record) {
+  board.NRows = record.rows;
+  board.NCols = record.cols;
+  board.ClearGrid();
+  board.Grid = record.grid;
+  board.InitialGrid = record.grid;
+  board.Solution = record.solution;
+  board.MarkUnusedCards();
+  board.GetOptions(true);
+  board.InitialOptionMask = board.OptionMask;
+  board.SolvingFlag = false;
+}
+
+std::string FormatPuzzleRecord(const Board& board, int number, const std::string& title) {
+  std::string text = "#";
+  text += std::to_string(number == 0 ? 1 : number) + kCrLf;
+  text += TitleLine(title) + kCrLf;
+  text += SignedText(board.NRows) + "," + SignedText(board.NCols) + "," + SignedText(board.CountBlanks()) + kCrLf;
+  for (int r = 1; r <= board.NRows; ++r) {
+    std::string puzzle;
+    std::string solution;
+    for (int c = 1; c <= board.NCols; ++c) {
+      const int i = CellIndex(r, c);
+      const int value = board.Grid[i];
+      const int card = board.Solution[i];
+      // A card stands as the solution's card (a wrong card of the player is not kept), a suit mark
+      // as itself.
+      puzzle += CellChar(value > 0 ? (card > 0 ? card : value) : value < 0 ? value : kEmpty);
+      solution += CellChar(card);
+    }
+    text += puzzle + "|" + solution + kCrLf;
+  }
+  return text;
+}
+
+PuzzleWriteResult WritePuzzle(const std::string& path, int number, const Board& board, const std::string& title) {
+  const std::string record = FormatPuzzleRecord(board, number, title);
+  if (number == 0) return Written(platform::ReplaceFileAtomically(path, record));
+  const platform::FileReadResult old = platform::ReadWholeFile(path);
+  if (!old.ok && !old.missing) return {false, old.error};
+  std::string text = old.text;
+  // A last line without its line end would swallow the new record mark.
+  if (!text.empty() && text.back() != '\n') text += kCrLf;
+  return Written(platform::ReplaceFileAtomically(path, text + record));
+}
+
+PuzzleAppendResult AppendPuzzle(const std::string& path, const Board& board, const std::string& title) {
+  const int number = CountPuzzles(path) + 1;
+  const PuzzleWriteResult written = WritePuzzle(path, number, board, title);
+  return {written.ok, written.ok ? number : 0, written.error};
+}
+
+PuzzleWriteResult DeletePuzzle(const std::string& path, int number) {
+  std::string error;
+  const std::vector<std::string> lines = ReadLines(path, error);
+  if (!error.empty()) return {false, error};
+  std::vector<std::size_t> marks;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (IsMark(lines[i])) marks.push_back(i);
+  }
+  if (marks.size() < 2) return {false, "the file holds only one puzzle"};
+  if (number < 1 || static_cast<std::size_t>(number) > marks.size()) {
+    return {false, "there is no puzzle " + std::to_string(number)};
+  }
+  const std::size_t from = marks[static_cast<std::size_t>(number - 1)];
+  const std::size_t to =
+      static_cast<std::size_t>(number) < marks.size() ? marks[static_cast<std::size_t>(number)] : lines.size();
+  return Written(platform::ReplaceFileAtomically(path, JoinLines(lines, 0, from) + JoinLines(lines, to, lines.size())));
+}
+
+PuzzleWriteResult CopyPuzzleFile(const std::string& source, const std::string& target) {
+  std::error_code ec;
+  if (std::filesystem::equivalent(source, target, ec)) return {false, "a file cannot be copied onto itself"};
+  const platform::FileReadResult read = platform::ReadWholeFile(source);
+  if (!read.ok) return {false, read.error};
+  return Written(platform::ReplaceFileAtomically(target, read.text));
+}
+
+}  // namespace hestovar

@@ -1,0 +1,87 @@
+#pragma once
+
+// Puzzle files: many records one after another, lines ended by CR LF (LF alone is read too).
+//
+//   #<number>            the record mark; puzzle n is the n-th line beginning with "#", whatever
+//                        number follows it
+//   <title>              free text
+//   " 7, 7, 14"          rows, columns and empty cells in the signed number-to-text form
+//   <row> x rows         the row's cells, "|", the row's solution cards
+//
+// A cell value v (-4 .. 52) is the character of code 64 + v: "<" .. "?" suit marks (clubs ..
+// spades), "@" empty, "A" .. "Z", "[" .. "`", "a" .. "t" the cards 1 .. 52. A solution cell of
+// "@", or a row without "|", means the solution is not known.
+//
+// The reader checks the whole record (codes, size, bars, row lengths) before it hands anything
+// out, so a bad record never replaces the puzzle on the board. Every write goes to a temporary
+// beside the file and is renamed over it, so a failed write leaves the old file whole.
+
+#include <array>
+#include <string>
+
+#include "model/board.h"
+
+namespace hestovar {
+
+inline constexpr char kDefaultPuzzleFile[] = "puzzles.hvr";
+inline constexpr char kTempPuzzleFile[] = "TemporaryPuzzleFile.hvr";
+inline constexpr char kPuzzleFileTypes[] = "*.hvr;*.txt;*.dat";
+inline constexpr char kPuzzleFileTypesName[] = "hestovar Files";
+
+struct PuzzleRecord {
+  std::string title;
+  int rows = kGridSide;
+  int cols = kGridSide;
+  // Indexed r + 10 * c; the solution holds 0 where it is not known.
+  std::array<int, kCellSlots> grid{};
+  std::array<int, kCellSlots> solution{};
+};
+
+struct PuzzleLoadResult {
+  bool ok = false;
+  PuzzleRecord record;
+  // When not ok: what is wrong, in words.
+  std::string error;
+};
+
+struct PuzzleWriteResult {
+  bool ok = false;
+  std::string error;
+};
+
+// The number of lines beginning with "#"; 0 when the file is missing or cannot be read.
+int CountPuzzles(const std::string& path);
+
+// Reads puzzle number (1-based) of the file; fails for a missing record or a malformed one.
+PuzzleLoadResult LoadPuzzle(const std::string& path, int number);
+
+// Puts a record on the board as a freshly loaded puzzle: the givens in Grid and InitialGrid, the
+// solution, the absent cards marked, the candidates and remaining lists computed and kept as the
+// initial candidates, no solve running.
+void ApplyPuzzle(Board& board, const PuzzleRecord& record);
+
+// The record of the board: every cell holding a card is written with its solution card (a card
+// the player placed is not kept), a suit mark as itself, anything else empty. A title is kept on
+// its one line and never taken for a record mark.
+std::string FormatPuzzleRecord(const Board& board, int number, const std::string& title);
+
+// Record number 0 makes the file hold this record alone, marked "#1"; any other number appends the
+// record marked with that number (a missing file is created).
+PuzzleWriteResult WritePuzzle(const std::string& path, int number, const Board& board, const std::string& title);
+
+// Appends the board as the file's next record; the number written, or 0 on failure.
+struct PuzzleAppendResult {
+  bool ok = false;
+  int number = 0;
+  std::string error;
+};
+PuzzleAppendResult AppendPuzzle(const std::string& path, const Board& board, const std::string& title);
+
+// Removes the lines of puzzle number, from its mark to the next mark or the end of the file; the
+// other records keep their written numbers. Refused for a number that is not a record of the file.
+PuzzleWriteResult DeletePuzzle(const std::string& path, int number);
+
+// Copies the whole file to target, replacing it. Refused when both name the same file.
+PuzzleWriteResult CopyPuzzleFile(const std::string& source, const std::string& target);
+
+}  // namespace hestovar

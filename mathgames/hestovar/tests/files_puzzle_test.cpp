@@ -1,0 +1,234 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "model/creator.h"
+#include "model/puzzle_file.h"
+#include "model_fixture.h"
+#include "platform/core/file_io.h"
+#include "platform/core/testing/scratch_files.h"
+
+namespace hestovar {
+namespace {
+
+using testing::FixedRandom;
+using testing::RowsOf;
+using testing::Value;
+
+// A 7 by 7 record: the first row gives the aces and deuces of the solution, the rest is open.
+constexpr char kRecord[] =
+    "#1\r\n"
+    "Easy 12-13-2026 10:15:02\r\n"
+    " 7, 7, 46\r\n"
+    "ABC@@@@|ABCDEFG\r\n"
+    "@@@@@@@|HIJKLMN\r\n"
+    "@@@@@@@|OPQRSTU\r\n"
+    "@@@@@@@|VWXYZ[\\\r\n"
+    "@@@@@@@|]^_`abc\r\n"
+    "@@@@@@@|defghij\r\n"
+    "@@@@@@@|klmnopq\r\n";
+
+class PuzzleFileTest : public platform::testing::ScratchFolderTest {
+ protected:
+  void Write(const std::string& name, const std::string& text) {
+    ASSERT_TRUE(platform::ReplaceFileAtomically(Path(name), text).ok);
+  }
+  std::string Read(const std::string& name) { return platform::ReadWholeFile(Path(name)).text; }
+  // A record with the given mark line and title, and the rows of kRecord.
+  static std::string Record(const std::string& mark, const std::string& title) {
+    std::string text = kRecord;
+    text.replace(0, text.find("Easy"), mark + "\r\n");
+    text.replace(text.find("Easy"), std::string("Easy 12-13-2026 10:15:02").size(), title);
+    return text;
+  }
+  Board Loaded(const std::string& name, int number) {
+    const PuzzleLoadResult loaded = LoadPuzzle(Path(name), number);
+    EXPECT_TRUE(loaded.ok) << loaded.error;
+    Board board;
+    ApplyPuzzle(board, loaded.record);
+    return board;
+  }
+};
+
+TEST_F(PuzzleFileTest, ReadsCellsSolutionAndTitle) {
+  Write("p.hvr", kRecord);
+  const PuzzleLoadResult loaded = LoadPuzzle(Path("p.hvr"), 1);
+  ASSERT_TRUE(loaded.ok) << loaded.error;
+  EXPECT_EQ(loaded.record.title, "Easy 12-13-2026 10:15:02");
+  Board board;
+  ApplyPuzzle(board, loaded.record);
+  EXPECT_EQ(RowsOf(board).substr(0, 21), "1S 1H 1D .. .. .. ..\n");
+  for (int c = 1; c <= 7; ++c) EXPECT_EQ(board.Solution[CellIndex(1, c)], c);
+  EXPECT_EQ(board.InitialGrid, board.Grid);
+  EXPECT_EQ(board.InitialOptionMask, board.OptionMask);
+  EXPECT_EQ(std::popcount(board.UnusedCards()), 3);
+  EXPECT_EQ(board.CardName(50), "00X");
+}
+
+TEST_F(PuzzleFileTest, RecordsAreCountedByTheirMarks) {
+  Write("p.hvr", "notes before\r\n" + Record("#5", "first") + Record("#1", "second") + Record("#1", "third"));
+  EXPECT_EQ(CountPuzzles(Path("p.hvr")), 3);
+  EXPECT_EQ(LoadPuzzle(Path("p.hvr"), 1).record.title, "first");
+  EXPECT_EQ(LoadPuzzle(Path("p.hvr"), 3).record.title, "third");
+  for (const int missing : {0, 4, -1}) EXPECT_FALSE(LoadPuzzle(Path("p.hvr"), missing).ok) << missing;
+  EXPECT_EQ(CountPuzzles(Path("none.hvr")), 0);
+  EXPECT_FALSE(LoadPuzzle(Path("none.hvr"), 1).ok);
+}
+
+TEST_F(PuzzleFileTest, LineFeedsAloneAreRead) {
+  std::string text = kRecord;
+  for (std::size_t at; (at = text.find('\r')) != std::string::npos;) text.erase(at, 1);
+  Write("p.hvr", text);
+  EXPECT_TRUE(LoadPuzzle(Path("p.hvr"), 1).ok);
+}
+
+TEST_F(PuzzleFileTest, MalformedRecordsAreRefusedWhole) {
+  const std::string good = kRecord;
+  struct Case {
+    const char* what;
+    std::string text;
+  };
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  const std::vector<Case> cases = {
+      {"unknown cell code", replaced("ABC@@@@|", "ABC@@u@|")},
+      {"unknown solution code", replaced("|HIJKLMN", "|HIJ?LMN")},
+      {"bar inside the cells", replaced("ABC@@@@|ABCDEFG", "ABC|@@@@ABCDEFG")},
+      {"short row", replaced("@@@@@@@|OPQRSTU", "@@@@@@")},
+      {"short solution", replaced("|VWXYZ[\\", "|VWX")},
+      {"size too large", replaced(" 7, 7, 46", " 10, 7, 41")},
+      {"size of text", replaced(" 7, 7, 46", "seven, 7")},
+      {"size without comma", replaced(" 7, 7, 46", " 7")},
+      {"missing rows", good.substr(0, good.find("@@@@@@@|defghij"))},
+      {"a title that is a mark", replaced("Easy 12-13-2026 10:15:02", "#2")},
+  };
+  for (const Case& c : cases) {
+    Write("bad.hvr", c.text);
+    const PuzzleLoadResult loaded = LoadPuzzle(Path("bad.hvr"), 1);
+    EXPECT_FALSE(loaded.ok) << c.what;
+    EXPECT_FALSE(loaded.error.empty()) << c.what;
+  }
+}
+
+TEST_F(PuzzleFileTest, ARowWithoutBarMakesTheSolutionUnknown) {
+  std::string text = kRecord;
+  text.replace(text.find("@@@@@@@|OPQRSTU"), 15, "@@@@@@@");
+  Write("p.hvr", text);
+  const Board board = Loaded("p.hvr", 1);
+  EXPECT_FALSE(board.SolutionKnown());
+  EXPECT_EQ(board.UnusedCards(), 0u);
+  EXPECT_EQ(board.Solution[CellIndex(1, 1)], kEmpty);
+}
+
+TEST_F(PuzzleFileTest, CreatedPuzzlesRoundTripByteForByte) {
+  auto random = FixedRandom(8);
+  Board board;
+  CreatePuzzle(board, random, kLevelHard);
+  ASSERT_TRUE(WritePuzzle(Path("p.hvr"), 0, board, "Hard 12-13-2026 10:15:02").ok);
+  const std::string first = Read("p.hvr");
+  EXPECT_EQ(first.substr(0, 36), "#1\r\nHard 12-13-2026 10:15:02\r\n 7, 7,");
+  EXPECT_EQ(CountPuzzles(Path("p.hvr")), 1);
+
+  Board loaded = Loaded("p.hvr", 1);
+  EXPECT_EQ(loaded.Grid, board.Grid);
+  EXPECT_EQ(loaded.Solution, board.Solution);
+  ASSERT_TRUE(WritePuzzle(Path("q.hvr"), 0, loaded, "Hard 12-13-2026 10:15:02").ok);
+  EXPECT_EQ(Read("q.hvr"), first);
+}
+
+TEST_F(PuzzleFileTest, WriterKeepsSolutionCardsMarksAndOneLineTitles) {
+  Write("p.hvr", kRecord);
+  Board board = Loaded("p.hvr", 1);
+  board.Grid[CellIndex(2, 1)] = Value("KC");  // a wrong card of the player
+  board.Grid[CellIndex(2, 2)] = Value("?H");  // a suit mark
+  ASSERT_TRUE(WritePuzzle(Path("out.hvr"), 0, board, "#not a mark\r\nsecond line").ok);
+  const std::string text = Read("out.hvr");
+  EXPECT_NE(text.find(" #not a mark  second line\r\n 7, 7, 44\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\nH>@@@@@|HIJKLMN\r\n"), std::string::npos) << text;
+  EXPECT_EQ(CountPuzzles(Path("out.hvr")), 1);
+  EXPECT_TRUE(LoadPuzzle(Path("out.hvr"), 1).ok);
+}
+
+TEST_F(PuzzleFileTest, AppendNumbersAfterTheRecordsInTheFile) {
+  Write("p.hvr", kRecord);
+  const Board board = Loaded("p.hvr", 1);
+  const PuzzleAppendResult created = AppendPuzzle(Path("new.hvr"), board, "t");
+  EXPECT_TRUE(created.ok);
+  EXPECT_EQ(created.number, 1);
+  EXPECT_EQ(Read("new.hvr").substr(0, 4), "#1\r\n");
+
+  // A last line without its line end keeps its record whole.
+  std::string four = Record("#1", "a") + Record("#2", "b") + Record("#3", "c") + Record("#4", "d");
+  four.resize(four.size() - 2);
+  Write("four.hvr", four);
+  const PuzzleAppendResult appended = AppendPuzzle(Path("four.hvr"), board, "e");
+  EXPECT_EQ(appended.number, 5);
+  EXPECT_EQ(CountPuzzles(Path("four.hvr")), 5);
+  EXPECT_NE(Read("four.hvr").find("klmnopq\r\n#5\r\ne\r\n"), std::string::npos);
+  EXPECT_EQ(Loaded("four.hvr", 4).Solution, board.Solution);
+  EXPECT_EQ(LoadPuzzle(Path("four.hvr"), 5).record.title, "e");
+}
+
+TEST_F(PuzzleFileTest, DeleteRemovesOneRecordAndKeepsTheOtherMarks) {
+  const std::string three = Record("#1", "a") + Record("#2", "b") + Record("#3", "c");
+  Write("p.hvr", three);
+  ASSERT_TRUE(DeletePuzzle(Path("p.hvr"), 2).ok);
+  EXPECT_EQ(Read("p.hvr"), Record("#1", "a") + Record("#3", "c"));
+  ASSERT_TRUE(DeletePuzzle(Path("p.hvr"), 2).ok);
+  EXPECT_EQ(Read("p.hvr"), Record("#1", "a"));
+  EXPECT_FALSE(DeletePuzzle(Path("p.hvr"), 1).ok);
+  Write("p.hvr", three);
+  for (const int missing : {0, 4}) EXPECT_FALSE(DeletePuzzle(Path("p.hvr"), missing).ok);
+  EXPECT_EQ(Read("p.hvr"), three);
+  ASSERT_TRUE(DeletePuzzle(Path("p.hvr"), 1).ok);
+  EXPECT_EQ(Read("p.hvr"), Record("#2", "b") + Record("#3", "c"));
+}
+
+TEST_F(PuzzleFileTest, CopyReplacesTheTargetButNeverItself) {
+  Write("p.hvr", kRecord);
+  Write("old.hvr", "old");
+  ASSERT_TRUE(CopyPuzzleFile(Path("p.hvr"), Path("old.hvr")).ok);
+  EXPECT_EQ(Read("old.hvr"), kRecord);
+  EXPECT_FALSE(CopyPuzzleFile(Path("p.hvr"), Path("p.hvr")).ok);
+  EXPECT_FALSE(CopyPuzzleFile(Path("p.hvr"), Path("./p.hvr")).ok);
+  EXPECT_EQ(Read("p.hvr"), kRecord);
+  EXPECT_FALSE(CopyPuzzleFile(Path("none.hvr"), Path("x.hvr")).ok);
+}
+
+TEST_F(PuzzleFileTest, FailedWritesLeaveTheFileWhole) {
+  const std::string three = Record("#1", "a") + Record("#2", "b") + Record("#3", "c");
+  Write("p.hvr", three);
+  const Board board = Loaded("p.hvr", 1);
+  {
+    platform::testing::FailingWrites failing(16);
+    EXPECT_FALSE(AppendPuzzle(Path("p.hvr"), board, "x").ok);
+    EXPECT_FALSE(DeletePuzzle(Path("p.hvr"), 2).ok);
+  }
+  EXPECT_EQ(Read("p.hvr"), three);
+}
+
+TEST(ShippedPuzzles, EveryRecordLoadsAndSolvesToItsSolution) {
+  const std::string path = std::string(SUITE_TEST_DATA_DIRS) + "/" + kDefaultPuzzleFile;
+  const int count = CountPuzzles(path);
+  ASSERT_GE(count, 30);
+  for (int n = 1; n <= count; ++n) {
+    const PuzzleLoadResult loaded = LoadPuzzle(path, n);
+    ASSERT_TRUE(loaded.ok) << n << ": " << loaded.error;
+    Board board;
+    ApplyPuzzle(board, loaded.record);
+    ASSERT_TRUE(board.SolutionKnown()) << n;
+    const std::string level = loaded.record.title.substr(0, loaded.record.title.find(' '));
+    const int blanks = board.CountBlanks();
+    EXPECT_TRUE(level == "Easy" || level == "Hard" || level == "VHard") << n;
+    EXPECT_TRUE(level != "Easy" || blanks == 14) << n;
+    EXPECT_TRUE(level != "Hard" || blanks <= 18) << n;
+    EXPECT_EQ(SolvePuzzle(board), kSolved) << n;
+    EXPECT_EQ(board.Grid, board.Solution) << n;
+  }
+}
+
+}  // namespace
+}  // namespace hestovar

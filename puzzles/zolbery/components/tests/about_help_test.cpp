@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+
+#include "common/testing/program_folder_test.h"
+#include "platform/core/units.h"
+#include "platform/qt_color.h"
+#include "zolbery/components/about_form.h"
+#include "zolbery/components/help_form.h"
+#include "zolbery/components/menu_handlers.h"
+
+namespace zolbery {
+namespace {
+
+using platform::RGB;
+using platform::TwipsToPixels;
+
+QColor ColourOf(const QWidget* w, QPalette::ColorRole role) { return w->palette().color(role); }
+
+class HelpWindowTest : public common::testing::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    ctx->SchemeColors[3] = RGB(200, 10, 10);
+    help = std::make_unique<HelpWindow>(*ctx, nullptr);
+  }
+  void TearDown() override {
+    help.reset();
+    ProgramFolderTest::TearDown();
+  }
+  QString Shown() const { return help->Window()->WebBrowser1->webctl->source().fileName(); }
+
+  std::unique_ptr<HelpWindow> help;
+};
+
+TEST_F(HelpWindowTest, ShowsTheUrlSetAndItsHistoryStepsBackAndForward) {
+  help->Show(HelpPageUrl(*ctx, "page1.htm"));
+  Form4* form = help->Window();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(form->windowTitle(), "Zolbery Help");
+  EXPECT_EQ(form->WebBrowser1->Url(), HelpPageUrl(*ctx, "page1.htm"));
+  form->WebBrowser1->SetUrl(HelpPageUrl(*ctx, "page2.htm"));
+  EXPECT_EQ(Shown(), "page2.htm");
+
+  form->Command1_Click();
+  EXPECT_EQ(Shown(), "page1.htm");
+  form->Command2_Click();
+  EXPECT_EQ(Shown(), "page2.htm");
+
+  form->Form_Activate();
+  EXPECT_EQ(ColourOf(form->Command3, QPalette::Button), QColor(200, 10, 10));
+}
+
+TEST_F(HelpWindowTest, ExitHidesTheWindowAndItsCloseBoxDestroysIt) {
+  help->Show(HelpPageUrl(*ctx, "page1.htm"));
+  QPointer<Form4> first = help->Window();
+  first->WebBrowser1->SetUrl(HelpPageUrl(*ctx, "page2.htm"));
+  QTest::mouseClick(first->Command3, Qt::LeftButton);
+  EXPECT_FALSE(first->isVisible());
+  help->Show(HelpPageUrl(*ctx, "page1.htm"));
+  EXPECT_EQ(help->Window(), first.data());
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(Shown(), "page1.htm");
+
+  first->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(first.isNull());
+  help->Show(HelpPageUrl(*ctx, "page1.htm"));
+  ASSERT_NE(help->Window(), nullptr);
+  EXPECT_EQ(Shown(), "page1.htm");
+}
+
+TEST_F(HelpWindowTest, BrowserKeepsItsMarginsToTheWindowAndItsStripInsideTheControl) {
+  help->Show(HelpPageUrl(*ctx, "page1.htm"));
+  Form4* form = help->Window();
+  form->resize(600, 500);
+  WebBrowser* browser = form->WebBrowser1;
+  EXPECT_EQ(browser->y(), TwipsToPixels(Form4::kBrowserTop));
+  EXPECT_EQ(browser->width(), 600 - TwipsToPixels(Form4::kMargin));
+  EXPECT_EQ(browser->y() + browser->height(), 500 - TwipsToPixels(Form4::kMargin));
+  EXPECT_EQ(browser->webctl->height(), browser->height() - TwipsToPixels(WebBrowser::kBottomStrip));
+  EXPECT_EQ(browser->webctl->width(), browser->width());
+
+  form->resize(4, 500);
+  EXPECT_EQ(browser->width(), 600 - TwipsToPixels(Form4::kMargin)) << "a width below the margin is skipped";
+}
+
+TEST(WebBrowserProperties, WritesTheUrlUnlessItIsTheDefault) {
+  WebBrowser browser;
+  platform::PropertyBag bag;
+  browser.WriteProperties(bag);
+  EXPECT_EQ(bag.Read<std::string>("URL", "?"), "");
+  browser.SetUrl(WebBrowser::kDefaultUrl);
+  EXPECT_TRUE(browser.PropertiesChanged());
+  browser.WriteProperties(bag);
+  EXPECT_FALSE(bag.Contains("URL"));
+}
+
+class AboutFormTest : public common::testing::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    ctx->ProductName = "Zolbery";
+    ctx->SchemeColors[2] = RGB(1, 2, 3);
+    ctx->SchemeColors[3] = RGB(4, 5, 6);
+    form = std::make_unique<AboutForm>(*ctx, ZolberyAboutText(), AboutColours{3, RGB(28, 28, 28)});
+  }
+  void TearDown() override {
+    form.reset();
+    ProgramFolderTest::TearDown();
+  }
+  std::unique_ptr<AboutForm> form;
+};
+
+TEST_F(AboutFormTest, EscapeClosesTheBoxWhicheverControlHasTheFocusAndOtherKeysDoNot) {
+  EXPECT_EQ(form->windowTitle(), "About Zolbery");
+  for (QWidget* focus : {static_cast<QWidget*>(form->aboutok), static_cast<QWidget*>(form->AboutText)}) {
+    form->show();
+    QTest::keyClick(focus, Qt::Key_Return);
+    QTest::keyClick(focus, Qt::Key_A);
+    EXPECT_TRUE(form->isVisible());
+    QTest::keyClick(focus, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+  }
+}
+
+TEST_F(AboutFormTest, EachActivationTakesTheCurrentSchemeAndTheDarkText) {
+  form->Form_Activate();
+  EXPECT_EQ(ColourOf(form.get(), QPalette::Window), QColor(1, 2, 3));
+  EXPECT_EQ(ColourOf(form->AboutText, QPalette::Base), QColor(1, 2, 3));
+  EXPECT_EQ(ColourOf(form->Label1, QPalette::Window), QColor(4, 5, 6));
+  EXPECT_EQ(ColourOf(form->Label1, QPalette::WindowText), QColor(28, 28, 28));
+  EXPECT_EQ(form->aboutok->BackColor(), RGB(4, 5, 6));
+  EXPECT_EQ(form->aboutok->ForeColor(), RGB(28, 28, 28));
+
+  ctx->SchemeColors[3] = RGB(7, 8, 9);
+  form->Form_Activate();
+  EXPECT_EQ(form->aboutok->BackColor(), RGB(7, 8, 9));
+}
+
+TEST(ZolberyAboutText, NamesTheGameAndLeavesOutAnEmptyContact) {
+  EXPECT_TRUE(ZolberyAboutText().startsWith("Zolbery - "));
+  EXPECT_FALSE(ZolberyAboutText().contains("Contact"));
+  EXPECT_TRUE(ZolberyAboutText("help@example.org").contains("\nContact: help@example.org\n"));
+}
+
+TEST_F(HelpWindowTest, MenuHandlersShowTheAboutBoxModallyAndTheCommonHelpWindowOnItsPage) {
+  ctx->ProductName = "Hestovar";
+  AboutForm about(*ctx, "Hestovar - June 2007", AboutColours{5, {}});
+  dialogs->Then(platform::vbOK, {}, "AboutForm");
+  ShowAboutBox(about);
+  EXPECT_EQ(dialogs->asked.back().title, "About Hestovar");
+
+  common::Form4 form(*ctx);
+  ShowHelpPage(*ctx, form, "page1.htm");
+  EXPECT_EQ(form.Tag(), QString::fromStdString(PathOf("page1.htm")));
+  EXPECT_TRUE(form.isVisible());
+}
+
+}  // namespace
+}  // namespace zolbery
