@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "colorscheme/scheme_store.h"
+#include "common/help_form.h"
+#include "zolbery/components/about_form.h"
 #include "tests/window_fixture.h"
 
 namespace ondravel::testing {
@@ -107,6 +109,28 @@ TEST_F(OptionsWindowTest, WebLinkOpensOnlyAWebAddress) {
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].toString(), "https://example.org/games");
   EXPECT_EQ(dialogs->LastPrompt(), "More than 50 mind-stretching free games\r\nGo to web site ?");
+}
+
+}  // namespace
+}  // namespace ondravel::testing
+
+namespace ondravel::testing {
+namespace {
+
+TEST_F(OptionsWindowTest, HelpShowsTheGamesOwnPageAndAboutItsBox) {
+  StartWindow();
+  form->Helpx_MouseUp();
+  ASSERT_NE(form->HelpForm(), nullptr);
+  EXPECT_EQ(form->HelpForm()->Tag().toStdString(), PathOf("ondravel.htm"));
+  EXPECT_EQ(form->HelpForm()->windowTitle(), "Ondravel Help");
+  form->HelpForm()->Form_Activate();
+  EXPECT_TRUE(form->HelpForm()->WebBrowser1->toPlainText().contains("guest-seating card game"));
+  form->HelpForm()->command3_Click();
+
+  dialogs->Then(platform::vbOK, {}, "AboutForm");
+  form->Aboutx_MouseUp();
+  ASSERT_NE(form->AboutBox(), nullptr);
+  EXPECT_EQ(form->AboutBox()->windowTitle(), "About Ondravel");
 }
 
 }  // namespace

@@ -18,7 +18,6 @@
 #include <cstdlib>
 
 #include "colorscheme/scheme_store.h"
-#include "common/about_form.h"
 #include "common/help_form.h"
 #include "common/module1.h"
 #include "model/option_files.h"
@@ -29,6 +28,7 @@
 #include "ui/bx.h"
 #include "ui/form2.h"
 #include "ui/hint_overlay.h"
+#include "zolbery/components/about_form.h"
 
 namespace ondravel {
 
@@ -79,8 +79,6 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QWidget(parent), ct
   setMouseTracking(true);
   OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
   ctx_.SoundOn = 0;
-  // The about box takes its button and version line from the button-face row of this scheme.
-  ctx_.SchemePanelIndex = 5;
 
   game_.CardsPerPlayer = kMaxCardsPerPlayer;
   CreateControls();
@@ -427,7 +425,8 @@ void Form1::Exitx_MouseUp() {
 
 void Form1::Aboutx_MouseUp() {
   PlaySound("command.wav");
-  if (!about_) about_ = std::make_unique<common::AboutForm>(ctx_, kAboutText, QPixmap(), this);
+  // The OK button and the version line take the button-face colour of the scheme.
+  if (!about_) about_ = std::make_unique<zolbery::AboutForm>(ctx_, kAboutText, zolbery::AboutColours{5, {}}, QPixmap(), this);
   about_->ShowModal();
 }
 

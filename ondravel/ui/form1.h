@@ -26,9 +26,11 @@ class QRadioButton;
 class QTimer;
 
 namespace common {
-class AboutForm;
 class Form4;
 }  // namespace common
+namespace zolbery {
+class AboutForm;
+}  // namespace zolbery
 
 namespace ondravel {
 
@@ -111,7 +113,7 @@ class Form1 : public QWidget {
   QTimer* Timer4 = nullptr;
   Form2* CountryForm() { return form2_.get(); }
   common::Form4* HelpForm() { return help_.get(); }
-  common::AboutForm* AboutBox() { return about_.get(); }
+  zolbery::AboutForm* AboutBox() { return about_.get(); }
 
   // --- Start-up, options and files ---------------------------------------------------------------
   void Timer1_Timer();
@@ -198,7 +200,7 @@ class Form1 : public QWidget {
   std::vector<std::string> scheme_names_;
   std::unique_ptr<Form2> form2_;
   std::unique_ptr<common::Form4> help_;
-  std::unique_ptr<common::AboutForm> about_;
+  std::unique_ptr<zolbery::AboutForm> about_;
   HintOverlay* overlay_ = nullptr;
 
   Activity activity_ = Activity::Starting;
