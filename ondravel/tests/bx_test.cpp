@@ -63,3 +63,28 @@ TEST(BxTest, NewCaptionKeepsItsPlaceUntilTheNextRedraw) {
 
 }  // namespace
 }  // namespace ondravel
+
+namespace ondravel {
+namespace {
+
+TEST(BxTest, SavedBackColourIsReportedWhileTheFaceKeepsItsColourUntilSet) {
+  Bx saved;
+  saved.SetCaption("Exit");
+  saved.SetBackColor(platform::RGB(1, 2, 3));
+  saved.SetBorderWidth(2);
+  platform::PropertyBag bag;
+  saved.WriteProperties(bag);
+
+  Bx b;
+  const QImage before = b.grab().toImage();
+  b.ReadProperties(bag);
+  EXPECT_EQ(b.BackColor(), platform::RGB(1, 2, 3));
+  EXPECT_EQ(b.Caption(), "Exit");
+  EXPECT_EQ(b.BorderWidth(), 2);
+  EXPECT_EQ(b.grab().toImage().pixelColor(3, 3), before.pixelColor(3, 3));
+  b.SetBackColor(platform::RGB(1, 2, 3));
+  EXPECT_EQ(b.grab().toImage().pixelColor(3, 3), QColor(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace ondravel

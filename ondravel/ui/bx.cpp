@@ -97,6 +97,50 @@ void Bx::SetBackColor(platform::Color colour) {
   DrawBx();
 }
 
+namespace {
+
+constexpr platform::Color kDefaultForeColor = platform::SystemColorValue(platform::kButtonText);
+constexpr platform::Color kDefaultBorderColor = platform::SystemColorValue(platform::kWindowText);
+constexpr int kDefaultDrawStyle = 5;
+constexpr float kDefaultFontSize = 8;
+
+}  // namespace
+
+void Bx::ReadProperties(const platform::PropertyBag& bag) {
+  fore_color_ = bag.Read<platform::Color>("ForeColor", kDefaultForeColor);
+  enabled_ = bag.Read<bool>("Enabled", true);
+  font_.setFamily(QString::fromStdString(bag.Read<std::string>("Font", font_.family().toStdString())));
+  caption_ = QString::fromStdString(bag.Read<std::string>("Caption", "Label1"));
+  border_width_ = bag.Read<int>("BorderWidth", 1);
+  border_top_ = bag.Read<platform::Color>("BorderTop", kDefaultBorderColor);
+  border_bottom_ = bag.Read<platform::Color>("BorderBottom", kDefaultBorderColor);
+  setToolTip(QString::fromStdString(bag.Read<std::string>("ToolTipText", {})));
+  picture_ = platform::PictureFromPng(bag.Read<std::string>("Picture", {}));
+  draw_style_ = bag.Read<int>("DrawStyle", kDefaultDrawStyle);
+  font_.setPointSizeF(bag.Read<float>("FontSize", kDefaultFontSize));
+  font_.setBold(bag.Read<bool>("FontBold", false));
+  draw_frame_ = bag.Read<int>("DrawFrame", 1);
+  back_color_ = bag.Read<platform::Color>("BackColor", 0);
+  DrawBx();
+}
+
+void Bx::WriteProperties(platform::PropertyBag& bag) const {
+  bag.Write<platform::Color>("ForeColor", fore_color_, kDefaultForeColor);
+  bag.Write<bool>("Enabled", enabled_, true);
+  bag.Write<std::string>("Font", font_.family().toStdString(), {});
+  bag.Write<std::string>("Caption", caption_.toStdString(), "Label1");
+  bag.Write<int>("BorderWidth", border_width_, 1);
+  bag.Write<platform::Color>("BorderTop", border_top_, kDefaultBorderColor);
+  bag.Write<platform::Color>("BorderBottom", border_bottom_, kDefaultBorderColor);
+  bag.Write<std::string>("ToolTipText", toolTip().toStdString(), {});
+  bag.Write<std::string>("Picture", platform::PictureToPng(picture_), {});
+  bag.Write<int>("DrawStyle", draw_style_, kDefaultDrawStyle);
+  bag.Write<float>("FontSize", static_cast<float>(font_.pointSizeF()), 0.0f);
+  bag.Write<bool>("FontBold", font_.bold(), false);
+  bag.Write<int>("DrawFrame", draw_frame_, 1);
+  bag.Write<platform::Color>("BackColor", back_color_, 0);
+}
+
 void Bx::KeepDown() {
   sunken_ = true;
   update();

@@ -10,6 +10,7 @@
 #include <array>
 
 #include "platform/core/color.h"
+#include "platform/core/property_bag.h"
 
 namespace ondravel {
 
@@ -54,6 +55,16 @@ class Bx : public QWidget {
   platform::Color BackColor() const { return back_color_; }
   void SetBackColor(platform::Color colour);
 
+  // The line style of the surface; kept for the saved properties.
+  int DrawStyle() const { return draw_style_; }
+  void SetDrawStyle(int style) { draw_style_ = style; }
+
+  // Saved properties. Reading takes each absent key as its default and sets the stored back colour
+  // only: the face keeps its colour until BackColor is set at run time. Writing stores the same
+  // keys from the current state.
+  void ReadProperties(const platform::PropertyBag& bag);
+  void WriteProperties(platform::PropertyBag& bag) const;
+
   // Repaints the surface.
   void Refresh() { update(); }
   // The sunken and the raised look, without an event.
@@ -95,6 +106,7 @@ class Bx : public QWidget {
   platform::Color border_bottom_;
   int border_width_ = 1;
   int draw_frame_ = 1;
+  int draw_style_ = 0;
   bool enabled_ = true;
   bool sunken_ = false;
   bool frame_shown_ = false;
