@@ -71,7 +71,7 @@ TEST_F(OptionsWindowTest, SetOptionsWritesTheChangedCountAndScheme) {
 
 TEST_F(OptionsWindowTest, CardsPerPlayerOutsideFiveToTenIsRefused) {
   StartWindow();
-  for (const char* text : {"abc", "4", "11", "10.6"}) {
+  for (const char* text : {"abc", "4", "11", "10.6", "inf", "1e300"}) {
     form->Text2->setText(text);
     dialogs->Then(platform::vbOK, {}, "MsgBox");
     form->SetOpts_MouseUp();

@@ -14,6 +14,7 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -68,7 +69,10 @@ void SetBackground(QWidget* w, platform::Color colour) {
 
 // The numeric value at the start of a text (blanks skipped), 0 when it holds none, to the nearest
 // whole number with a half to the even neighbour.
-long LeadingNumber(const std::string& text) { return platform::RoundEven(std::strtod(text.c_str(), nullptr)); }
+long LeadingNumber(const std::string& text) {
+  const double value = std::strtod(text.c_str(), nullptr);
+  return std::isfinite(value) && std::abs(value) < 1e6 ? platform::RoundEven(value) : 0;
+}
 
 }  // namespace
 
@@ -261,9 +265,8 @@ void Form1::Timer1_Timer() {
 }
 
 void Form1::InitBoard() {
-  scheme_names_ = colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact).SchemeNames();
   Combo1->clear();
-  for (const std::string& name : scheme_names_) Combo1->addItem(QString::fromStdString(name));
+  for (const std::string& name : colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact).SchemeNames()) Combo1->addItem(QString::fromStdString(name));
   Combo1->setCurrentText(QString::fromStdString(scheme_name_));
 
   const CountriesSetting countries = ReadCountries(ctx_.AppPath);

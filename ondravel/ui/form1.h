@@ -197,7 +197,6 @@ class Form1 : public QWidget {
   GameState game_;
   CardPictures pictures_;
   std::string scheme_name_;
-  std::vector<std::string> scheme_names_;
   std::unique_ptr<Form2> form2_;
   std::unique_ptr<common::Form4> help_;
   std::unique_ptr<zolbery::AboutForm> about_;
