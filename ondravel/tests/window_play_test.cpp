@@ -158,3 +158,24 @@ TEST_F(PlayWindowTest, PersonAgainstTheAutomaticPlayer) {
 
 }  // namespace
 }  // namespace ondravel::testing
+
+namespace ondravel::testing {
+namespace {
+
+TEST_F(PlayWindowTest, ThirdGuestIsRefusedWhereverItIsLetGo) {
+  StartWindow();
+  form->Soundon_MouseUp();
+  sounds->played.clear();
+  form->Game().GuestsThisTurn = kGuestsPerTurn;
+  const GameState& g = form->Game();
+  for (QPointF at : {QPointF(BoardLeft - 1, 500), Centre(g.board.Cell(16))}) {
+    Drag(2, at, at);
+    EXPECT_EQ(form->Msglab->text(), "Only 2 guests in one turn");
+    EXPECT_TRUE(g.HandVisible[2]);
+    form->Msglab->clear();
+  }
+  EXPECT_EQ(Played(), (std::vector<std::string>{"error.wav", "error.wav"}));
+}
+
+}  // namespace
+}  // namespace ondravel::testing
