@@ -32,7 +32,7 @@ std::vector<std::string> Texts(const QListWidget* list) {
 Form2::Form2(common::ProgramContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName("Form2");
   setWindowTitle("Options");
-  setFixedSize(platform::TwipsToPixels(7200), platform::TwipsToPixels(5400));
+  setFixedSize(platform::TwipsToPixels(7650), platform::TwipsToPixels(5400));
   setAutoFillBackground(true);
 
   auto* countries = new QGroupBox("Countries", this);
@@ -55,19 +55,20 @@ Form2::Form2(common::ProgramContext& ctx, QWidget* parent) : QDialog(parent), ct
 
   auto listFrame = [this](const char* caption, int left, const char* help) {
     auto* frame = new QGroupBox(caption, this);
-    PlaceInTwips(frame, left, 60, 2550, 5200);
+    PlaceInTwips(frame, left, 60, 2760, 5200);
     auto* list = new QListWidget(frame);
-    PlaceInTwips(list, 120, 300, 2310, 4000);
+    PlaceInTwips(list, 120, 300, 2520, 3800);
     list->viewport()->installEventFilter(this);
     auto* label = new QLabel(help, frame);
-    PlaceInTwips(label, 120, 4380, 2310, 600);
+    label->setWordWrap(true);
+    PlaceInTwips(label, 120, 4160, 2520, 940);
     frames_.push_back(frame);
     labels_.push_back(label);
     return list;
   };
   List1 = listFrame("Choices", 1800, "Left-Click to view Flag\nRight-Click to move to Selection");
   List1->setSortingEnabled(true);
-  List2 = listFrame("Selection", 4500, "Left-Click to view Flag\nRight-Click to move to Choices");
+  List2 = listFrame("Selection", 4740, "Left-Click to view Flag\nRight-Click to move to Choices");
   frames_.push_back(countries);
 
   flagtab = new QLabel(this);
