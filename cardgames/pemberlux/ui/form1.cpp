@@ -10,15 +10,13 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cctype>
-#include <cmath>
 
-#include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
 #include "common/fn_dialog.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "numberdeck/ui/card_label.h"
+#include "numberdeck/ui/window_support.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
@@ -169,14 +167,7 @@ void Form1::Form_Load() {
   if (!ctx.AppPath.empty() && ctx.AppPath.back() != '/') ctx.AppPath += '/';
 
   // The message box takes the colours of a list box until the scheme is applied.
-  MsgForm.SetBackColor(platform::SystemColorValue(platform::kWindow));
-  MsgForm.SetFillColor(platform::SystemColorValue(platform::kWindow));
-  MsgForm.SetFontSize(9);
-  // Spelt as the font is installed, so that the box never falls back to a substitute.
-  MsgForm.SetFontName("Arial");
-  MsgForm.SetFontBold(false);
-  MsgForm.SetForeColor(platform::QBColor(0));
-  MsgForm.SetCaption(QString::fromStdString(ctx.ProductName));
+  GiveMessageBoxItsLook(MsgForm, platform::SystemColorValue(platform::kWindow), ctx.ProductName);
 
   // The options window fills its scheme list from "all.col" and its font list as it is made.
   if (!options_) options_ = new Form6(ctx, *this, this);
@@ -205,40 +196,19 @@ void Form1::Form_Load() {
 std::string Form1::CfgPath() const { return state_.ctx.AppPath + CfgFileName("pemberlux"); }
 
 void Form1::ReadcfgFile() {
-  const std::string path = CfgPath();
-  const CfgReadResult read = numberdeck::ReadcfgFile(path);
-  if (read.ok) {
-    state_.settings = read.settings;
-  } else {
-    Ask(read.message, "vbcritical+vbok");
-    state_.settings = CfgSettings{};
-    // The notice promised a new file; say plainly when there is none.
-    if (!numberdeck::SavecfgFile(path, state_.settings).ok) Ask(CfgSaveFailedMessage(path), "vbcritical+vbok");
-  }
+  state_.settings = ReadcfgOrDefaults(CfgPath(), [this](const std::string& p, const std::string& t) { return Ask(p, t); });
   state_.ctx.SoundOn = state_.settings.SoundOn;
 }
 
 bool Form1::SavecfgFile() {
   state_.settings.SoundOn = state_.ctx.SoundOn;
-  const std::string path = CfgPath();
-  if (numberdeck::SavecfgFile(path, state_.settings).ok) return true;
-  Ask(CfgSaveFailedMessage(path), "vbcritical+vbok");
-  return false;
+  return SavecfgOrReport(CfgPath(), state_.settings, [this](const std::string& p, const std::string& t) { return Ask(p, t); });
 }
 
 void Form1::LoadColorScheme(const std::string& key) {
-  common::ProgramContext& ctx = state_.ctx;
-  const colorscheme::SchemeStore store(ctx.AppPath);
-  colorscheme::SchemeReadResult read = store.LoadColorScheme(key);
-  if (!read.ok) {
-    Ask(read.message, "vbcritical");
-    // What the window shows is what the configuration file will name.
-    state_.settings.SchemeName = colorscheme::kDefaultSchemeKey;
-    read = store.LoadColorScheme(colorscheme::kDefaultSchemeKey);
-    if (!read.ok) read.colors = colorscheme::DeriveSchemeRows(colorscheme::BuiltInDefaultScheme());
-  }
-  std::copy(read.colors.begin(), read.colors.end(), ctx.SchemeColors.begin());
-  appliedColors_ = ctx.SchemeColors;
+  numberdeck::LoadColorScheme(state_.ctx, state_.settings.SchemeName, key,
+                              [this](const std::string& p, const std::string& t) { return Ask(p, t); });
+  appliedColors_ = state_.ctx.SchemeColors;
 }
 
 void Form1::ApplyColors() {
@@ -252,9 +222,7 @@ void Form1::ApplyColors() {
   for (common::BoxControl* b : Buttons()) b->SetBackColor(panel);
   for (common::BoxControl* b : NextCard) b->SetBackColor(panel);
   PaintBackground(Spacer, panel);
-  std::string upper = state_.settings.SchemeName;
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (upper.find("DEFAULT") == std::string::npos) common::SetMenuColor(this, ctx.SchemeColors[3]);
+  if (!IsDefaultSchemeName(state_.settings.SchemeName)) common::SetMenuColor(this, ctx.SchemeColors[3]);
   MsgForm.SetBackColor(background);
   MsgForm.SetFillColor(panel);
   MsgForm.SetForeColor(state_.DarkColor);
@@ -325,21 +293,10 @@ void Form1::ShowAllLabels() {
   if (!Score1->isHidden()) Score1->raise();
 }
 
-float Form1::ClampScale(float factor) const {
-  const KlondikeTable& t = state_.table;
-  if (!std::isfinite(factor) || factor <= 0) factor = 1.0f;
-  const double smallest = t.BaseCardWidth * static_cast<double>(kMinCardScale);
-  const double largest = t.BaseCardWidth * static_cast<double>(kMaxScaleFactor);
-  const double width = t.CardWidth * static_cast<double>(factor);
-  if (t.CardWidth > 0 && width < smallest) return static_cast<float>(smallest / t.CardWidth);
-  if (t.CardWidth > 0 && width > largest) return static_cast<float>(largest / t.CardWidth);
-  return factor;
-}
-
 void Form1::ArrangeCards(float factor) {
   ActivityScope scope(activity_, Activity::Dealing);
   KlondikeTable& t = state_.table;
-  t.ArrangeCards(ClampScale(factor));
+  t.ArrangeCards(ClampCardScale(t, factor, kMinCardScale));
 
   const int pictureWidth = t.TableWidth();
   LayoutWidth_ = -1;

@@ -207,7 +207,6 @@ class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck
   void EndProgram();
   void PlaceScoreBox();
   void DoEvents();
-  float ClampScale(float factor) const;
 
   PemberluxState state_;
   numberdeck::Activity activity_ = numberdeck::Activity::Idle;

@@ -10,7 +10,7 @@
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "numberdeck/ui/card_label.h"
-#include "platform/core/units.h"
+#include "numberdeck/ui/window_support.h"
 #include "ui/form1.h"
 
 namespace pemberlux {
@@ -117,35 +117,17 @@ void Form1::LayOutAll() { ShowAllLabels(); }
 void Form1::ShowFace(int card) { PaintLabel(card); }
 
 void Form1::SlideCard(int card, int left, int top) {
-  const int steps = state_.table.AnimSteps;
-  if (steps < 1 || !IsCard(card)) return;
+  if (!IsCard(card)) return;
   ActivityScope scope(activity_, Activity::Sliding);
-  CardLabel* label = cardy[static_cast<std::size_t>(card)];
-  label->raise();
-  const float dx = static_cast<float>(left - label->Left()) / static_cast<float>(steps);
-  const float dy = static_cast<float>(top - label->Top()) / static_cast<float>(steps);
-  float x = static_cast<float>(label->Left());
-  float y = static_cast<float>(label->Top());
-  for (int i = 0; i < steps; ++i) {
-    x = static_cast<float>(platform::RoundEven(x + dx));
-    y = static_cast<float>(platform::RoundEven(y + dy));
-    label->Move(static_cast<int>(x), static_cast<int>(y));
+  SlideLabel(*cardy[static_cast<std::size_t>(card)], state_.table.AnimSteps, left, top, [this] {
     WaitTimer2(kSlidePause);
-    if (ending_) return;
-  }
+    return !ending_;
+  });
 }
 
 void Form1::WaitTimer2(int ms) {
   ActivityScope scope(activity_, Activity::Waiting);
-  Timer2->setInterval(ms);
-  Timer2->start();
-  while (Timer2->isActive()) {
-    if (waitPump_) {
-      waitPump_();
-    } else {
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-  }
+  WaitForTick(*Timer2, ms, waitPump_);
 }
 
 void Form1::Timer2_Timer() { Timer2->stop(); }
