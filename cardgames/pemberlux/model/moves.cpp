@@ -86,7 +86,6 @@ Outcome KlondikeTable::RemoveAndTurnUp(int card) {
   } else {
     steps::Append(out, ShowCardFace(TopCardOf(pile)));
   }
-  out.accepted = true;
   return out;
 }
 
