@@ -215,6 +215,20 @@ TEST_F(PemberluxWindow, ApplyShowsTheNewColoursOnEveryFaceUpCard) {
   EXPECT_EQ(form->cardy[0]->BackColor(), table().FaceUp[0] ? platform::RGB(1, 2, 3) : panel);
 }
 
+TEST_F(PemberluxWindow, WideningTheWindowScalesTheTableByTheFirstRatio) {
+  StartWindow();
+  const int width = form->WidthTwips();
+  form->SetWidthTwips(width * 5 / 4);
+  // A second event before the tick changes nothing of the ratio kept.
+  form->SetWidthTwips(width * 2);
+  ASSERT_TRUE(form->Timer3->isActive());
+  form->Timer3_Timer();
+  EXPECT_NEAR(table().CardWidth, 506, 2);
+  EXPECT_EQ(form->WidthTwips(), form->LayoutWidth());
+  EXPECT_NEAR(form->WidthTwips(), table().TableWidth() + Form1::kWidthBesideTable, 15);
+  EXPECT_FALSE(form->Timer3->isActive());
+}
+
 TEST_F(PemberluxWindow, SettingsSurviveExit) {
   StartWindow();
   form->Settings().SchemeName = "felt.col";

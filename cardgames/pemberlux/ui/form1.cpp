@@ -334,8 +334,10 @@ void Form1::resizeEvent(QResizeEvent* event) {
 void Form1::Form_Resize() {
   // -1 while a layout changes the window itself.
   if (LayoutWidth_ <= 0) return;
+  // The first ratio of a stream of resize events is the one the next tick lays out with.
+  if (Timer3->isActive()) return;
   resizeRatio_ = static_cast<float>(WidthTwips()) / static_cast<float>(LayoutWidth_);
-  if (!Timer3->isActive()) Timer3->start();
+  Timer3->start();
 }
 
 void Form1::Timer3_Timer() {
