@@ -44,10 +44,9 @@ int Form1::Ask(const std::string& prompt, const std::string& typ) {
 void Form1::cmdnewgame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
   if (activity_ != Activity::Idle) return;
   common::PlayWav(state_.ctx, kMenuSound);
-  if (state_.table.CheckAllDone().allDone != kAllDoneWon &&
-      Ask("Abandon current game?", "vbquestion+vbyesno") != platform::vbYes) {
-    return;
-  }
+  const Outcome done = state_.table.CheckAllDone();
+  PlayOutcome(done);
+  if (done.allDone != kAllDoneWon && Ask("Abandon current game?", "vbquestion+vbyesno") != platform::vbYes) return;
   SetMousePointer(kHourglassPointer);
   Score1->SetLostSession(true);
   DealNewGame();
