@@ -14,6 +14,7 @@
 #include "numberdeck/ui/card_label.h"
 #include "ui/form1.h"
 #include "numberdeck/ui/indicator_shape.h"
+#include "numberdeck/ui/window_support.h"
 
 namespace quandrel {
 
@@ -125,37 +126,17 @@ void Form1::StopBlink() {
 void Form1::LayOutAll() { ShowAllLabels(); }
 
 void Form1::SlideCard(int card, int left, int top) {
-  const int steps = state_.table.AnimSteps;
-  if (steps < 1 || !IsCard(card)) return;
+  if (!IsCard(card)) return;
   ActivityScope scope(activity_, Activity::Sliding);
-  CardLabel* label = cardy[static_cast<std::size_t>(card)];
-  label->raise();
-  const int x0 = label->Left();
-  const int y0 = label->Top();
-  const float dx = static_cast<float>(left - x0) / static_cast<float>(steps);
-  const float dy = static_cast<float>(top - y0) / static_cast<float>(steps);
-  float x = static_cast<float>(x0);
-  float y = static_cast<float>(y0);
-  for (int i = 0; i < steps; ++i) {
-    x = static_cast<float>(platform::RoundEven(x + dx));
-    y = static_cast<float>(platform::RoundEven(y + dy));
-    label->Move(static_cast<int>(x), static_cast<int>(y));
+  SlideLabel(*cardy[static_cast<std::size_t>(card)], state_.table.AnimSteps, left, top, [this] {
     WaitTimer2(kSlidePause);
-    if (ending_) return;
-  }
+    return !ending_;
+  });
 }
 
 void Form1::WaitTimer2(int ms) {
   ActivityScope scope(activity_, Activity::Waiting);
-  Timer2->setInterval(ms);
-  Timer2->start();
-  while (Timer2->isActive()) {
-    if (waitPump_) {
-      waitPump_();
-    } else {
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-  }
+  WaitForTick(*Timer2, ms, waitPump_);
 }
 
 void Form1::Timer2_Timer() { Timer2->stop(); }
