@@ -6,6 +6,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "cardfaces/face_cache.h"
@@ -17,6 +18,10 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTimer;
+
+namespace platform {
+class Printer;
+}  // namespace platform
 
 namespace common {
 class AboutForm;
@@ -153,6 +158,10 @@ class Form1 : public QWidget {
   // What ends the program once the windows are closed; by default the event loop's exit. Tests
   // record it instead.
   void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
+  // Opens the printer of Print Cards; by default the default printer, else a PDF file in the
+  // program folder. Tests give a recording printer.
+  using PrinterFactory = std::function<std::unique_ptr<platform::Printer>()>;
+  void SetPrinterFactory(PrinterFactory factory) { printer_factory_ = std::move(factory); }
   int MsgboxA(const std::string& prompt, const std::string& typ);
   void SetMousePointer(int pointer);
 
@@ -180,6 +189,7 @@ class Form1 : public QWidget {
   common::Form4* help_ = nullptr;
   common::AboutForm* about_ = nullptr;
   std::function<void()> quit_;
+  PrinterFactory printer_factory_;
   bool ending_ = false;
 };
 
