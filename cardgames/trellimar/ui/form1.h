@@ -33,6 +33,7 @@ namespace trellimar {
 
 class CardSurface;
 class Form2;
+class Form6;
 
 // What the main window is doing now. Table input and the commands are taken only while Idle; a
 // drag takes only its own moves and its release. Playing covers the steps of a command, the hint
@@ -99,6 +100,8 @@ class Form1 : public QWidget {
   common::MessageBox MsgForm;
   Form2* HighScoreForm() { return form2_; }
   common::Form4* HelpForm() { return help_; }
+  // The options window, made when first shown.
+  Form6* OptionsForm() { return form6_; }
 
   // --- Start-up and faces (form1.cpp) ------------------------------------------------------------
   void Form_Load();
@@ -186,6 +189,7 @@ class Form1 : public QWidget {
   QPoint LastCursor;
   cardfaces::FaceCache<cardfaces::TrellimarCardSettings> faces_;
   Form2* form2_ = nullptr;
+  Form6* form6_ = nullptr;
   common::Form4* help_ = nullptr;
   common::AboutForm* about_ = nullptr;
   std::function<void()> quit_;

@@ -26,6 +26,7 @@
 #include "ui/card_surface.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/form6.h"
 
 namespace trellimar {
 
@@ -139,8 +140,11 @@ void Form1::cmdHelp_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*
 }
 
 void Form1::cmdOptions_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  // Before the first deal the options are not offered; the options window itself is still to come.
   if (activity_ != Activity::Idle || !state_.grid.Dealt) return;
+  if (!form6_) form6_ = new Form6(*this);
+  // Idle while it is open: the window is modal, and its Apply presses Command2.
+  form6_->ShowModal();
+  DoEvents();
 }
 
 void Form1::PrintCards_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
