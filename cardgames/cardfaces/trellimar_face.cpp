@@ -29,6 +29,14 @@ void TextCentredAt(TwipsCanvas& canvas, QPointF centre, const QFont& font, const
     canvas.Text(centre - QPointF(cell.width() / 2, cell.height() / 2), font, colour, text);
 }
 
+// A "Symbol" glyph with the top of its cell at a point as the card layouts mean it, upright or
+// turned about that point.
+void GlyphText(TwipsCanvas& canvas, QPointF topLeft, const QFont& font, const QColor& colour, const QString& text,
+               int escapement = 0) {
+  const double drop = SymbolCellDrop(font) * canvas.Ty();
+  canvas.Text(topLeft + QPointF(0, escapement == 1800 ? -drop : drop), font, colour, text, escapement);
+}
+
 // Pip centres of ranks 1 to 10 as fractions of the pip area; those below the middle are turned.
 struct Pip {
   double X;
@@ -110,7 +118,10 @@ void DrawCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int ra
 
   if (s.CardStyle == T::kCustomSmall || s.CardStyle == T::kCustomLarge) {
     const bool small = s.CardStyle == T::kCustomSmall;
-    canvas.TextCentredAcross(0, w, small ? 32 : -450, canvas.Font(SymbolFont(), small ? 48 : 84), colour, glyph);
+    const QFont font = canvas.Font(SymbolFont(), small ? 48 : 84);
+    const double width = canvas.TextSize(font, glyph).width();
+    GlyphText(canvas, {static_cast<double>(platform::RoundEven((w - width) / 2)), small ? 32.0 : -450.0}, font, colour,
+              glyph);
   }
   if (s.CardStyle != T::kCornersOnly) {
     // In the custom styles the rank is cut out of the large glyph in the background colour.
@@ -126,8 +137,8 @@ void DrawCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int ra
   canvas.Text({30, 10}, cornerRank, colour, rankText);
   canvas.Text({w - 375, h - 300}, cornerRank, colour, rankText);
   const QFont cornerGlyph = canvas.Font(SymbolFont(), 14);
-  canvas.Text({160, -50}, cornerGlyph, colour, glyph);
-  canvas.Text({w - 250, h - 375}, cornerGlyph, colour, glyph);
+  GlyphText(canvas, {160, -50}, cornerGlyph, colour, glyph);
+  GlyphText(canvas, {w - 250, h - 375}, cornerGlyph, colour, glyph);
 }
 
 void DrawStandardFace(TwipsCanvas& canvas, int rank, QChar suit, QSizeF size) {
@@ -220,8 +231,8 @@ void DrawPrintedCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings,
   const auto glyphFont = [&](double points) { return canvas.Font(symbol, points); };
   // A text upright at a point and the same text turned about another, as a mirror image of it.
   const auto pair = [&](const QFont& f, const QString& text, QPointF upright, QPointF turned) {
-    canvas.Text(upright, f, colour, text);
-    canvas.Text(turned, f, colour, text, 1800);
+    GlyphText(canvas, upright, f, colour, text);
+    GlyphText(canvas, turned, f, colour, text, 1800);
   };
 
   pair(font(32), rankText, {200, 100}, {w - 250, h - 100});
