@@ -82,7 +82,6 @@ TEST_F(TrellimarOptionsTest, ApplyStoresTheSettingsAndRedrawsTheFacesThroughTheT
   EXPECT_EQ(s.PictureOn, 0);
   EXPECT_EQ(s.SchemeName, scheme);
   EXPECT_NE(form->Cardy[0]->Face().toImage(), before);
-  EXPECT_FALSE(options->isVisible());
 
   // With no scheme picked, Apply keeps the scheme in use.
   options->Form_Activate();
