@@ -14,6 +14,13 @@ function(suite_add_program)
   target_link_libraries(${P_NAME} PRIVATE ${P_LIBS})
   target_compile_definitions(${P_NAME} PRIVATE ${P_DEFINITIONS})
   set_target_properties(${P_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${out})
+  # The sound module that the program loads from its folder on its first sound.
+  add_custom_command(OUTPUT ${out}/suite_sound.so
+    COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:suite_sound> ${out}/suite_sound.so
+    DEPENDS suite_sound
+    VERBATIM)
+  add_custom_target(${P_NAME}_sound_module DEPENDS ${out}/suite_sound.so)
+  add_dependencies(${P_NAME} ${P_NAME}_sound_module)
   foreach(f ${P_READONLY_DATA})
     add_custom_command(TARGET ${P_NAME} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${out}/

@@ -212,9 +212,8 @@ void ColPik::BarChange(Bar bar) {
 
 void ColPik::UserControl_MouseUp(QPoint pixel) {
   Color colour = SurfaceColorAt(pixel);
-  // Below the palette's last pixel row the click is on the strips (or the gap above them): the
-  // strips keep the shades the colour was picked from.
-  if (pixel.y() > Px(kPaletteBottom)) StripFlag = 0;
+  // A click on the strips (or the gap above them) keeps the shades the colour was picked from.
+  if (pixel.y() >= Px(kStripClickTop)) StripFlag = 0;
   ShowColor(colour);
   StripFlag = 1;
   emit SelColor(colour);

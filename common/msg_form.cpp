@@ -144,7 +144,7 @@ MsgFormLayout ArrangeMsgForm(int promptWidth, int promptTextHeight, int lastButt
 
 MsgForm::MsgForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setWindowTitle(QStringLiteral("Message"));
+  setWindowTitle(look_.Caption);
   setAutoFillBackground(true);
 
   Label1 = new QLabel(this);
@@ -173,35 +173,41 @@ MsgForm::MsgForm(QWidget* parent)
   }
 }
 
-QString MsgForm::Caption() const { return windowTitle(); }
+void MsgForm::SetCaption(const QString& caption) {
+  look_.Caption = caption;
+  setWindowTitle(caption);
+}
 
-void MsgForm::SetCaption(const QString& caption) { setWindowTitle(caption); }
+void MsgForm::SetLook(const MsgLook& look) {
+  look_ = look;
+  setWindowTitle(look.Caption);
+}
 
 QFont MsgForm::PromptFont() const {
-  QFont font(font_name_);
-  font.setPixelSize(platform::PointsToPixels(font_size_));
-  font.setBold(font_bold_);
+  QFont font(look_.FontName);
+  font.setPixelSize(platform::PointsToPixels(look_.FontSize));
+  font.setBold(look_.FontBold);
   return font;
 }
 
 void MsgForm::Prepare(const std::string& prompt, const std::string& typ) {
   QPalette window = palette();
-  window.setColor(QPalette::Window, platform::ToQColor(back_color_));
+  window.setColor(QPalette::Window, platform::ToQColor(look_.BackColor));
   setPalette(window);
 
-  for (BoxControl* button : cmd) button->SetBackColor(fill_color_);
+  for (BoxControl* button : cmd) button->SetBackColor(look_.FillColor);
 
   Label1->setText(DisplayText(prompt));
   QPalette label = Label1->palette();
-  label.setColor(QPalette::Window, platform::ToQColor(back_color_));
-  label.setColor(QPalette::WindowText, platform::ToQColor(fore_color_));
+  label.setColor(QPalette::Window, platform::ToQColor(look_.BackColor));
+  label.setColor(QPalette::WindowText, platform::ToQColor(look_.ForeColor));
   Label1->setPalette(label);
   Label1->setFont(PromptFont());
 
   for (BoxControl* button : cmd) {
-    button->SetFont(QFont(font_name_));
-    button->SetFontSize(font_size_);
-    button->SetFontBold(font_bold_);
+    button->SetFont(QFont(look_.FontName));
+    button->SetFontSize(look_.FontSize);
+    button->SetFontBold(look_.FontBold);
   }
 
   const MsgKeywords keywords = ParseMsgKeywords(typ);
@@ -269,7 +275,10 @@ void MessageBox::SetOwner(QWidget* owner) {
 }
 
 MsgForm& MessageBox::Form() {
-  if (!form_) form_ = new MsgForm(owner_.data());
+  if (!form_) {
+    form_ = new MsgForm(owner_.data());
+    form_->SetLook(look_);
+  }
   return *form_;
 }
 

@@ -110,7 +110,14 @@ void DrawShadedDisc(QPainter& p, const QColor& light, const QColor& dark, const 
   shade.setColorAt(1, dark);
   p.setPen(rim);
   p.setBrush(shade);
-  p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
+  // Painted in bands: the raster engine hands a long run of shaded spans to a pool of threads,
+  // which would start them for a 32-pixel picture.
+  constexpr int kBand = 8;
+  for (int top = 0; top < kSize; top += kBand) {
+    p.setClipRect(0, top, kSize, kBand);
+    p.drawEllipse(QPointF(16, 16), 14.5, 14.5);
+  }
+  p.setClipping(false);
 }
 
 void DrawCritical(QPainter& p) {

@@ -130,17 +130,23 @@ ScoresBox::ScoresBox(ProgramContext& ctx, QWidget* parent, DateSource today)
     : QWidget(parent), ctx_(ctx), today_(today ? std::move(today) : [] { return QDate::currentDate(); }) {
   program_name_ = QString::fromStdString(ctx_.ProductName).toLower();
   if (program_name_.isEmpty()) program_name_ = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-  BuildControls();
+  resize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
+  SetColors(this, platform::SystemColorValue(platform::kButtonFace), platform::SystemColorValue(platform::kButtonText));
   Start();
 }
 
+void ScoresBox::setVisible(bool visible) {
+  // Built before the base class shows the children, so they show with the panel.
+  if (visible) BuildControls();
+  QWidget::setVisible(visible);
+}
+
 void ScoresBox::BuildControls() {
-  resize(platform::TwipsToPixels(kWidthTwips), platform::TwipsToPixels(kHeightTwips));
+  if (frame1_) return;
   const platform::Color face = platform::SystemColorValue(platform::kButtonFace);
   const platform::Color text = platform::SystemColorValue(platform::kButtonText);
   const platform::Color white = platform::RGB(255, 255, 255);
   const platform::Color black = platform::RGB(0, 0, 0);
-  SetColors(this, face, text);
 
   frame1_ = new QGroupBox(program_name_ + QStringLiteral(" Scores"), this);
   platform::PlaceInTwips(frame1_, 60, 60, 3675, 2865);
@@ -190,6 +196,9 @@ void ScoresBox::BuildControls() {
 
   command1_->installEventFilter(this);
   command2_->installEventFilter(this);
+
+  if (coloured_) ColourControls();
+  ShowCounts();
 }
 
 // Both buttons act on the release of any mouse button that went down on them, wherever the pointer
@@ -254,6 +263,7 @@ void ScoresBox::ShowScores(const QString& line) {
 }
 
 void ScoresBox::ShowCounts() {
+  if (!frame1_) return;
   for (std::size_t i = 1; i <= 4; ++i) {
     this_session_[i]->setText(QString::number(session_[i]));
     all_sessions_[i]->setText(QString::number(total_[i]));
@@ -323,14 +333,19 @@ void ScoresBox::Report(const QString& message) {
 
 void ScoresBox::SetBackColor(platform::Color colour) {
   back_color_ = colour;
+  coloured_ = true;
   PropertyChanged();
   SetBack(this, colour);
-  SetBack(frame1_, colour);
-  SetBack(command1_, colour);
-  SetBack(command2_, colour);
+  if (frame1_) ColourControls();
+}
+
+void ScoresBox::ColourControls() {
+  SetBack(frame1_, back_color_);
+  SetBack(command1_, back_color_);
+  SetBack(command2_, back_color_);
   for (std::size_t i = 1; i <= 4; ++i) {
-    SetBack(this_session_[i], colour);
-    SetBack(all_sessions_[i], colour);
+    SetBack(this_session_[i], back_color_);
+    SetBack(all_sessions_[i], back_color_);
   }
 }
 

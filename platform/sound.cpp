@@ -1,37 +1,80 @@
 #include "platform/sound.h"
 
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QLibrary>
+#include <QObject>
+#include <QTimer>
 
-#include <list>
+#include "platform/sound_module.h"
 
 namespace platform {
 
 namespace {
 
-class QtSoundPlayer final : public SoundPlayer {
+class ModuleSoundPlayer final : public SoundPlayer {
  public:
+  explicit ModuleSoundPlayer(const std::string& modulePath) : module_(QString::fromStdString(modulePath)) {}
+
+  ~ModuleSoundPlayer() override {
+    // The module stays loaded: its effects may still be finishing in the audio library's threads.
+    if (close_ && player_) close_(player_);
+  }
+
   void Play(const std::string& path) override {
-    if (QMediaDevices::audioOutputs().isEmpty()) return;
-    // Finished effects are dropped here rather than from their own signal, which would delete an
-    // object inside its own handler.
-    effects_.remove_if([](const std::unique_ptr<QSoundEffect>& e) {
-      return !e->isPlaying() && e->status() != QSoundEffect::Loading;
-    });
-    auto effect = std::make_unique<QSoundEffect>();
-    effect->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
-    effect->play();
-    effects_.push_back(std::move(effect));
+    switch (state_) {
+      case State::kMissing: return;
+      case State::kLoaded: PlayNow(path); return;
+      case State::kLoading: pending_.push_back(path); return;
+      case State::kNotLoaded:
+        // Loading the audio library takes longer than a frame, so it never runs inside the
+        // command that asked for the sound, nor before the first window shows.
+        pending_.push_back(path);
+        state_ = State::kLoading;
+        QTimer::singleShot(0, &context_, [this] { Load(); });
+        return;
+    }
   }
 
  private:
-  std::list<std::unique_ptr<QSoundEffect>> effects_;
+  enum class State { kNotLoaded, kLoading, kLoaded, kMissing };
+
+  void Load() {
+    if (module_.load()) {
+      open_ = reinterpret_cast<SuiteSoundOpen>(module_.resolve(kSoundOpenSymbol));
+      play_ = reinterpret_cast<SuiteSoundPlay>(module_.resolve(kSoundPlaySymbol));
+      close_ = reinterpret_cast<SuiteSoundClose>(module_.resolve(kSoundCloseSymbol));
+    }
+    state_ = open_ && play_ && close_ ? State::kLoaded : State::kMissing;
+    std::vector<std::string> pending;
+    pending.swap(pending_);
+    for (const std::string& path : pending) Play(path);
+  }
+
+  void PlayNow(const std::string& path) {
+    // An audio output may appear while the program runs.
+    if (!player_) player_ = open_();
+    if (player_) play_(player_, path.c_str());
+  }
+
+  QLibrary module_;
+  State state_ = State::kNotLoaded;
+  std::vector<std::string> pending_;
+  SuiteSoundOpen open_ = nullptr;
+  SuiteSoundPlay play_ = nullptr;
+  SuiteSoundClose close_ = nullptr;
+  void* player_ = nullptr;
+  // Ends a load still waiting in the event loop when the player goes first.
+  QObject context_;
 };
 
 }  // namespace
 
-std::unique_ptr<SoundPlayer> MakeSoundPlayer() { return std::make_unique<QtSoundPlayer>(); }
+std::unique_ptr<SoundPlayer> MakeSoundPlayer(const std::string& modulePath) {
+  return std::make_unique<ModuleSoundPlayer>(modulePath);
+}
+
+std::unique_ptr<SoundPlayer> MakeSoundPlayer() {
+  return MakeSoundPlayer((QCoreApplication::applicationDirPath() + QLatin1Char('/') + kSoundModuleFile).toStdString());
+}
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 # Installs the Debian packages the suite needs that are missing. Sourced by play.sh and test.sh.
 suite_packages=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-multimedia-dev fonts-liberation fonts-urw-base35)
+  qt6-base-dev qt6-multimedia-dev fonts-liberation fonts-urw-base35 poppler-utils)
 
 suite_install_packages() {
   local missing=()

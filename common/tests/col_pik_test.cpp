@@ -153,10 +153,16 @@ TEST_F(ColPikTest, PaletteClickRedrawsTheStripsAndReportsEachBarOnTheWay) {
   EXPECT_EQ(sel, (std::vector<Color>{RGB(255, 0, 0), RGB(255, 0, 0)}));
   ExpectStripsOf(RGB(255, 0, 0));
 
-  // The palette's last pixel row is still the palette.
-  Click({PaletteBox(15).x(), Px(ColPik::kPaletteBottom)});
+  // Pixel row 60 (900 twips) already counts as the strips, though the palette's last row is drawn
+  // there: the colour is taken, the strips stay those of the colour before.
+  ASSERT_EQ(Px(ColPik::kStripClickTop), 60);
+  Click({PaletteBox(15).x(), Px(ColPik::kStripClickTop) - 1});
   ExpectShowing(RGB(255, 255, 255));
   ExpectStripsOf(RGB(255, 255, 255));
+  Click(PaletteBox(12));
+  Click({PaletteBox(15).x(), Px(ColPik::kStripClickTop)});
+  ExpectShowing(RGB(255, 255, 255));
+  ExpectStripsOf(RGB(255, 0, 0));
 }
 
 TEST_F(ColPikTest, ClickOnTheStripsKeepsThemUntilTheNextChange) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -119,6 +120,15 @@ TEST(MsgFormKeywords, IconsHaveTheirPlaceAndPicture) {
       EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);  // ...on a transparent background
     }
   }
+}
+
+// The threads of the process, from the kernel's own list.
+int ThreadCount() { return static_cast<int>(QDir(QStringLiteral("/proc/self/task")).count()) - 2; }
+
+TEST(MsgFormKeywords, DrawingTheIconsStartsNoThreads) {
+  const int before = ThreadCount();
+  for (int i = 0; i < kIconCount; ++i) MsgIconPicture(i);
+  EXPECT_EQ(ThreadCount(), before);
 }
 
 TEST(MsgFormLayout, ArithmeticInTwips) {
@@ -288,7 +298,7 @@ TEST_F(MsgboxATest, AsksThroughTheSeamAndReturnsTheAnswer) {
   EXPECT_FALSE(box.Created());
   box.SetCaption("Quandrel");
   box.SetFontBold(true);
-  EXPECT_TRUE(box.Created());
+  EXPECT_FALSE(box.Created()) << "the look alone builds no window";
 
   dialogs->Then(platform::vbYes, {}, "MsgboxA").Then(platform::vbOK, {}, "MsgboxA");
   EXPECT_EQ(box.MsgboxA("Exit?", "vbquestion+vbyesno"), 6);
@@ -301,6 +311,36 @@ TEST_F(MsgboxATest, AsksThroughTheSeamAndReturnsTheAnswer) {
   EXPECT_EQ(q.style, "vbquestion+vbyesno");
   EXPECT_EQ(dialogs->asked[1].prompt, "Its all done!");
   EXPECT_FALSE(box.Form().isVisible());
+}
+
+TEST_F(MsgboxATest, TheWindowIsBuiltForTheFirstQuestionInTheLookSetBefore) {
+  MessageBox box(*ctx);
+  box.SetBackColor(RGB(1, 2, 3));
+  box.SetFillColor(RGB(4, 5, 6));
+  box.SetForeColor(RGB(7, 8, 9));
+  box.SetFontName("Courier New");
+  box.SetFontSize(12);
+  box.SetFontBold(true);
+  box.SetCaption("Quandrel");
+  ASSERT_FALSE(box.Created());
+
+  dialogs->ThenShow("MsgboxA");
+  QTimer::singleShot(0, [&box] { QTest::mouseClick(box.Form().cmd[0], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5)); });
+  EXPECT_EQ(box.MsgboxA("Exit?", "vbyesno"), platform::vbYes);
+  ASSERT_TRUE(box.Created());
+  MsgForm& form = box.Form();
+  EXPECT_EQ(form.windowTitle(), "Quandrel");
+  EXPECT_EQ(form.palette().color(QPalette::Window), QColor(1, 2, 3));
+  EXPECT_EQ(form.cmd[0]->BackColor(), RGB(4, 5, 6));
+  EXPECT_EQ(form.Label1->palette().color(QPalette::WindowText), QColor(7, 8, 9));
+  EXPECT_EQ(form.Label1->font().family(), "Courier New");
+  EXPECT_TRUE(form.Label1->font().bold());
+
+  // Later changes reach the built window.
+  box.SetCaption("Wistrane");
+  box.SetFillColor(RGB(10, 11, 12));
+  EXPECT_EQ(form.windowTitle(), "Wistrane");
+  EXPECT_EQ(form.FillColor(), RGB(10, 11, 12));
 }
 
 TEST_F(MsgboxATest, ModalWindowEndsWithTheButtonOrTheClose) {
@@ -325,9 +365,10 @@ TEST_F(MsgboxATest, OwnerMayGoFirst) {
   auto owner = std::make_unique<QWidget>();
   MessageBox box(*ctx, owner.get());
   box.SetCaption("Quandrel");
+  box.Form();
   owner.reset();  // takes the window with it; the box must not delete it again
   EXPECT_FALSE(box.Created());
-  EXPECT_EQ(box.Form().Caption(), "Message");
+  EXPECT_EQ(box.Form().Caption(), "Quandrel") << "the look outlives the window";
 }
 
 }  // namespace

@@ -287,6 +287,24 @@ TEST_F(ScoresBoxTest, PanelColourReachesThePanelButtonsAndCountsButNotTheHeaders
   EXPECT_EQ(box->Label1()->palette().color(QPalette::WindowText), Qt::white);
 }
 
+TEST_F(ScoresBoxTest, ReadsTheFileAtStartButBuildsItsControlsOnFirstShow) {
+  WriteFile("quandrel.sco", ScrambleScoreLine("04Feb2007 10 4 1 5 ") + "\r\n");
+  QWidget table;
+  auto* box = new ScoresBox(*ctx, &table, [] { return QDate(2008, 3, 5); });
+  box->hide();
+  table.show();
+  box->SetWonSession(true);
+  box->SetBackColor(platform::RGB(0, 128, 0));
+  EXPECT_FALSE(box->ControlsBuilt()) << "built for a hidden panel";
+  EXPECT_EQ(ScoreFile(), Scrambled("05Mar2008 11 5 1 5 "));
+
+  box->show();
+  ASSERT_TRUE(box->ControlsBuilt());
+  EXPECT_TRUE(box->Command2()->isVisible());
+  EXPECT_EQ(box->Frame1()->palette().color(QPalette::Window), QColor(0, 128, 0));
+  EXPECT_EQ(Shown(*box), "1 1 0 0 | 11 5 1 5 | Last Update: 04Feb2007");
+}
+
 TEST_F(ScoresBoxTest, StoredPropertiesRecordNothingAndOnlyTheColourIsWritten) {
   auto box = Make();
   platform::PropertyBag stored;

@@ -82,6 +82,11 @@ bool Table::RestoreRecord(const std::string& record) {
   return true;
 }
 
+void Table::RestartUndo() {
+  UndoList.Clear();
+  UndoList.AddItem(MakeUndoRecord());
+}
+
 Outcome Table::UndoMove() {
   Outcome out;
   if (UndoList.ListCount() == 0) {
@@ -105,9 +110,13 @@ Outcome Table::ResetToDeal() {
   }
   while (UndoList.ListCount() > 1) UndoList.RemoveItem(UndoList.ListCount() - 1);
   Outcome out = UndoMove();
-  // The window plays the steps once the model is final, so the undo's LayOutAll already shows the
-  // underlines gone.
-  for (auto& label : Labels) label.FontUnderline = false;
+  // Underlines go, except on the cards that the first position (a loaded game) has on the
+  // foundations, which keep the look a load gives them. The window plays the steps once the
+  // model is final, so the undo's LayOutAll already shows this.
+  for (int label = 0; label < kLabels; ++label) {
+    const int pile = IsCard(label) ? CardStack[label] : -1;
+    Labels[label].FontUnderline = Layout.Is(pile, PileRole::kFoundation);
+  }
   UndoList.Clear();
   out.steps.push_back(steps::Sound(kSoundShuffle));
   return out;

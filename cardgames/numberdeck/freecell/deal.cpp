@@ -87,8 +87,7 @@ Outcome FreeCellTable::DealCards(platform::Random& random) {
     Labels[m].FontUnderline = false;
   }
 
-  UndoList.Clear();
-  UndoList.AddItem(MakeUndoRecord());
+  RestartUndo();
 
   Outcome out;
   out.accepted = true;

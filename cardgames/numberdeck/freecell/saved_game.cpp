@@ -170,6 +170,31 @@ GameFileSaveResult SaveGameUnderFreeName(const std::string& basePath, const Save
   return SaveFailed(basePath, "all 99 numbered file names are taken");
 }
 
+SavedPiles PilesOf(const Table& table) {
+  SavedPiles piles;
+  for (std::size_t p = 0; p < piles.size(); ++p) {
+    for (const std::string& item : table.Stacks[p].Items()) piles[p].push_back(std::stoi(item));
+  }
+  return piles;
+}
+
+SavedCardPlaces PlacesOf(const Table& table) {
+  SavedCardPlaces places;
+  for (std::size_t c = 0; c < places.size(); ++c) places[c] = SavedCardPlace{table.Labels[c].Left, table.Labels[c].Top};
+  return places;
+}
+
+bool PutPosition(Table& table, const SavedPiles& piles) {
+  std::string record;
+  for (const std::vector<int>& pile : piles) {
+    for (const int card : pile) record += TwoDigits(card) + ",";
+    record += "#";
+  }
+  if (!table.RestoreRecord(record)) return false;
+  table.RestartUndo();
+  return true;
+}
+
 std::string GameSavedMessage(const std::string& path) { return "Game saved to file:\r\n" + path; }
 
 std::string GameRestoredMessage(const std::string& path) { return "Game restored from file:\r\n" + path; }

@@ -229,9 +229,17 @@ void Form6::Form_Activate() {
   ContrastV->setValue(kContrastNormal);
   contrast_tag_.clear();
 
-  ShowInPicker(ColPik1, ctx_.SchemeColors[2]);
+  ShowInPicker(ColPik1, ctx_.SchemeColors[platform::kSchemeBackgroundRow]);
   ShowInPicker(ColPik2, kCardPickerStartColor);
+  // No scheme picked: Apply keeps the one in use unless a scheme is picked again.
+  List1->clearSelection();
+  List1->setCurrentItem(nullptr);
 
+  // The window edits its own copy of the card colours: what was left without Apply the last time
+  // is gone, and the colours in use come back.
+  const CfgSettings& s = host_.Settings();
+  for (int i = 0; i < kValueColourButton; ++i) numcol_back_[i] = s.SuitColor[i];
+  numcol_back_[kValueColourButton] = s.CardTextColor;
   host_.ApplyDialogColors(*this);
   host_.ShowCardColors(*this);
 
@@ -247,7 +255,7 @@ void Form6::Form_Activate() {
 }
 
 void Form6::ApplyDialogColors() {
-  const platform::Color back = ctx_.SchemeColors[2];
+  const platform::Color back = ctx_.SchemeColors[platform::kSchemeBackgroundRow];
   const platform::Color panel = ctx_.SchemeColors[static_cast<std::size_t>(ctx_.SchemePanelIndex) % ctx_.SchemeColors.size()];
   SetBackColor(this, back);
   for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame3, Frame5, Frame6, Frame7, Check1, List1, List2}) {
@@ -259,12 +267,10 @@ void Form6::ApplyDialogColors() {
 }
 
 void Form6::ShowCardColors() {
-  const CfgSettings& s = host_.Settings();
-  for (int i = 0; i < kValueColourButton; ++i) {
+  for (int i = 0; i < kColourButtons; ++i) {
     NumCol[i]->setEnabled(true);
-    SetNumColColor(i, s.SuitColor[i]);
+    SetNumColColor(i, numcol_back_[i]);
   }
-  SetNumColColor(kValueColourButton, s.CardTextColor);
   QPalette p = Label1->palette();
   p.setColor(QPalette::WindowText, platform::ToQColor(platform::QBColor(0)));
   Label1->setPalette(p);
@@ -320,26 +326,18 @@ void Form6::NumCol_MouseUp(int Index) {
 
 void Form6::ColPik2_SelColor(platform::Color colour) {
   if (showing_in_picker_) return;
-  CfgSettings& s = host_.Settings();
+  // The settings take the colour at Apply, so that one left without Apply is never applied later.
   for (int i = 0; i < kColourButtons; ++i) {
-    if (!NumCol[i]->isChecked() || !NumCol[i]->isEnabled()) continue;
-    SetNumColColor(i, colour);
-    if (i == kValueColourButton) {
-      s.CardTextColor = colour;
-    } else {
-      s.SuitColor[i] = colour;
-    }
+    if (NumCol[i]->isChecked() && NumCol[i]->isEnabled()) SetNumColColor(i, colour);
   }
 }
 
 void Form6::cmdreset_MouseUp() {
   if (host_.MsgboxA("Reset Card Colours and Font?", "vbyesno+vbinformation") != platform::vbYes) return;
-  CfgSettings& s = host_.Settings();
-  for (int i = 0; i < kValueColourButton; ++i) {
-    SetNumColColor(i, platform::QBColor(i));
-    s.SuitColor[i] = platform::QBColor(i);
-  }
-  SetNumColColor(kValueColourButton, platform::QBColor(15));
+  // The colours of a new configuration file.
+  const CfgSettings defaults;
+  for (int i = 0; i < kValueColourButton; ++i) SetNumColColor(i, defaults.SuitColor[i]);
+  SetNumColColor(kValueColourButton, defaults.CardTextColor);
   SetPreviewFont(QStringLiteral("Arial"));
   command3_MouseUp();
   host_.ShowCardColors(*this);
@@ -371,7 +369,7 @@ void Form6::List1_MouseUp() {
 
 void Form6::ColPik1_SelColor(platform::Color colour) {
   if (showing_in_picker_) return;
-  ctx_.SchemeColors[2] = colour;
+  ctx_.SchemeColors[platform::kSchemeBackgroundRow] = colour;
 }
 
 void Form6::ContrastV_Change() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "numberdeck/freecell/free_cell_table.h"
+#include "numberdeck/freecell/saved_game.h"
 #include "numberdeck/testing/positions.h"
 
 namespace numberdeck {
@@ -100,6 +101,28 @@ TEST(UndoTest, ResetReturnsToTheDealFromAnyDepth) {
 
   EXPECT_EQ(t.ResetToDeal().Sounds(), std::vector<std::string>{kSoundError});
   EXPECT_EQ(t.UndoMove().Sounds(), std::vector<std::string>{kSoundError});
+}
+
+TEST(UndoTest, ResetOfALoadedGameKeepsTheFoundationLook) {
+  FreeCellTable t = testing::LaidOutTable();
+  SavedPiles loaded = PilesOf(t);
+  // Cards 00S and 01S up on foundation 15, as a saved game may hold them.
+  for (auto& pile : loaded) std::erase_if(pile, [](int c) { return c == Card("00S") || c == Card("01S"); });
+  loaded[15] = {Card("00S"), Card("01S")};
+  ASSERT_TRUE(PutPosition(t, loaded));
+  ASSERT_EQ(t.UndoList.ListCount(), 1);
+  t.RightClickMove(t.TopCardOf(0));
+  ASSERT_EQ(t.UndoList.ListCount(), 2);
+
+  t.ResetToDeal();
+  EXPECT_EQ(PilesOf(t), loaded);
+  for (const char* code : {"00S", "01S"}) {
+    EXPECT_TRUE(t.Labels[Card(code)].FontUnderline) << code;
+    EXPECT_EQ(t.Labels[Card(code)].BorderStyle, 0) << code;
+  }
+  for (int label = 0; label < kLabels; ++label) {
+    if (label != Card("00S") && label != Card("01S")) EXPECT_FALSE(t.Labels[label].FontUnderline) << label;
+  }
 }
 
 // Every card in exactly one pile, and CardStack naming it.

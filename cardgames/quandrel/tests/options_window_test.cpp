@@ -430,6 +430,7 @@ TEST(FontList, AStoredNameFindsItsEntry) {
 }
 
 TEST_F(OptionsWindowTest, AColourButtonTakesTheColourPickedForItAtOnce) {
+  const CfgSettings before = host->settings;
   EXPECT_EQ(form->NumColColor(3), CfgSettings{}.SuitColor[3]);
   EXPECT_EQ(BackOf(form->NumCol[3]), platform::ToQColor(CfgSettings{}.SuitColor[3]));
 
@@ -439,28 +440,43 @@ TEST_F(OptionsWindowTest, AColourButtonTakesTheColourPickedForItAtOnce) {
   EXPECT_EQ(host->settings.SuitColor, CfgSettings{}.SuitColor) << "showing the colour picks nothing";
 
   emit form->ColPik2->SelColor(RGB(10, 20, 30));
-  EXPECT_EQ(host->settings.SuitColor[2], RGB(10, 20, 30));
   EXPECT_EQ(form->NumColColor(2), RGB(10, 20, 30));
   EXPECT_EQ(BackOf(form->NumCol[2]), QColor(10, 20, 30));
 
   form->NumCol[5]->click();
   EXPECT_FALSE(form->NumCol[2]->isChecked()) << "one group";
+  EXPECT_EQ(form->NumColColor(2), RGB(10, 20, 30)) << "another button keeps the colour picked";
   emit form->ColPik2->SelColor(RGB(40, 50, 60));
-  EXPECT_EQ(host->settings.CardTextColor, RGB(40, 50, 60));
+  EXPECT_EQ(form->NumColColor(5), RGB(40, 50, 60));
+  EXPECT_EQ(host->settings, before) << "the settings change at Apply";
+  EXPECT_EQ(host->Count("PressApplyTrigger"), 0);
+
+  Click(form->command3);
   EXPECT_EQ(host->settings.SuitColor[2], RGB(10, 20, 30));
-  EXPECT_EQ(host->Count("PressApplyTrigger"), 0) << "the cards change at Apply";
+  EXPECT_EQ(host->settings.CardTextColor, RGB(40, 50, 60));
 }
 
-TEST_F(OptionsWindowTest, ReopeningDoesNotGiveTheSelectedColourButtonThePickersStartColour) {
+TEST_F(OptionsWindowTest, ReopeningShowsTheSettingsInUseAndForgetsWhatWasNotApplied) {
   form->NumCol[2]->click();
   emit form->ColPik2->SelColor(RGB(10, 20, 30));
+  ClickScheme("Sunset");
+  form->List2->setCurrentRow(0);
+  form->List2_MouseUp();
   Click(form->command4);
 
   form->Form_Activate();
 
   EXPECT_EQ(form->ColPik2->SchemeColor(), Form6::kCardPickerStartColor);
-  EXPECT_EQ(host->settings.SuitColor[2], RGB(10, 20, 30));
-  EXPECT_EQ(form->NumColColor(2), RGB(10, 20, 30));
+  EXPECT_EQ(form->NumColColor(2), CfgSettings{}.SuitColor[2]);
+  EXPECT_EQ(form->SelectedScheme(), "") << "Apply keeps the scheme in use";
+  EXPECT_EQ(form->PreviewFontName(), "arial");
+
+  // A later Apply applies the settings in use, not what was left behind.
+  Click(form->command3);
+  ASSERT_EQ(host->applied.size(), 1u);
+  EXPECT_EQ(host->applied[0].SuitColor, CfgSettings{}.SuitColor);
+  EXPECT_EQ(host->applied[0].SchemeName, "ocean.col");
+  EXPECT_EQ(host->applied[0].FontName, "arial");
 }
 
 TEST_F(OptionsWindowTest, ResetAsksThenRestoresTheDefaultColoursAndFontAndApplies) {
@@ -479,8 +495,10 @@ TEST_F(OptionsWindowTest, ResetAsksThenRestoresTheDefaultColoursAndFontAndApplie
   dialogs->Then(platform::vbYes, {}, "MsgboxA");
   Click(form->cmdreset);
   ASSERT_EQ(host->applied.size(), 1u);
-  const std::array<Color, 5> reset = {QBColor(0), QBColor(1), QBColor(2), QBColor(3), QBColor(4)};
-  EXPECT_EQ(host->applied[0].SuitColor, reset) << "suit 4 dark cyan";
+  // The colours of a new configuration file: suit 4 dark yellow (32896).
+  const std::array<Color, 5> reset = CfgSettings{}.SuitColor;
+  EXPECT_EQ(reset[3], 32896);
+  EXPECT_EQ(host->applied[0].SuitColor, reset);
   EXPECT_EQ(host->applied[0].CardTextColor, QBColor(15));
   EXPECT_EQ(host->applied[0].FontName, "Arial");
   for (int i = 0; i < 5; ++i) EXPECT_EQ(form->NumColColor(i), reset[i]);

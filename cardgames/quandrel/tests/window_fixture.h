@@ -55,6 +55,8 @@ class WindowTest : public common::testing::ProgramFolderTest {
       form->Timer2_Timer();
     });
     form->SetQuitHandler([this] { ++quits; });
+    // The first turn of the event loop, which lays the buttons out.
+    form->FinishStartUp();
     if (show) ShowWindow();
   }
 

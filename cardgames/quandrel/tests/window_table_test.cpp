@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
@@ -224,6 +225,45 @@ TEST_F(WindowTableTest, TheButtonsShowTheirWholeCaptionsAboveTheTable) {
   EXPECT_EQ(form->ButtonRows(), 1);
   EXPECT_EQ(form->PictureTop(), Form1::kPictureTop);
   EXPECT_EQ(form->Picture2->y(), TwipsToPixels(Form1::kPictureTop));
+}
+
+TEST_F(WindowTableTest, TheButtonsAreLaidOutOnTheFirstTurnOfTheEventLoopBeforeAnyPaint) {
+  // A window made as the program makes it, without the fixture's first turn.
+  form = std::make_unique<Form1>(*ctx, "quandrel");
+  EXPECT_FALSE(form->StartUpFinished());
+  EXPECT_FALSE(form->updatesEnabled()) << "nothing is painted before the buttons stand";
+  EXPECT_FALSE(form->OptionsFormMade()) << "the options window waits for the first Options click";
+  QCoreApplication::sendPostedEvents(form.get());
+  EXPECT_TRUE(form->StartUpFinished());
+  EXPECT_TRUE(form->updatesEnabled());
+  // The design window is too narrow for one row: the second row is added to its height.
+  EXPECT_EQ(form->ButtonRows(), 2);
+  EXPECT_EQ(form->HeightTwips(), Form1::kStartHeight + Form1::kButtonHeight + Form1::kButtonRowGap);
+  for (common::BoxControl* b : form->Buttons()) EXPECT_LT(b->geometry().bottom(), form->Picture2->geometry().top());
+}
+
+TEST_F(WindowTableTest, AStoredScaleGrowsTheHeightTooAndIsHeldToTheScreen) {
+  WindowTest::TearDown();
+  WindowTest::SetUp();
+  CfgSettings settings = SoundOnSettings();
+  settings.ScaleFactor = 1.2f;
+  WriteCfg(settings);
+  StartWindow();
+  const int rows = form->ButtonRows();
+  EXPECT_EQ(form->table().CardWidth, 480);
+  // 1.2 x the design table's 6200 twips, to the nearest pixel.
+  EXPECT_NEAR(form->HeightTwips(), Form1::kStartHeight + 1240 + (rows - 1) * (Form1::kButtonHeight + Form1::kButtonRowGap),
+              platform::kTwipsPerPixel / 2);
+
+  // The largest factor the file takes makes a table far wider than the screen.
+  settings.ScaleFactor = kMaxScaleFactor;
+  WriteCfg(settings);
+  StartWindow();
+  const QRect screen = form->ScreenArea();
+  EXPECT_LE(form->WidthTwips(), screen.width());
+  EXPECT_LE(form->HeightTwips(), screen.height());
+  EXPECT_LT(form->table().CardWidth, 400 * kMaxScaleFactor);
+  EXPECT_GT(form->WidthTwips(), screen.width() * 9 / 10) << "as large as the screen allows";
 }
 
 }  // namespace

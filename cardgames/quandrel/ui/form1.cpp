@@ -3,6 +3,8 @@
 #include "ui/form1.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFontMetricsF>
 #include <QIcon>
 #include <QPushButton>
@@ -84,7 +86,17 @@ Form1::Form1(common::ProgramContext& ctx, std::string productFile, QWidget* pare
   };
 
   resize(TwipsToPixels(kStartWidth - kFrameWidth), TwipsToPixels(kStartHeight - kFrameHeight));
+  setUpdatesEnabled(false);
   Form_Load();
+  QMetaObject::invokeMethod(this, &Form1::FinishStartUp, Qt::QueuedConnection);
+}
+
+void Form1::FinishStartUp() {
+  if (startUpFinished_) return;
+  startUpFinished_ = true;
+  LayOutWindow();
+  setUpdatesEnabled(true);
+  update();
 }
 
 Form1::~Form1() {
@@ -128,8 +140,10 @@ void Form1::CreateButtons() {
   gf1->setObjectName("gf1");
   gf1->hide();
 
-  // The design holds one row; the first layout adds the rows a narrower window needs.
-  PlaceButtons();
+  // The design holds one row; the first layout adds the rows a narrower window needs. Measuring
+  // the captions starts the font system, which would hold up the first sight of the window: the
+  // buttons are laid out on the first turn of the event loop (FinishStartUp), and the window
+  // paints nothing until then, so its first frame already shows the final layout.
   buttonRows_ = 1;
 }
 
@@ -155,6 +169,30 @@ int Form1::PlaceButtons() {
   Spacer->setGeometry(0, 0, width(), stripHeight - TwipsToPixels(kButtonTop) / 2);
   Spacer->lower();
   return rowCount;
+}
+
+void Form1::LayOutWindow() {
+  const int pictureWidth = state_.table.TableWidth();
+  LayoutWidth_ = -1;
+  SetWidthTwips(pictureWidth + kWidthBesideTable);
+  // Until the start-up is finished, and before the window is first shown, the rows a narrow window
+  // needs beyond the design's one are added to its height, so that the table surface starts at its
+  // design height. Once shown, the window keeps the height the user gave it and the table surface
+  // takes what the rows leave.
+  if (startUpFinished_) {
+    const int rows = PlaceButtons();
+    if (rows != buttonRows_) {
+      if (!isVisible() || !startUpLaidOut_) {
+        SetHeightTwips(HeightTwips() + (rows - buttonRows_) * (kButtonHeight + kButtonRowGap));
+      }
+      buttonRows_ = rows;
+    }
+    startUpLaidOut_ = true;
+  }
+  const int pictureHeight = std::max(0, HeightTwips() - PictureTop() - kHeightBesideTable);
+  Picture2->setGeometry(TwipsToPixels(kPictureLeft), TwipsToPixels(PictureTop()), TwipsToPixels(pictureWidth),
+                        TwipsToPixels(pictureHeight));
+  LayoutWidth_ = WidthTwips();
 }
 
 // --- Window size ----------------------------------------------------------------------------------
@@ -200,11 +238,6 @@ void Form1::Form_Load() {
   MsgForm.SetForeColor(platform::QBColor(0));
   MsgForm.SetCaption(QString::fromStdString(ctx.ProductName));
 
-  // The options window fills its scheme list from the program folder's "all.col" and its font
-  // list from the installed fonts as it is made. The indicator and message colours are the
-  // state's own; the card picker's start colour is the options window's.
-  if (!options_) options_ = new Form6(ctx, *this, this);
-
   ReadcfgFile();
   LoadColorScheme(state_.settings.SchemeName);
 
@@ -222,7 +255,45 @@ void Form1::Form_Load() {
   ApplyColors();
 
   t.SetStackPositions();
-  ArrangeCards(state_.settings.ScaleFactor);
+  // The window comes back as the player left it: its height grows with the stored factor as its
+  // width does, as far as the screen allows.
+  const float factor = FitScaleToScreen(ClampScale(state_.settings.ScaleFactor));
+  const int height = PictureTop() +
+                     static_cast<int>(platform::RoundEven(kDesignTableHeight * static_cast<double>(factor))) +
+                     kHeightBesideTable;
+  SetHeightTwips(std::min(height, ScreenArea().height()));
+  ArrangeCards(factor);
+}
+
+QRect Form1::ScreenArea() const {
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect pixels = s ? s->availableGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
+  return QRect(0, 0, static_cast<int>(platform::PixelsToTwips(pixels.width())),
+               static_cast<int>(platform::PixelsToTwips(pixels.height())));
+}
+
+float Form1::FitScaleToScreen(float factor) const {
+  // The width the layout gives the window at a factor, tried on a copy of the table.
+  const auto widthAt = [this](float f) {
+    numberdeck::FreeCellTable probe = state_.table;
+    probe.ArrangeCards(f);
+    return probe.TableWidth() + kWidthBesideTable;
+  };
+  const int available = ScreenArea().width();
+  // Rounding may leave the first guess a little wide; a few steps settle it.
+  for (int tries = 0; tries < 8 && factor > kMinCardScale; ++tries) {
+    const int width = widthAt(factor);
+    if (width <= available) break;
+    factor = std::max(kMinCardScale, factor * static_cast<float>(available) / static_cast<float>(width) * 0.999f);
+  }
+  return factor;
+}
+
+numberdeck::Form6* Form1::OptionsForm() {
+  // Made on first use rather than at start-up, which it would slow down: as it is made it fills its
+  // scheme list from the program folder's "all.col" and its font list from the installed fonts.
+  if (!options_) options_ = new Form6(state_.ctx, *this, this);
+  return options_;
 }
 
 std::string Form1::CfgPath() const { return state_.ctx.AppPath + CfgFileName(state_.ProductFile); }
@@ -270,8 +341,8 @@ void Form1::LoadColorScheme(const std::string& key) {
 
 void Form1::ApplyColors() {
   common::ProgramContext& ctx = state_.ctx;
-  ctx.SchemePanelIndex = 4;
-  const platform::Color background = ctx.SchemeColors[2];
+  ctx.SchemePanelIndex = platform::kSchemePanelRow;
+  const platform::Color background = ctx.SchemeColors[platform::kSchemeBackgroundRow];
   const platform::Color panel = ctx.SchemeColors[ctx.SchemePanelIndex];
   Score1->SetBackColor(background);
   PaintBackground(this, background);
@@ -282,7 +353,7 @@ void Form1::ApplyColors() {
   PaintBackground(Spacer, panel);
   std::string upper = state_.settings.SchemeName;
   std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (upper.find("DEFAULT") == std::string::npos) common::SetMenuColor(this, ctx.SchemeColors[3]);
+  if (upper.find("DEFAULT") == std::string::npos) common::SetMenuColor(this, ctx.SchemeColors[platform::kSchemeLighterRow]);
   MsgForm.SetBackColor(background);
   MsgForm.SetFillColor(panel);
   MsgForm.SetForeColor(state_.DarkColor);
@@ -347,21 +418,7 @@ void Form1::ArrangeCards(float factor) {
   FreeCellTable& t = state_.table;
   t.ArrangeCards(factor);
 
-  const int pictureWidth = t.TableWidth();
-  LayoutWidth_ = -1;
-  SetWidthTwips(pictureWidth + kWidthBesideTable);
-  // Before the window is first shown, the rows a narrow window needs beyond the design's one are
-  // added to its height, so that the table surface starts at its design height. Once shown, the
-  // window keeps the height the user gave it and the table surface takes what the rows leave.
-  const int rows = PlaceButtons();
-  if (rows != buttonRows_) {
-    if (!isVisible()) SetHeightTwips(HeightTwips() + (rows - buttonRows_) * (kButtonHeight + kButtonRowGap));
-    buttonRows_ = rows;
-  }
-  const int pictureHeight = std::max(0, HeightTwips() - PictureTop() - kHeightBesideTable);
-  Picture2->setGeometry(TwipsToPixels(kPictureLeft), TwipsToPixels(PictureTop()), TwipsToPixels(pictureWidth),
-                        TwipsToPixels(pictureHeight));
-  LayoutWidth_ = WidthTwips();
+  LayOutWindow();
 
   const double shapeWidth = Shape1->Width() * factor;
   const double shapeHeight = Shape1->Height() * factor;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -58,6 +59,8 @@ class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck
   static constexpr int kHeightBesideTable = 550;
   static constexpr int kStartWidth = 4990;
   static constexpr int kStartHeight = 7200;
+  // The table surface's height in the design window, which a stored scale factor scales.
+  static constexpr int kDesignTableHeight = kStartHeight - kPictureTop - kHeightBesideTable;
   // The design size of cardy(0) and of the indicator.
   static constexpr int kDesignCardWidth = 400;
   static constexpr int kDesignCardHeight = 375;
@@ -122,8 +125,9 @@ class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck
   // The file-name dialog of Load Saved Game; never shown on the window itself.
   common::FNDialog* gf1 = nullptr;
   common::MessageBox MsgForm;
-  // The options window, made at start-up; the help window and the about box, made on first use.
-  numberdeck::Form6* OptionsForm() { return options_; }
+  // The options window, the help window and the about box, each made on first use.
+  numberdeck::Form6* OptionsForm();
+  bool OptionsFormMade() const { return options_ != nullptr; }
   common::Form4* HelpForm() { return help_; }
   common::AboutForm* AboutBox() { return about_; }
 
@@ -143,6 +147,14 @@ class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck
 
   // --- Start-up and layout -----------------------------------------------------------------------
   void Form_Load();
+  // The part of the start-up that waits for the first turn of the event loop: the button rows
+  // (measuring their captions) and the window's first paint. Later calls do nothing.
+  void FinishStartUp();
+  bool StartUpFinished() const { return startUpFinished_; }
+  // The screen's available area (width and height, in twips).
+  QRect ScreenArea() const;
+  // factor, made smaller where needed so that the laid-out window fits the screen's width.
+  float FitScaleToScreen(float factor) const;
   // Reads the configuration file into State().settings and SoundOn; a file that cannot be read is
   // reported and replaced by the defaults.
   void ReadcfgFile();
@@ -258,6 +270,8 @@ class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck
   void ShowLabel(int index);
   void KeepOverlaysInFront();
   void CreateButtons();
+  // The window part of a layout: its width from the table's, the button rows, the table surface.
+  void LayOutWindow();
   // Lays the buttons out in rows across the window's width; the number of rows.
   int PlaceButtons();
   // A question in the message box, with the window marked as asking while it is open.
@@ -284,6 +298,8 @@ class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck
   std::function<void()> waitPump_;
 
   int buttonRows_ = 1;
+  bool startUpFinished_ = false;
+  bool startUpLaidOut_ = false;
   numberdeck::Form6* options_ = nullptr;
   common::Form4* help_ = nullptr;
   common::AboutForm* about_ = nullptr;

@@ -61,7 +61,7 @@ void Form1::cmdopts_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*
   common::PlayWav(state_.ctx, kMenuSound);
   {
     ActivityScope scope(activity_, Activity::Options);
-    options_->ShowModal();
+    OptionsForm()->ShowModal();
   }
   // The window's previews end with it: what the other windows read is the scheme applied last.
   state_.ctx.SchemeColors = appliedColors_;
@@ -171,23 +171,9 @@ void Form1::EndProgram() {
 
 // --- Saved games ----------------------------------------------------------------------------------
 
-SavedPiles Form1::CurrentPiles() const {
-  SavedPiles piles;
-  for (int p = 0; p < kPiles; ++p) {
-    const platform::StringList& pile = state_.table.Stacks[static_cast<std::size_t>(p)];
-    for (int i = 0; i < pile.ListCount(); ++i) piles[static_cast<std::size_t>(p)].push_back(std::stoi(pile.List(i)));
-  }
-  return piles;
-}
+SavedPiles Form1::CurrentPiles() const { return PilesOf(state_.table); }
 
-SavedCardPlaces Form1::CurrentPlaces() const {
-  SavedCardPlaces places;
-  for (int c = 0; c < kCards; ++c) {
-    const Label& l = state_.table.Labels[static_cast<std::size_t>(c)];
-    places[static_cast<std::size_t>(c)] = SavedCardPlace{l.Left, l.Top};
-  }
-  return places;
-}
+SavedCardPlaces Form1::CurrentPlaces() const { return PlacesOf(state_.table); }
 
 void Form1::cmdSaveGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
   if (activity_ != Activity::Idle) return;
@@ -206,21 +192,17 @@ void Form1::cmdSaveGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
 
 bool Form1::LoadGameFile(const std::string& path) {
   // The whole file is read and checked before anything on the table changes.
-  const GameFileReadResult read = quandrel::LoadGameFile(path);
+  const GameFileReadResult read = numberdeck::LoadGameFile(path);
   std::string problem = read.message;
   if (read.ok) {
-    std::string record;
-    for (const std::vector<int>& pile : read.game.piles) {
-      for (const int card : pile) record += TwoDigits(card) + ",";
-      record += "#";
-    }
     bool restored = false;
     {
       ActivityScope scope(activity_, Activity::Dealing);
       common::LockUpdate(state_.ctx, Picture2, true);
       // The restore gives every card the look of its pile, so a card loaded onto a foundation
-      // shows as one and a card taken off a foundation loses that look.
-      restored = state_.table.RestoreRecord(record);
+      // shows as one and a card taken off a foundation loses that look. Undo and Reset go back to
+      // the loaded position, never to the game before it.
+      restored = PutPosition(state_.table, read.game.piles);
       if (restored) ArrangeCards(1.0f);
       common::LockUpdate(state_.ctx, Picture2, false);
     }
@@ -254,10 +236,6 @@ void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
 
   SetMousePointer(kHourglassPointer);
   if (!LoadGameFile(path.toStdString())) return;
-  // Undo and Reset go back to the loaded position, never to the game before it.
-  FreeCellTable& t = state_.table;
-  t.UndoList.Clear();
-  t.UndoList.AddItem(t.MakeUndoRecord());
   SetMousePointer(kDefaultPointer);
   Ask(GameRestoredMessage(path.toStdString()), "vbok+vbinformation");
 }

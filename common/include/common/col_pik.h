@@ -55,6 +55,8 @@ class ColPik : public QWidget {
 
   // The palette: box (r, c), r and c from 1 to 4, spans x 65c - 55 .. 65c, y 225r - 195 .. 225r + 5.
   static constexpr int kPaletteBottom = 905;
+  // A click from this height down is on the strips, though the palette's last pixel row lies there.
+  static constexpr int kStripClickTop = 900;
   // The shade strips: vertical lines at x = kStripLeft + i, i = 0..256.
   static constexpr int kStripLeft = 10;
   static constexpr int kDarkStripTop = 950;

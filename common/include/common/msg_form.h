@@ -94,10 +94,23 @@ struct MsgFormGeometry {
 MsgFormLayout ArrangeMsgForm(int promptWidth, int promptTextHeight, int lastButton,
                              const MsgFormGeometry& geometry = {});
 
+// The look of a message box: colours, font and title.
+struct MsgLook {
+  platform::Color BackColor = platform::SystemColorValue(platform::kButtonFace);
+  // The face colour of the buttons.
+  platform::Color FillColor = platform::SystemColorValue(platform::kButtonFace);
+  // The prompt's text colour.
+  platform::Color ForeColor = platform::SystemColorValue(platform::kButtonText);
+  QString FontName = QStringLiteral("Arial");
+  float FontSize = 8.25f;  // in points
+  bool FontBold = false;
+  // The title bar; "Message" until the host gives its product name.
+  QString Caption = QStringLiteral("Message");
+};
+
 // The message box of every game: a prompt, optional icons and one to three flat buttons, in the
-// game's colours and font. The look is kept on the window's own properties and applied on every
-// question. A click on a button stores its value in Answer and hides the window, which ends a modal
-// display.
+// game's colours and font. The look is applied on every question. A click on a button stores its
+// value in Answer and hides the window, which ends a modal display.
 class MsgForm : public QDialog {
  public:
   static constexpr int kPromptLeft = 840;
@@ -114,23 +127,20 @@ class MsgForm : public QDialog {
   explicit MsgForm(QWidget* parent = nullptr);
 
   // The look, set by the host at start-up and whenever colours are applied.
-  platform::Color BackColor() const { return back_color_; }
-  void SetBackColor(platform::Color colour) { back_color_ = colour; }
-  // The face colour of the buttons.
-  platform::Color FillColor() const { return fill_color_; }
-  void SetFillColor(platform::Color colour) { fill_color_ = colour; }
-  // The prompt's text colour.
-  platform::Color ForeColor() const { return fore_color_; }
-  void SetForeColor(platform::Color colour) { fore_color_ = colour; }
-  QString FontName() const { return font_name_; }
-  void SetFontName(const QString& name) { font_name_ = name; }
-  // In points.
-  float FontSize() const { return font_size_; }
-  void SetFontSize(float points) { font_size_ = points; }
-  bool FontBold() const { return font_bold_; }
-  void SetFontBold(bool on) { font_bold_ = on; }
-  // The title bar; "Message" until the host gives its product name.
-  QString Caption() const;
+  void SetLook(const MsgLook& look);
+  platform::Color BackColor() const { return look_.BackColor; }
+  void SetBackColor(platform::Color colour) { look_.BackColor = colour; }
+  platform::Color FillColor() const { return look_.FillColor; }
+  void SetFillColor(platform::Color colour) { look_.FillColor = colour; }
+  platform::Color ForeColor() const { return look_.ForeColor; }
+  void SetForeColor(platform::Color colour) { look_.ForeColor = colour; }
+  QString FontName() const { return look_.FontName; }
+  void SetFontName(const QString& name) { look_.FontName = name; }
+  float FontSize() const { return look_.FontSize; }
+  void SetFontSize(float points) { look_.FontSize = points; }
+  bool FontBold() const { return look_.FontBold; }
+  void SetFontBold(bool on) { look_.FontBold = on; }
+  QString Caption() const { return look_.Caption; }
   void SetCaption(const QString& caption);
 
   // Makes the window ready for one question: applies the look, shows the prompt as plain text and
@@ -161,12 +171,7 @@ class MsgForm : public QDialog {
   void reject() override;
 
  private:
-  platform::Color back_color_ = platform::SystemColorValue(platform::kButtonFace);
-  platform::Color fill_color_ = platform::SystemColorValue(platform::kButtonFace);
-  platform::Color fore_color_ = platform::SystemColorValue(platform::kButtonText);
-  QString font_name_ = "Arial";
-  float font_size_ = 8.25f;
-  bool font_bold_ = false;
+  MsgLook look_;
 
   int answer_ = 0;
   int close_answer_ = 0;
@@ -177,8 +182,9 @@ class MsgForm : public QDialog {
 // value of the button clicked (6 for Yes), or the close answer when it was closed without one.
 int MsgboxA(ProgramContext& ctx, MsgForm& form, const std::string& prompt, const std::string& typ);
 
-// A program's one message box: the window is created on first use, hidden between questions, and
-// opens centred over its owner (on the screen when there is none).
+// A program's one message box. The host sets its look at start-up, but the window is only built
+// for the first question (or when asked for), so a program starts without it; it is hidden between
+// questions and opens centred over its owner (on the screen when there is none).
 class MessageBox {
  public:
   explicit MessageBox(ProgramContext& ctx, QWidget* owner = nullptr);
@@ -188,24 +194,29 @@ class MessageBox {
 
   void SetOwner(QWidget* owner);
 
-  // The window, created hidden on first use.
+  // The window, built hidden in the current look on first use.
   MsgForm& Form();
   bool Created() const { return !form_.isNull(); }
 
-  void SetBackColor(platform::Color colour) { Form().SetBackColor(colour); }
-  void SetFillColor(platform::Color colour) { Form().SetFillColor(colour); }
-  void SetForeColor(platform::Color colour) { Form().SetForeColor(colour); }
-  void SetFontName(const QString& name) { Form().SetFontName(name); }
-  void SetFontSize(float points) { Form().SetFontSize(points); }
-  void SetFontBold(bool on) { Form().SetFontBold(on); }
-  void SetCaption(const QString& caption) { Form().SetCaption(caption); }
+  void SetBackColor(platform::Color colour) { look_.BackColor = colour; Restyle(); }
+  void SetFillColor(platform::Color colour) { look_.FillColor = colour; Restyle(); }
+  void SetForeColor(platform::Color colour) { look_.ForeColor = colour; Restyle(); }
+  void SetFontName(const QString& name) { look_.FontName = name; Restyle(); }
+  void SetFontSize(float points) { look_.FontSize = points; Restyle(); }
+  void SetFontBold(bool on) { look_.FontBold = on; Restyle(); }
+  void SetCaption(const QString& caption) { look_.Caption = caption; Restyle(); }
 
   int MsgboxA(const std::string& prompt, const std::string& typ);
 
  private:
+  void Restyle() {
+    if (form_) form_->SetLook(look_);
+  }
+
   ProgramContext& ctx_;
   QPointer<QWidget> owner_;
   QPointer<MsgForm> form_;
+  MsgLook look_;
 };
 
 }  // namespace common

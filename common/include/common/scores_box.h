@@ -37,7 +37,8 @@ QString ScoreDate(const QDate& date);
 // current run ("This Session") and over all runs ("Total"), and keeps the totals in a scrambled
 // one-line file named after the program ("quandrel.sco") in the current directory.
 //
-// Creating the panel reads the file (or creates it with zeros when it is missing or empty). Each
+// Creating the panel reads the file (or creates it with zeros when it is missing or empty); its
+// controls are built when it is first shown or asked for, so that a program starts without them. Each
 // recorded result is saved at once. The file is replaced through a temporary, so a failed write
 // leaves the old totals whole; a failed save or clear is reported in the standard message box;
 // and a file that exists but cannot be read is never overwritten by a save.
@@ -84,16 +85,19 @@ class ScoresBox : public QWidget {
   // Clear button has been released after a press of any mouse button on it.
   void Clear();
 
-  // The panel's controls, for hosts that style them and for tests.
-  QGroupBox* Frame1() const { return frame1_; }
+  // The panel's controls, for hosts that style them and for tests; built on first use.
+  QGroupBox* Frame1() const { return Built().frame1_; }
   // Index 0 to 3: "Played ", "Won ", "Drawn ", "Lost ".
-  QLabel* Titles(int index) const { return titles_.at(static_cast<std::size_t>(index)); }
+  QLabel* Titles(int index) const { return Built().titles_.at(static_cast<std::size_t>(index)); }
   // Index 0 is the header, 1 to 4 the counts played, won, drawn, lost.
-  QLabel* ThisSession(int index) const { return this_session_.at(static_cast<std::size_t>(index)); }
-  QLabel* AllSessions(int index) const { return all_sessions_.at(static_cast<std::size_t>(index)); }
-  QLabel* Label1() const { return label1_; }
-  QPushButton* Command1() const { return command1_; }
-  QPushButton* Command2() const { return command2_; }
+  QLabel* ThisSession(int index) const { return Built().this_session_.at(static_cast<std::size_t>(index)); }
+  QLabel* AllSessions(int index) const { return Built().all_sessions_.at(static_cast<std::size_t>(index)); }
+  QLabel* Label1() const { return Built().label1_; }
+  QPushButton* Command1() const { return Built().command1_; }
+  QPushButton* Command2() const { return Built().command2_; }
+  bool ControlsBuilt() const { return frame1_ != nullptr; }
+
+  void setVisible(bool visible) override;
 
  signals:
   // The release of a mouse button pressed on Close; Shift is always 1. X, Y in twips.
@@ -106,7 +110,13 @@ class ScoresBox : public QWidget {
   enum Result : int { kPlayed = 1, kWon = 2, kDrawn = 3, kLost = 4 };
   using Counts = std::array<std::int64_t, 5>;  // index 1..4: played, won, drawn, lost
 
+  // The controls are a cache of the panel's state, so building them is no change a caller sees.
+  const ScoresBox& Built() const {
+    const_cast<ScoresBox*>(this)->BuildControls();
+    return *this;
+  }
   void BuildControls();
+  void ColourControls();
   void Start();
   // Shows a plain line: its date and totals, and zeros for the current run. A line that is not
   // a date and four counts shows today's date and zeros instead.
@@ -131,6 +141,8 @@ class ScoresBox : public QWidget {
   QString last_update_;
 
   platform::Color back_color_ = 0;
+  // The panel has been coloured with back_color_ (reading it from the properties does not).
+  bool coloured_ = false;
   bool won_ = false;
   bool drawn_ = false;
   bool lost_ = false;

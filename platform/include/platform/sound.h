@@ -14,8 +14,12 @@ class SoundPlayer {
 };
 
 // The player of a program: plays through the first audio output; plays nothing, silently, when the
-// machine has none or the file cannot be played.
+// machine has none, the sound module is missing or the file cannot be played. The sound module of
+// the program folder is loaded on the first sound, from the event loop, so that starting a program
+// loads no audio library.
 std::unique_ptr<SoundPlayer> MakeSoundPlayer();
+// The same with the sound module at modulePath.
+std::unique_ptr<SoundPlayer> MakeSoundPlayer(const std::string& modulePath);
 
 // Remembers what would have played.
 class RecordingSoundPlayer final : public SoundPlayer {

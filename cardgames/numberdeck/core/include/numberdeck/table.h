@@ -268,6 +268,8 @@ class Table {
   // is not one (20 piles of "NN," items, cards 0-49, none twice) changes nothing and gives false;
   // a card that a record leaves out is off the table afterwards (CardStack -1).
   bool RestoreRecord(const std::string& record);
+  // Empties the undo history and makes the position now its first record (a deal, a load).
+  void RestartUndo();
   // Restores and removes the last record (the error sound when there is none).
   Outcome UndoMove();
   // Back to the first record after the player said Yes: steps of the undo, then the shuffle sound;

@@ -77,6 +77,15 @@ GameFileSaveResult SaveGameFile(const std::string& path, const SavedPiles& piles
 GameFileSaveResult SaveGameUnderFreeName(const std::string& basePath, const SavedPiles& piles,
                                          const SavedCardPlaces& places);
 
+class Table;
+
+// The position on a table as a saved game holds it.
+SavedPiles PilesOf(const Table& table);
+SavedCardPlaces PlacesOf(const Table& table);
+// Puts a checked position on the table with the look of each pile, and restarts the undo history
+// at it; false (and the table as it was) when the piles are not a position.
+bool PutPosition(Table& table, const SavedPiles& piles);
+
 // "Game saved to file:" CR LF path.
 std::string GameSavedMessage(const std::string& path);
 // "Game restored from file:" CR LF path.

@@ -60,13 +60,14 @@ class OptionsHost {
 
 // The options window of the number-deck programs ("<ProductName> Options"): sound switch, card
 // font, suit and value colours, and the colour scheme with its preview and the Add, Replace and
-// Delete buttons that rewrite "all.col". It is made once at start-up (which fills its scheme and
-// font lists; AppPath must be set by then), shown modally by ShowModal and hidden, not discarded,
-// by Exit or the close box, so its lists and selections stay for the next opening.
+// Delete buttons that rewrite "all.col". It is made once, when first needed (which fills its scheme
+// and font lists; AppPath must be set by then), shown modally by ShowModal and hidden, not
+// discarded, by Exit or the close box, so its lists stay for the next opening.
 //
 // While the window is open, SchemeColors holds whatever it previews; the main window changes only
-// through Apply, which names the selected scheme in SchemeName and presses the trigger. The sound
-// switch and the colours picked for the cards change the settings at once.
+// through Apply, which names the selected scheme in SchemeName, stores the card colours and font
+// and presses the trigger. Only the sound switch changes a setting at once. Every opening shows
+// the settings in use again.
 class Form6 : public QDialog {
   Q_OBJECT
 
@@ -91,7 +92,8 @@ class Form6 : public QDialog {
   // The installed fonts, sorted.
   void FillFontList();
 
-  // Fills the window from the current settings; at every showing.
+  // Fills the window from the settings in use; at every showing, so that edits left without Apply
+  // are gone.
   void Form_Activate();
 
   // Handlers of the window's controls; the controls call them, and so may tests.

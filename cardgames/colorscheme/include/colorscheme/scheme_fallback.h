@@ -1,0 +1,29 @@
+#pragma once
+
+// What a program shows when the scheme it names cannot be loaded.
+
+#include <string>
+#include <string_view>
+
+#include "colorscheme/scheme_store.h"
+
+namespace colorscheme {
+
+struct ShownScheme {
+  // The colours to show, rows 3 and 5 derived.
+  SchemeColorTable colors{};
+  // The key now in use: the one asked for, or "default.col" after a failure.
+  std::string key;
+  // The notice to show when the scheme asked for could not be loaded; "" otherwise.
+  std::string message;
+};
+
+// The scheme of key; when it cannot be loaded, the default scheme (the built-in copy when the
+// file's own default is damaged too), so that what the window shows is what the key names.
+ShownScheme LoadSchemeOrDefault(const SchemeStore& store, const std::string& key);
+
+// Whether a scheme name names a default scheme ("DEFAULT" in any mix of cases): such a scheme
+// leaves the menu bar in its system colour.
+bool IsDefaultSchemeName(std::string_view name);
+
+}  // namespace colorscheme

@@ -1,0 +1,28 @@
+#include "colorscheme/scheme_fallback.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace colorscheme {
+
+ShownScheme LoadSchemeOrDefault(const SchemeStore& store, const std::string& key) {
+  ShownScheme shown;
+  shown.key = key;
+  SchemeReadResult read = store.LoadColorScheme(key);
+  if (!read.ok) {
+    shown.message = read.message;
+    shown.key = kDefaultSchemeKey;
+    read = store.LoadColorScheme(kDefaultSchemeKey);
+    if (!read.ok) read.colors = DeriveSchemeRows(BuiltInDefaultScheme());
+  }
+  shown.colors = read.colors;
+  return shown;
+}
+
+bool IsDefaultSchemeName(std::string_view name) {
+  std::string upper(name);
+  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return upper.find("DEFAULT") != std::string::npos;
+}
+
+}  // namespace colorscheme

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "model/config_file.h"
+#include "tests/model_fixture.h"
+#include "platform/core/testing/scratch_files.h"
+
+namespace trellimar {
+namespace {
+
+using testing::FixedTime;
+
+TEST(TrellimarConfigFile, TheDefaultFileByteForByte) {
+  EXPECT_EQ(FormatCfgFile(CfgSettings{}, FixedTime()),
+            "03-05-2024 14:07:09\r\nxp.col\r\narial\r\n\r\n"
+            " 16777215      0             52            65            0             0             0       "
+            "      0             0 \r\n"
+            " 167           168           169           170 \r\n");
+}
+
+TEST(TrellimarConfigFile, RoundTripKeepsTheCardTextAfterTheSixLines) {
+  CfgSettings s;
+  s.SchemeName = "ocean.col";
+  s.FontName = "Liberation Serif";
+  s.CardPicturePath = "/home/ann/cat.png";
+  s.CardBackColor = platform::RGB(200, 220, 240);
+  s.PictureOn = 1;
+  s.CardStyle = 2;
+  s.RoundedOn = 1;
+  s.CornerRadius = 107;
+  s.PictureMargin = 12;
+  s.ClubGlyph = 65;
+  s.CardText = "Ann's deck";
+  const CfgReadResult read = ParseCfgFile(FormatCfgFile(s, FixedTime()));
+  ASSERT_TRUE(read.ok) << read.problem;
+  EXPECT_EQ(read.settings, s);
+
+  // A file of six lines reads with no card text.
+  s.CardText.clear();
+  EXPECT_EQ(ParseCfgFile(FormatCfgFile(s, FixedTime())).settings.CardText, "");
+}
+
+TEST(TrellimarConfigFile, NumbersAreHeldToWhatCanBeDrawn) {
+  const CfgReadResult read =
+      ParseCfgFile("x\r\nxp.col\r\narial\r\n\r\n 1 0 52 65 0 9 0 0 250\r\n 20 300 161 -4\r\n");
+  ASSERT_TRUE(read.ok) << read.problem;
+  EXPECT_EQ(read.settings.CardStyle, 4);
+  EXPECT_EQ(read.settings.PictureMargin, 99);
+  // Codes the glyph picker does not offer fall back to the suit's own sign.
+  EXPECT_EQ(read.settings.ClubGlyph, 167);
+  EXPECT_EQ(read.settings.DiamondGlyph, 168);
+  EXPECT_EQ(read.settings.HeartGlyph, 161);
+  EXPECT_EQ(read.settings.SpadeGlyph, 170);
+}
+
+TEST(TrellimarConfigFile, ShortOrGarbledFilesFailWhole) {
+  for (const char* text : {"", "x\r\nxp.col\r\narial\r\n\r\n 1 0 52 65 0 0 0 0 0\r\n",
+                           "x\r\nxp.col\r\narial\r\n\r\n 1 0 52 sixty 0 0 0 0 0\r\n 167 168 169 170\r\n"}) {
+    SCOPED_TRACE(text);
+    const CfgReadResult read = ParseCfgFile(text);
+    EXPECT_FALSE(read.ok);
+    EXPECT_FALSE(read.problem.empty());
+    EXPECT_EQ(read.settings, CfgSettings{});
+  }
+}
+
+TEST(TrellimarConfigFile, TheGlyphPickerList) {
+  EXPECT_EQ(GlyphOfIndex(0), 33);
+  EXPECT_EQ(GlyphOfIndex(93), 126);
+  EXPECT_EQ(GlyphOfIndex(94), 161);
+  EXPECT_EQ(GlyphOfIndex(187), 254);
+  EXPECT_EQ(GlyphOfIndex(188), 0);
+  for (int i = 0; i < kGlyphChoices; ++i) EXPECT_EQ(IndexOfGlyph(GlyphOfIndex(i)), i);
+  EXPECT_EQ(IndexOfGlyph(127), -1);
+  EXPECT_EQ(IndexOfGlyph(255), -1);
+}
+
+using TrellimarConfigFileWrite = platform::testing::ScratchFolderTest;
+
+TEST_F(TrellimarConfigFileWrite, WritingReplacesTheFileWhole) {
+  const std::string path = Path("trellimar.cfg");
+  ASSERT_TRUE(WriteCfgFile(path, CfgSettings{}, FixedTime).ok);
+  EXPECT_TRUE(ReadCfgFile(path).ok);
+  EXPECT_FALSE(WriteCfgFile(Path("missing/trellimar.cfg"), CfgSettings{}, FixedTime).ok);
+}
+
+}  // namespace
+}  // namespace trellimar

@@ -1,0 +1,186 @@
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "common/box_control.h"
+#include "common/help_form.h"
+#include "ui/form2.h"
+#include "tests/window_fixture.h"
+
+namespace trellimar::testing {
+namespace {
+
+using TrellimarWindowCommandsTest = TrellimarWindowTest;
+
+TEST_F(TrellimarWindowCommandsTest, AFirstStartWritesTheDefaultFilesAndSaysSo) {
+  QFile::remove(QString::fromStdString(PathOf(kCfgFileName)));
+  QFile::remove(QString::fromStdString(PathOf(kHighScoreFileName)));
+  dialogs->Then(platform::vbOK, {}, "MsgboxA").Then(platform::vbOK, {}, "MsgboxA");
+  StartWindow();
+  ASSERT_EQ(dialogs->asked.size(), 2u);
+  EXPECT_EQ(dialogs->asked[0].prompt, CfgReadFailedMessage(PathOf(kCfgFileName)));
+  EXPECT_EQ(dialogs->asked[1].prompt, "Scores file not found, a new one will be created");
+
+  const std::string cfg = ReadFile(kCfgFileName);
+  EXPECT_EQ(cfg.substr(19),
+            "\r\nxp.col\r\narial\r\n\r\n"
+            " 16777215      0             52            65            0             0             0       "
+            "      0             0 \r\n"
+            " 167           168           169           170 \r\n");
+  EXPECT_EQ(ReadHighScores(PathOf(kHighScoreFileName)).table, DefaultHighScores());
+  EXPECT_EQ(ReadFile(kBackupFileName).size(), 65u * 5u);
+}
+
+TEST_F(TrellimarWindowCommandsTest, APictureThatIsGoneIsReportedAndSwitchedOff) {
+  CfgSettings s;
+  s.PictureOn = 1;
+  s.CardPicturePath = PathOf("gone.png");
+  s.CardText = "My deck";
+  WriteFile(kCfgFileName, FormatCfgFile(s, FixedTime()));
+  dialogs->Then(platform::vbOK, {}, "MsgboxA");
+  StartWindow();
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].prompt, "Card Picture file not found:\r\n" + PathOf("gone.png"));
+  EXPECT_EQ(form->State().settings.PictureOn, 0);
+  EXPECT_EQ(form->State().settings.CardPicturePath, "");
+  EXPECT_EQ(form->State().settings.CardText, "My deck");
+}
+
+TEST_F(TrellimarWindowCommandsTest, ExitAsksAndSavesTheSettingsOnlyOnYes) {
+  StartWindow();
+  form->State().settings.CardStyle = 2;
+  dialogs->Then(platform::vbNo, {}, "MsgboxA");
+  QTest::mouseClick(form->cmdExit, Qt::LeftButton);
+  EXPECT_EQ(quits, 0);
+  EXPECT_EQ(ReadCfgFile(PathOf(kCfgFileName)).settings.CardStyle, 0);
+
+  dialogs->Then(platform::vbYes, {}, "MsgboxA");
+  QTest::mouseClick(form->cmdExit, Qt::LeftButton);
+  EXPECT_EQ(dialogs->asked.back().prompt, "Exit?");
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(ReadCfgFile(PathOf(kCfgFileName)).settings.CardStyle, 2);
+}
+
+TEST_F(TrellimarWindowCommandsTest, AWinBeyondTheLowestScoreIsEnteredAndASecondWinIsOfferedToo) {
+  StartWindow();
+  dialogs->Then(platform::vbOK, "Ann", "Form2");
+  form->CheckHighScore(57);
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].style, "57");
+  HighScoreTable table = ReadHighScores(PathOf(kHighScoreFileName)).table;
+  EXPECT_EQ(table[9], "00057Ann");
+  EXPECT_EQ(table[0], "00005Name 2");
+  // The line of the new entry: ten digits for the score and two for each letter of the name.
+  EXPECT_NE(ReadFile(kHighScoreFileName).find(ScrambleScoreEntry("00057Ann") + "\r\n"), std::string::npos);
+
+  // The lowest score is now 5: a 5 is not offered, a 6 is.
+  form->CheckHighScore(5);
+  EXPECT_EQ(dialogs->asked.size(), 1u);
+  dialogs->Then(platform::vbOK, "Bo", "Form2");
+  form->CheckHighScore(6);
+  EXPECT_EQ(dialogs->asked.size(), 2u);
+  table = ReadHighScores(PathOf(kHighScoreFileName)).table;
+  EXPECT_EQ(table[0], "00006Bo");
+}
+
+TEST_F(TrellimarWindowCommandsTest, TheEntryWindowOffersTheLoginNameAndEnterStoresWhatWasTyped) {
+  qputenv("USERNAME", "Tess");
+  StartWindow();
+  dialogs->ThenShow("Form2");
+  QString offered;
+  QString selected;
+  QTimer::singleShot(0, [&] {
+    Form2* entry = form->HighScoreForm();
+    offered = entry->Text1->text();
+    selected = entry->Text1->selectedText();
+    EXPECT_EQ(entry->Label1->text(), "New High Score 57");
+    QTest::keyClicks(entry->Text1, "Zed");
+    QTest::keyClick(entry->Text1, Qt::Key_Return);
+  });
+  form->CheckHighScore(57);
+  EXPECT_EQ(offered, "Tess");
+  EXPECT_EQ(selected, "Tess");
+  EXPECT_EQ(form->State().HighScores[9], "00057Zed");
+  EXPECT_FALSE(form->HighScoreForm()->Text1->isVisible());
+}
+
+TEST_F(TrellimarWindowCommandsTest, ExitOffersTheHighScoreForAWonLayout) {
+  StartWindow();
+  std::string won;
+  for (const char suit : std::string("SHDC")) {
+    for (const char rank : std::string("A23456789TJQK")) won += std::string{rank, suit} + " ";
+  }
+  for (int i = 0; i < kBlanksLaidOut; ++i) won += ". ";
+  ShowLayout(won);
+  ASSERT_EQ(form->grid().CheckWin(), kWon);
+  dialogs->Then(platform::vbYes, {}, "MsgboxA").Then(platform::vbOK, "Ann", "Form2");
+  QTest::mouseClick(form->cmdExit, Qt::LeftButton);
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(ReadHighScores(PathOf(kHighScoreFileName)).table[9], "00100Ann");
+}
+
+TEST_F(TrellimarWindowCommandsTest, TheScoresButtonShowsTheTableHighestFirst) {
+  StartWindow();
+  dialogs->Then(platform::vbOK, {}, "Form2");
+  QTest::mouseClick(form->cmdShowscore, Qt::LeftButton);
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].style, "");
+  const std::vector<QString>& lines = form->HighScoreForm()->Lines();
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[0], "        TOP 10 HIGH SCORES");
+  EXPECT_EQ(lines[1], "  # Score Name");
+  EXPECT_EQ(lines[2], " 01 00025 Name 10");
+  EXPECT_EQ(lines[11], " 10 00002 Name 1");
+}
+
+TEST_F(TrellimarWindowCommandsTest, TheFinderMarksTheCardOfTheRowClickedForOneTick) {
+  StartWindow();
+  const double row = form->FinderRowHeight();
+  const QPoint eighthRight(40, static_cast<int>(7.5 * row));
+  EXPECT_EQ(form->FinderCardAt(eighthRight), CardIndex(2, 8));
+  EXPECT_EQ(form->FinderCardAt(QPoint(10, static_cast<int>(13.5 * row))), CardIndex(1, 1));
+  EXPECT_EQ(form->FinderCardAt(QPoint(10, static_cast<int>(26.5 * row))), kNoCard);
+  // Before the first deal no card stands anywhere.
+  QTest::mouseClick(form->piclist, Qt::LeftButton, {}, eighthRight);
+  EXPECT_FALSE(form->Block->isVisible());
+
+  QTest::mouseClick(form->Label3, Qt::LeftButton);
+  QTest::mouseClick(form->piclist, Qt::LeftButton, {}, eighthRight);
+  const int p = form->grid().PosOfCard[CardIndex(2, 8)];
+  EXPECT_TRUE(form->Block->isVisible());
+  EXPECT_EQ(form->Block->pos(), form->Cardy[CardIndex(2, 8)]->pos());
+  EXPECT_EQ(form->Block->pos().x(), platform::TwipsToPixels(form->grid().PosLeft[p]));
+  EXPECT_TRUE(form->Timer1->isActive());
+  EXPECT_EQ(form->CurrentActivity(), Activity::Marking);
+  form->Timer1_Timer();
+  EXPECT_FALSE(form->Block->isVisible());
+  EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
+}
+
+TEST_F(TrellimarWindowCommandsTest, HelpShowsTheProgramsOwnPageAndAboutAsksNothingElse) {
+  StartWindow();
+  QTest::mouseClick(form->cmdHelp, Qt::LeftButton);
+  ASSERT_NE(form->HelpForm(), nullptr);
+  EXPECT_EQ(form->HelpForm()->Tag().toStdString(), PathOf("trellimar.htm"));
+  EXPECT_NE(ReadFile("trellimar.htm").find("<title>Trellimar</title>"), std::string::npos);
+
+  dialogs->Then(platform::vbOK, {}, "AboutForm");
+  QTest::mouseClick(form->cmdAbout, Qt::LeftButton);
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_NE(dialogs->asked[0].prompt.find("Trellimar"), std::string::npos);
+  EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
+}
+
+TEST_F(TrellimarWindowCommandsTest, TheApplyTriggerRedrawsTheFacesInTheNewStyle) {
+  StartWindow();
+  const QImage before = form->Cardy[0]->Face().toImage();
+  form->State().settings.CardStyle = 3;
+  form->Command2->click();
+  EXPECT_NE(form->Cardy[0]->Face().toImage(), before);
+}
+
+}  // namespace
+}  // namespace trellimar::testing

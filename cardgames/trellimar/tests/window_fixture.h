@@ -1,0 +1,81 @@
+#pragma once
+
+// The main window in a fresh program folder holding a configuration file and a scores file, shown
+// offscreen, its end counted instead of ending the test. Layouts are pinned with the grid
+// fixture's notation.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+
+#include "common/testing/program_folder_test.h"
+#include "model/config_file.h"
+#include "model/high_scores.h"
+#include "tests/model_fixture.h"
+#include "ui/card_surface.h"
+#include "ui/form1.h"
+
+namespace trellimar::testing {
+
+class TrellimarWindowTest : public common::testing::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    ctx->ProductName = "Trellimar";
+    ctx->random.Seed(7);
+    ctx->random.SetClock([] { return 43210.5; });
+    WriteFile(kCfgFileName, FormatCfgFile(CfgSettings{}, FixedTime()));
+    WriteFile(kHighScoreFileName, FormatHighScores(DefaultHighScores()));
+  }
+  void TearDown() override {
+    form.reset();
+    ProgramFolderTest::TearDown();
+  }
+
+  void StartWindow() {
+    form = std::make_unique<Form1>(*ctx);
+    form->SetQuitHandler([this] { ++quits; });
+    form->show();
+  }
+
+  // The window showing a pinned layout after its first deal, with a full budget.
+  void ShowLayout(const std::string& layout) {
+    form->grid() = LaidOut(layout);
+    form->ShowAllCards();
+    form->Label3->hide();
+    form->Label2->setText(QString::number(kMoveBudget));
+  }
+
+  CardSurface* CardAt(int p) { return form->Cardy[form->grid().CardAtPos[p]]; }
+
+  // Presses the card at from, carries it by whole pixels onto the place to and releases it there.
+  void DragByMouse(int from, int to) {
+    const Grid& g = form->grid();
+    CardSurface* card = CardAt(from);
+    const QPoint grip(35, 48);
+    const QPoint delta((g.PosLeft[to] - g.PosLeft[from]) / 15, (g.PosTop[to] - g.PosTop[from]) / 15);
+    QTest::mousePress(card, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(card, grip + delta);
+    QTest::mouseRelease(card, Qt::LeftButton, {}, grip);
+  }
+
+  // Ends every hint flash still waiting; the number of flashes shown.
+  int TickOutFlashes() {
+    int flashes = 0;
+    while (form->FlashingBlank() != kNoCard && flashes < kPositionCount) {
+      ++flashes;
+      form->Timer1_Timer();
+    }
+    return flashes;
+  }
+
+  std::unique_ptr<Form1> form;
+  int quits = 0;
+};
+
+}  // namespace trellimar::testing

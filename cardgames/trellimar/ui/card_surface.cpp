@@ -1,0 +1,83 @@
+#include "ui/card_surface.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+#include "platform/core/units.h"
+#include "platform/qt_color.h"
+#include "platform/widgets.h"
+
+namespace trellimar {
+
+CardSurface::CardSurface(int index, QWidget* parent) : QWidget(parent), index_(index) { hide(); }
+
+void CardSurface::Place() {
+  using platform::TwipsToPixels;
+  const int x0 = TwipsToPixels(left_);
+  const int y0 = TwipsToPixels(top_);
+  setGeometry(x0, y0, std::max(1, TwipsToPixels(left_ + width_) - x0), std::max(1, TwipsToPixels(top_ + height_) - y0));
+}
+
+void CardSurface::Move(int left, int top) {
+  left_ = left;
+  top_ = top;
+  Place();
+}
+
+void CardSurface::SetSize(int width, int height) {
+  width_ = width;
+  height_ = height;
+  Place();
+}
+
+void CardSurface::SetFace(const QPixmap& face) {
+  face_ = face;
+  update();
+}
+
+void CardSurface::SetBackColor(platform::Color colour) {
+  back_color_ = colour;
+  update();
+}
+
+void CardSurface::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (!face_.isNull()) {
+    painter.drawPixmap(0, 0, face_);
+    return;
+  }
+  const QRect r = rect();
+  painter.fillRect(r, platform::ToQColor(back_color_));
+  // The sunken single border of a blank: dark along the top and left, light along the bottom and
+  // right.
+  painter.setPen(QColor(96, 96, 96));
+  painter.drawLine(r.topLeft(), r.topRight());
+  painter.drawLine(r.topLeft(), r.bottomLeft());
+  painter.setPen(QColor(255, 255, 255));
+  painter.drawLine(r.bottomLeft(), r.bottomRight());
+  painter.drawLine(r.topRight(), r.bottomRight());
+}
+
+void CardSurface::mousePressEvent(QMouseEvent* event) {
+  emit MouseDown(index_, platform::MouseButtonBits(event->button()), platform::ShiftBits(event->modifiers()),
+                 event->globalPosition().toPoint());
+}
+
+void CardSurface::mouseMoveEvent(QMouseEvent* event) {
+  emit MouseMove(index_, platform::MouseButtonBits(event->buttons()), platform::ShiftBits(event->modifiers()),
+                 event->globalPosition().toPoint());
+}
+
+void CardSurface::mouseReleaseEvent(QMouseEvent* event) {
+  const QPointF at = event->position() * platform::kTwipsPerPixel;
+  emit MouseUp(index_, platform::MouseButtonBits(event->button()), platform::ShiftBits(event->modifiers()),
+               static_cast<int>(platform::RoundEven(at.x())), static_cast<int>(platform::RoundEven(at.y())));
+}
+
+void CardSurface::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) emit DblClick(index_);
+}
+
+}  // namespace trellimar

@@ -1,0 +1,288 @@
+// The main window: construction, start-up, colours, the card surfaces and their layout.
+
+#include "ui/form1.h"
+
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "cardfaces/symbol_font.h"
+#include "cardfaces/trellimar_face.h"
+#include "colorscheme/scheme_fallback.h"
+#include "common/box_control.h"
+#include "common/module1.h"
+#include "platform/core/units.h"
+#include "platform/widgets.h"
+#include "ui/card_surface.h"
+#include "ui/form2.h"
+
+namespace trellimar {
+
+using platform::TwipsToPixels;
+
+namespace {
+
+void PaintBackground(QWidget* widget, platform::Color colour) {
+  platform::SetColorRole(widget, QPalette::Window, colour);
+  widget->setAutoFillBackground(true);
+}
+
+constexpr int TableWidth() { return 2 * Form1::kTableMargin + kColumns * cardfaces::kCardWidth + (kColumns - 1) * kCardGap; }
+constexpr int TableHeight() { return 2 * Form1::kTableMargin + kRows * cardfaces::kCardHeight + (kRows - 1) * kCardGap; }
+
+// The finder marker: a card-sized frame that stands out on any face.
+class MarkerSurface : public QWidget {
+ public:
+  explicit MarkerSurface(QWidget* parent) : QWidget(parent) { hide(); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(255, 200, 0, 110));
+    painter.setPen(QPen(QColor(200, 0, 0), 4));
+    painter.drawRect(rect().adjusted(2, 2, -2, -2));
+  }
+};
+
+}  // namespace
+
+Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
+    : QWidget(parent), MsgForm(ctx, this), state_(ctx), faces_(cardfaces::MakeTrellimarFaces()) {
+  setWindowTitle(QString::fromStdString(ctx.ProductName));
+  quit_ = [] { QCoreApplication::exit(0); };
+  CreateControls();
+  Form_Load();
+}
+
+Form1::~Form1() { SetMousePointer(kDefaultPointer); }
+
+void Form1::CreateControls() {
+  const int panelLeft = TableWidth() + kTableMargin;
+  setFixedSize(TwipsToPixels(panelLeft + kPanelWidth + kTableMargin), TwipsToPixels(TableHeight()));
+
+  Picture2 = new QWidget(this);
+  Picture2->setObjectName("Picture2");
+  platform::PlaceInTwips(Picture2, 0, 0, TableWidth(), TableHeight());
+
+  Spacer = new CardSurface(-1, Picture2);
+  Spacer->setObjectName("Spacer");
+  Spacer->SetSize(cardfaces::kCardWidth, cardfaces::kCardHeight);
+  Block = new MarkerSurface(Picture2);
+  Block->setObjectName("Block");
+  platform::PlaceInTwips(Block, 0, 0, cardfaces::kCardWidth, cardfaces::kCardHeight);
+
+  // Cardy(0) is the design's template; CreateCards makes the others after it.
+  Cardy[0] = new CardSurface(0, Picture2);
+  Cardy[0]->Move(kTableMargin, kTableMargin);
+  Cardy[0]->SetSize(cardfaces::kCardWidth, cardfaces::kCardHeight);
+
+  Label3 = new QLabel(Picture2);
+  Label3->setObjectName("Label3");
+  Label3->setAlignment(Qt::AlignCenter);
+  Label3->setTextFormat(Qt::PlainText);
+  QFont prompt(QStringLiteral("Arial"));
+  prompt.setPixelSize(platform::PointsToPixels(20));
+  prompt.setBold(true);
+  Label3->setFont(prompt);
+  Label3->setCursor(Qt::PointingHandCursor);
+  platform::PlaceInTwips(Label3, TableWidth() / 2 - 2400, TableHeight() / 2 - 900, 4800, 1800);
+  Label3->installEventFilter(this);
+
+  CreateButtons();
+
+  int top = kTableMargin + 9 * (kButtonHeight + kButtonGap);
+  Frame1 = new QGroupBox(this);
+  Frame1->setObjectName("Frame1");
+  platform::PlaceInTwips(Frame1, panelLeft, top, kPanelWidth, 900);
+  Label1 = new QLabel(QStringLiteral("Moves left"), Frame1);
+  Label1->setAlignment(Qt::AlignCenter);
+  platform::PlaceInTwips(Label1, 60, 90, kPanelWidth - 120, 300);
+  Label2 = new QLabel(Frame1);
+  Label2->setObjectName("Label2");
+  Label2->setAlignment(Qt::AlignCenter);
+  QFont moves(QStringLiteral("Arial"));
+  moves.setPixelSize(platform::PointsToPixels(14));
+  moves.setBold(true);
+  Label2->setFont(moves);
+  platform::PlaceInTwips(Label2, 60, 420, kPanelWidth - 120, 420);
+
+  top += 900 + kButtonGap;
+  Frame3 = new QGroupBox(QStringLiteral("Where is"), this);
+  Frame3->setObjectName("Frame3");
+  platform::PlaceInTwips(Frame3, panelLeft, top, kPanelWidth, TableHeight() - top - kTableMargin);
+  piclist = new QLabel(Frame3);
+  piclist->setObjectName("piclist");
+  platform::PlaceInTwips(piclist, 120, 300, kPanelWidth - 240, TableHeight() - top - kTableMargin - 360);
+  piclist->setCursor(Qt::PointingHandCursor);
+  piclist->installEventFilter(this);
+
+  Timer1 = new QTimer(this);
+  Timer1->setInterval(kTimer1Interval);
+  connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+}
+
+void Form1::CreateButtons() {
+  using Handler = void (Form1::*)(int, int, float, float);
+  int top = kTableMargin;
+  const int left = TableWidth() + kTableMargin;
+  const auto make = [this, &top, left](const char* name, const char* caption, Handler handler) {
+    auto* b = new common::BoxControl(this);
+    b->setObjectName(name);
+    b->SetFont(QFont(QStringLiteral("Arial")));
+    b->SetForeColor(platform::QBColor(0));
+    b->SetCaption(QString::fromLatin1(caption));
+    platform::PlaceInTwips(b, left, top, kPanelWidth, kButtonHeight);
+    top += kButtonHeight + kButtonGap;
+    connect(b, &common::BoxControl::MouseUp, this, handler);
+    return b;
+  };
+  DealAgain = make("DealAgain", "New Game", &Form1::DealAgain_MouseUp);
+  ResetCards = make("ResetCards", "Reset", &Form1::ResetCards_MouseUp);
+  cmdUndo = make("cmdUndo", "Undo", &Form1::cmdUndo_MouseUp);
+  cmdShowscore = make("cmdShowscore", "Scores", &Form1::cmdShowscore_MouseUp);
+  cmdOptions = make("cmdOptions", "Options", &Form1::cmdOptions_MouseUp);
+  PrintCards = make("PrintCards", "Print Cards", &Form1::PrintCards_MouseUp);
+  cmdHelp = make("cmdHelp", "Help", &Form1::cmdHelp_MouseUp);
+  cmdAbout = make("cmdAbout", "About", &Form1::cmdAbout_MouseUp);
+  cmdExit = make("cmdExit", "Exit", &Form1::cmdExit_MouseUp);
+
+  Command2 = new QPushButton(QStringLiteral("Command2"), this);
+  Command2->setObjectName("Command2");
+  Command2->hide();
+  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+}
+
+// --- Start-up -------------------------------------------------------------------------------------
+
+void Form1::Form_Load() {
+  common::ProgramContext& ctx = state_.ctx;
+  ctx.TrueValue = 1;
+  ctx.FalseValue = 0;
+  ctx.SoundOn = 0;
+  Label3->setText(QStringLiteral("\nWelcome to Trellimar\nClick here to start"));
+
+  Grid& g = state_.grid;
+  g.CardWidth = cardfaces::kCardWidth;
+  g.CardHeight = cardfaces::kCardHeight;
+  g.OriginLeft = Cardy[0]->Left();
+  g.OriginTop = Cardy[0]->Top();
+  if (!ctx.AppPath.empty() && ctx.AppPath.back() != '/') ctx.AppPath += '/';
+
+  MsgForm.SetBackColor(platform::QBColor(10));
+  MsgForm.SetFillColor(platform::QBColor(2));
+  MsgForm.SetFontSize(9);
+  MsgForm.SetFontName("Arial");
+  MsgForm.SetFontBold(false);
+  MsgForm.SetForeColor(platform::QBColor(15));
+  MsgForm.SetCaption(QString::fromStdString(ctx.ProductName));
+
+  // The suit signs are characters of "Symbol"; without it they would show as other letters.
+  const cardfaces::SymbolFontCheck symbol = cardfaces::CheckSymbolFont();
+  if (!symbol.Resolved) {
+    Ask("The font \"Symbol\" is not installed (it resolved to \"" + symbol.Family.toStdString() +
+            "\"): the suit signs may show as other characters",
+        "vbok+vbexclamation");
+  }
+
+  ReadcfgFile();
+  LoadColorScheme(state_.settings.SchemeName);
+  ApplyColors();
+
+  if (!common::FileExists(ctx.PathOf(kHighScoreFileName))) {
+    Ask("Scores file not found, a new one will be created", "vbcritical");
+    state_.HighScores = DefaultHighScores();
+    WriteScoresFile();
+  } else {
+    ReadScoresFile();
+  }
+
+  // A picture that cannot be loaded leaves the built-in one in the holder.
+  state_.Picture1 = cardfaces::trellimar::DefaultCardPicture();
+  if (state_.settings.PictureOn == ctx.TrueValue) {
+    QImage picture;
+    if (picture.load(QString::fromStdString(state_.settings.CardPicturePath))) state_.Picture1 = picture;
+  }
+  state_.settings.CornerRadius = cardfaces::ComputeCornerRadius(state_.settings.RoundedOn, g.CardWidth);
+
+  CreateCards();
+
+  Label2->setText(QString::number(g.MovesLeft));
+  Spacer->hide();
+  // The deal writes the file again and reports a failure then; before it, the file only names the
+  // cards in order and nothing reads it.
+  g.WriteBackupFile();
+  Label3->show();
+  Label3->raise();
+}
+
+void Form1::LoadColorScheme(const std::string& key) {
+  common::ProgramContext& ctx = state_.ctx;
+  const colorscheme::ShownScheme shown = colorscheme::LoadSchemeOrDefault(colorscheme::SchemeStore(ctx.AppPath), key);
+  if (!shown.message.empty()) Ask(shown.message, "vbcritical");
+  state_.settings.SchemeName = shown.key;
+  ctx.SchemeColors = shown.colors;
+}
+
+void Form1::ApplyColors() {
+  common::ProgramContext& ctx = state_.ctx;
+  ctx.SchemePanelIndex = 4;
+  const platform::Color background = ctx.SchemeColors[2];
+  const platform::Color panel = ctx.SchemeColors[static_cast<std::size_t>(ctx.SchemePanelIndex)];
+  PaintBackground(this, background);
+  for (common::BoxControl* b : {cmdAbout, cmdExit, cmdHelp, cmdOptions, cmdShowscore, cmdUndo, DealAgain, ResetCards,
+                                PrintCards}) {
+    b->SetBackColor(panel);
+  }
+  for (QWidget* w : {static_cast<QWidget*>(Frame1), static_cast<QWidget*>(Frame3), static_cast<QWidget*>(Label1),
+                     static_cast<QWidget*>(Label2), piclist, Picture2}) {
+    PaintBackground(w, background);
+  }
+  for (int c = kFirstBlank; c < kControls; ++c) {
+    if (Cardy[c]) Cardy[c]->SetBackColor(background);
+  }
+  Spacer->SetBackColor(background);
+  PaintBackground(Label3, background);
+  platform::SetColorRole(Label3, QPalette::WindowText, panel);
+  if (!colorscheme::IsDefaultSchemeName(state_.settings.SchemeName)) common::SetMenuColor(this, ctx.SchemeColors[3]);
+  MsgForm.SetBackColor(background);
+  MsgForm.SetFillColor(panel);
+  MsgForm.SetForeColor(state_.DarkColor);
+}
+
+void Form1::CreateCards() {
+  for (int c = 1; c < kControls; ++c) {
+    if (!Cardy[c]) Cardy[c] = new CardSurface(c, Picture2);
+  }
+  for (CardSurface* card : Cardy) {
+    card->SetSize(state_.grid.CardWidth, state_.grid.CardHeight);
+    connect(card, &CardSurface::MouseDown, this, &Form1::Cardy_MouseDown, Qt::UniqueConnection);
+    connect(card, &CardSurface::MouseMove, this, &Form1::Cardy_MouseMove, Qt::UniqueConnection);
+    connect(card, &CardSurface::MouseUp, this, &Form1::Cardy_MouseUp, Qt::UniqueConnection);
+    connect(card, &CardSurface::DblClick, this, &Form1::Cardy_DblClick, Qt::UniqueConnection);
+  }
+  DrawCards();
+  const platform::Color table = state_.ctx.SchemeColors[2];
+  for (int c = kFirstBlank; c < kControls; ++c) Cardy[c]->SetBackColor(table);
+  Spacer->SetBackColor(table);
+  DrawFinder();
+}
+
+void Form1::DrawCards() {
+  faces_.Refresh(state_.CardSettings());
+  for (int c = 0; c < kCards; ++c) Cardy[c]->SetFace(faces_.Face(c));
+}
+
+void Form1::ShowAllCards() {
+  const Grid& g = state_.grid;
+  for (int c = 0; c < kControls; ++c) {
+    Cardy[c]->Move(g.Cards[c].Left, g.Cards[c].Top);
+    Cardy[c]->setVisible(g.Cards[c].Visible);
+  }
+  Spacer->Move(g.Spacer.Left, g.Spacer.Top);
+  Spacer->setVisible(g.Spacer.Visible);
+}
+
+}  // namespace trellimar

@@ -1,0 +1,186 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+#include <array>
+#include <deque>
+#include <functional>
+#include <string>
+
+#include "cardfaces/face_cache.h"
+#include "common/msg_form.h"
+#include "model/grid.h"
+#include "ui/trellimar_state.h"
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace common {
+class AboutForm;
+class BoxControl;
+class Form4;
+}  // namespace common
+
+namespace trellimar {
+
+class CardSurface;
+class Form2;
+
+// What the main window is doing now. Table input and the commands are taken only while Idle; a
+// drag takes only its own moves and its release. Playing covers the steps of a command, the hint
+// flashes among them and the messages they show; Marking the finder's half second; Asking a
+// question or a modal window of the main window's own.
+enum class Activity { Idle, Dragging, Playing, Marking, Asking };
+
+// The main window of the suit-run solitaire: the table Picture2 with the 52 cards and 13 blanks
+// (Cardy), the command buttons, the moves left (Label2), the start prompt (Label3) and the card
+// finder legend (piclist). It shows the Grid and turns mouse events into calls on it; every command
+// comes back as an Outcome whose steps the window plays in order.
+class Form1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Layout, in twips of the client area.
+  static constexpr int kTableMargin = 60;
+  static constexpr int kPanelWidth = 1500;
+  static constexpr int kButtonHeight = 330;
+  static constexpr int kButtonGap = 45;
+  // Timer1: the hint flash and the finder marker.
+  static constexpr int kTimer1Interval = 500;
+  // The finder legend's columns and font.
+  static constexpr int kFinderLeft = 36;
+  static constexpr int kFinderRight = 500;
+  static constexpr double kFinderPoints = 9.0;
+
+  static constexpr int kDefaultPointer = 0;
+  static constexpr int kHourglassPointer = 13;
+
+  // ctx must hold AppPath and ProductName already; it outlives the window. The window runs
+  // Form_Load before it returns.
+  explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  TrellimarState& State() { return state_; }
+  Grid& grid() { return state_.grid; }
+  Activity CurrentActivity() const { return activity_; }
+
+  // --- Controls ---------------------------------------------------------------------------------
+  QWidget* Picture2 = nullptr;
+  std::array<CardSurface*, kControls> Cardy{};
+  CardSurface* Spacer = nullptr;
+  // The finder marker, Block(0).
+  QWidget* Block = nullptr;
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLabel* Label3 = nullptr;
+  QGroupBox* Frame1 = nullptr;
+  QGroupBox* Frame3 = nullptr;
+  QWidget* piclist = nullptr;
+  QTimer* Timer1 = nullptr;
+  common::BoxControl* DealAgain = nullptr;
+  common::BoxControl* ResetCards = nullptr;
+  common::BoxControl* cmdUndo = nullptr;
+  common::BoxControl* cmdShowscore = nullptr;
+  common::BoxControl* cmdOptions = nullptr;
+  common::BoxControl* PrintCards = nullptr;
+  common::BoxControl* cmdHelp = nullptr;
+  common::BoxControl* cmdAbout = nullptr;
+  common::BoxControl* cmdExit = nullptr;
+  // The hidden trigger that applies new settings.
+  QPushButton* Command2 = nullptr;
+  common::MessageBox MsgForm;
+  Form2* HighScoreForm() { return form2_; }
+  common::Form4* HelpForm() { return help_; }
+
+  // --- Start-up and faces (form1.cpp) ------------------------------------------------------------
+  void Form_Load();
+  void ApplyColors();
+  void CreateCards();
+  // Draws the 52 faces from the current settings (only when they changed since the last drawing).
+  void DrawCards();
+  // Shows every card and blank as the grid says.
+  void ShowAllCards();
+  void LoadColorScheme(const std::string& key);
+
+  // --- Play (form1_play.cpp) -----------------------------------------------------------------------
+  // Button: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 ctrl, 4 alt; global: the cursor on the
+  // screen in pixels; X, Y: the release point within the card in twips.
+  void Cardy_MouseDown(int Index, int Button, int Shift, QPoint global);
+  void Cardy_MouseMove(int Index, int Button, int Shift, QPoint global);
+  void Cardy_MouseUp(int Index, int Button, int Shift, int X, int Y);
+  void Cardy_DblClick(int Index);
+  void cmdUndo_MouseUp(int Button, int Shift, float X, float Y);
+  void DealAgain_MouseUp(int Button, int Shift, float X, float Y);
+  void ResetCards_MouseUp(int Button, int Shift, float X, float Y);
+  void Label3_Click();
+  // Ends the hint flash or the finder marker that waits for it.
+  void Timer1_Timer();
+  // Plays the steps of a command; a hint flash pauses them until Timer1 ticks.
+  void PlayOutcome(const Outcome& outcome);
+  // The blank that a hint flash shows now, or kNoCard.
+  int FlashingBlank() const { return flashing_; }
+
+  // --- Commands, scores, finder and configuration (form1_commands.cpp) ----------------------------
+  void cmdShowscore_MouseUp(int Button, int Shift, float X, float Y);
+  void cmdAbout_MouseUp(int Button, int Shift, float X, float Y);
+  void cmdHelp_MouseUp(int Button, int Shift, float X, float Y);
+  void cmdOptions_MouseUp(int Button, int Shift, float X, float Y);
+  void PrintCards_MouseUp(int Button, int Shift, float X, float Y);
+  void cmdExit_MouseUp(int Button, int Shift, float X, float Y);
+  void Command2_Click();
+  // Reads the scores file into HighScores and LowestHighScore.
+  void ReadScoresFile();
+  // Writes HighScores; a failure is reported.
+  bool WriteScoresFile();
+  // Offers an entry for score when it beats the lowest score of the table.
+  void CheckHighScore(int score);
+  void ReadcfgFile();
+  bool SavecfgFile();
+  void DrawFinder();
+  // Row and column of a press on the legend (pixels) give the card index, or kNoCard below the
+  // last row.
+  int FinderCardAt(QPoint pixels) const;
+  // The height of one row of the legend, in pixels.
+  double FinderRowHeight() const;
+  void piclist_MouseDown(int Button, int Shift, QPoint pixels);
+  std::string CfgPath() const;
+  std::string HelpPath() const;
+  std::string AboutText() const;
+
+  // What ends the program once the windows are closed; by default the event loop's exit. Tests
+  // record it instead.
+  void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
+  int MsgboxA(const std::string& prompt, const std::string& typ);
+  void SetMousePointer(int pointer);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateButtons();
+  void PlaySteps();
+  // A question in the message box, with the window marked as asking while it is open.
+  int Ask(const std::string& prompt, const std::string& typ);
+  void EndProgram();
+  void DoEvents();
+
+  TrellimarState state_;
+  Activity activity_ = Activity::Idle;
+  std::deque<Step> pending_;
+  int flashing_ = kNoCard;
+  platform::Color flashColour_ = 0;
+  QPoint LastCursor;
+  cardfaces::FaceCache<cardfaces::TrellimarCardSettings> faces_;
+  Form2* form2_ = nullptr;
+  common::Form4* help_ = nullptr;
+  common::AboutForm* about_ = nullptr;
+  std::function<void()> quit_;
+  bool ending_ = false;
+};
+
+}  // namespace trellimar

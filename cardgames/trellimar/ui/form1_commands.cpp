@@ -1,0 +1,293 @@
+// The main window's commands: scores and the high-score offer, about, help, options and the apply
+// trigger, exit and the close box, the card finder and the configuration file.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+#include "cardfaces/symbol_font.h"
+#include "cardfaces/trellimar_face.h"
+#include "common/about_form.h"
+#include "common/help_form.h"
+#include "common/module1.h"
+#include "platform/core/units.h"
+#include "platform/dialogs.h"
+#include "platform/program_folder.h"
+#include "platform/qt_color.h"
+#include "platform/widgets.h"
+#include "ui/card_surface.h"
+#include "ui/form1.h"
+#include "ui/form2.h"
+
+namespace trellimar {
+
+namespace {
+
+constexpr char kReleaseDate[] = "December 2026";
+
+QFont FinderFont() {
+  QFont font = cardfaces::SymbolFont();
+  font.setPixelSize(platform::PointsToPixels(Form1::kFinderPoints));
+  return font;
+}
+
+}  // namespace
+
+int Form1::MsgboxA(const std::string& prompt, const std::string& typ) { return MsgForm.MsgboxA(prompt, typ); }
+
+int Form1::Ask(const std::string& prompt, const std::string& typ) {
+  const Activity before = activity_;
+  activity_ = Activity::Asking;
+  const int answer = MsgboxA(prompt, typ);
+  DoEvents();
+  activity_ = before;
+  return answer;
+}
+
+void Form1::DoEvents() { QCoreApplication::processEvents(); }
+
+void Form1::SetMousePointer(int pointer) {
+  if (pointer == kHourglassPointer) {
+    QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    return;
+  }
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
+
+// --- High scores ----------------------------------------------------------------------------------
+
+void Form1::ReadScoresFile() {
+  const HighScoreRead read = ReadHighScores(state_.ctx.PathOf(kHighScoreFileName));
+  state_.HighScores = read.table;
+  state_.LowestHighScore = LowestScore(read.table);
+}
+
+bool Form1::WriteScoresFile() {
+  const std::string path = state_.ctx.PathOf(kHighScoreFileName);
+  const platform::FileWriteResult written = WriteHighScores(path, state_.HighScores);
+  if (written.ok) return true;
+  Ask("Scores file:\r\n" + path + "\r\ncould not be written: " + written.error, "vbok+vbcritical");
+  return false;
+}
+
+void Form1::CheckHighScore(int score) {
+  if (state_.LowestHighScore >= score) return;
+  ReadScoresFile();
+  if (!form2_) form2_ = new Form2(state_.ctx, this);
+  form2_->SetTable(state_.HighScores, state_.DarkColor, state_.LightTextColor);
+  const platform::Answer answer = form2_->ShowTopScores(score, platform::UserName());
+  if (answer.button == platform::vbOK) state_.HighScores = WithEntry(state_.HighScores, ScoreEntry(score, answer.text));
+  DoEvents();
+  WriteScoresFile();
+  // The table as it now stands decides the next offer, so a second good win is offered too.
+  state_.LowestHighScore = LowestScore(state_.HighScores);
+}
+
+void Form1::cmdShowscore_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  ReadScoresFile();
+  if (!form2_) form2_ = new Form2(state_.ctx, this);
+  form2_->SetTable(state_.HighScores, state_.DarkColor, state_.LightTextColor);
+  activity_ = Activity::Asking;
+  form2_->ShowTopScores();
+  activity_ = Activity::Idle;
+  DoEvents();
+}
+
+// --- About, help, options, printing ---------------------------------------------------------------
+
+std::string Form1::AboutText() const {
+  const std::string& product = state_.ctx.ProductName;
+  return product + " - " + kReleaseDate +
+         "\n\n"
+         "A solitaire of suit runs: 52 cards and 11 empty places on a grid of 9 by 7, read as one line "
+         "that wraps from row to row.\n"
+         "Drag a card into an empty place beside the card of its suit one rank above or below it; an Ace "
+         "may follow any King. Double-click the end of a run to shift the whole run into the empty place "
+         "beside it. Shift-click a card to see where it may go.\n"
+         "Form four unbroken runs, one per suit, within 100 moves; the moves left are your score.\n\n"
+         "Free to use and to pass on unchanged. " +
+         product + " comes without any warranty; you use it at your own risk.";
+}
+
+void Form1::cmdAbout_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  if (!about_) about_ = new common::AboutForm(state_.ctx, QString::fromStdString(AboutText()), QPixmap(), this);
+  activity_ = Activity::Asking;
+  about_->ShowModal();
+  activity_ = Activity::Idle;
+  DoEvents();
+}
+
+std::string Form1::HelpPath() const { return state_.ctx.AppPath + "trellimar.htm"; }
+
+void Form1::cmdHelp_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  if (!help_) help_ = new common::Form4(state_.ctx, this);
+  help_->SetTag(QString::fromStdString(HelpPath()));
+  help_->Show();
+  DoEvents();
+}
+
+void Form1::cmdOptions_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  // Before the first deal the options are not offered; the options window itself is still to come.
+  if (activity_ != Activity::Idle || !state_.grid.Dealt) return;
+}
+
+void Form1::PrintCards_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  // Printing the deck is still to come.
+}
+
+void Form1::Command2_Click() {
+  if (activity_ != Activity::Idle) return;
+  common::LockUpdate(state_.ctx, this, true);
+  LoadColorScheme(state_.settings.SchemeName);
+  ApplyColors();
+  DrawCards();
+  const platform::Color table = state_.ctx.SchemeColors[2];
+  for (int c = kFirstBlank; c < kControls; ++c) Cardy[c]->SetBackColor(table);
+  Spacer->SetBackColor(table);
+  DrawFinder();
+  common::LockUpdate(state_.ctx, this, false);
+}
+
+// --- Exit and the close box -----------------------------------------------------------------------
+
+void Form1::cmdExit_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  if (Ask("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
+  if (state_.grid.CheckWin() == kWon) CheckHighScore(state_.grid.MovesLeft);
+  // A file that cannot be written is reported; the program ends all the same.
+  SavecfgFile();
+  EndProgram();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  EndProgram();
+  event->accept();
+}
+
+void Form1::EndProgram() {
+  if (ending_) return;
+  ending_ = true;
+  Timer1->stop();
+  if (help_) help_->close();
+  if (about_) about_->hide();
+  if (form2_) form2_->hide();
+  if (MsgForm.Created()) MsgForm.Form().hide();
+  hide();
+  if (quit_) quit_();
+}
+
+// --- The card finder ------------------------------------------------------------------------------
+
+void Form1::DrawFinder() {
+  const QFont font = FinderFont();
+  const double row = FinderRowHeight();
+  QPixmap legend(piclist->size());
+  legend.fill(platform::ToQColor(state_.ctx.SchemeColors[2]));
+  QPainter painter(&legend);
+  painter.setFont(font);
+  const CfgSettings& s = state_.settings;
+  struct Column {
+    int glyph;
+    int left;
+    int firstRow;
+    int colour;
+  };
+  // Spades and hearts down the left column, diamonds and clubs down the right, as the card index
+  // runs: a row and a column give the card.
+  const Column columns[] = {{s.SpadeGlyph, kFinderLeft, 0, 0},
+                            {s.DiamondGlyph, kFinderRight, 0, 4},
+                            {s.HeartGlyph, kFinderLeft, kRanks, 4},
+                            {s.ClubGlyph, kFinderRight, kRanks, 0}};
+  for (const Column& column : columns) {
+    painter.setPen(platform::ToQColor(platform::QBColor(column.colour)));
+    const QString sign = cardfaces::SymbolText(column.glyph, font);
+    for (int rank = 1; rank <= kRanks; ++rank) {
+      const double top = (column.firstRow + rank - 1) * row;
+      painter.drawText(QPointF(platform::TwipsToPixels(column.left), top + QFontMetricsF(font).ascent()),
+                       QString::fromStdString(TwoDigits(rank)) + sign);
+    }
+  }
+  painter.end();
+  static_cast<QLabel*>(piclist)->setPixmap(legend);
+}
+
+double Form1::FinderRowHeight() const { return QFontMetricsF(FinderFont()).height(); }
+
+int Form1::FinderCardAt(QPoint pixels) const {
+  const double row = FinderRowHeight();
+  if (pixels.y() < 0 || row <= 0) return kNoCard;
+  const int r = static_cast<int>(pixels.y() / row);
+  if (r >= 2 * kRanks) return kNoCard;
+  return platform::PixelsToTwips(pixels.x()) <= kFinderRight ? r : r + 2 * kRanks;
+}
+
+void Form1::piclist_MouseDown(int /*Button*/, int /*Shift*/, QPoint pixels) {
+  if (activity_ != Activity::Idle) return;
+  const int c = FinderCardAt(pixels);
+  if (!IsPlayingCard(c)) return;
+  const Grid& g = state_.grid;
+  // Before the first deal no card has a place to mark.
+  const int p = g.PosOfCard[c];
+  if (!IsPosition(p)) return;
+  Block->move(platform::TwipsToPixels(g.PosLeft[p]), platform::TwipsToPixels(g.PosTop[p]));
+  Block->show();
+  Block->raise();
+  activity_ = Activity::Marking;
+  Timer1->start();
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == piclist && event->type() == QEvent::MouseButtonPress) {
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    piclist_MouseDown(platform::MouseButtonBits(mouse->button()), platform::ShiftBits(mouse->modifiers()),
+                      mouse->position().toPoint());
+    return true;
+  }
+  if (watched == Label3 && event->type() == QEvent::MouseButtonRelease) {
+    Label3_Click();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// --- The configuration file -----------------------------------------------------------------------
+
+std::string Form1::CfgPath() const { return state_.ctx.PathOf(kCfgFileName); }
+
+void Form1::ReadcfgFile() {
+  const std::string path = CfgPath();
+  const CfgReadResult read = ReadCfgFile(path);
+  if (!read.ok) {
+    Ask(CfgReadFailedMessage(path), "vbcritical+vbok");
+    state_.settings = CfgSettings{};
+    // The notice promised a new file; say plainly when there is none.
+    if (!WriteCfgFile(path, state_.settings).ok) Ask(CfgSaveFailedMessage(path), "vbcritical+vbok");
+    return;
+  }
+  state_.settings = read.settings;
+  CfgSettings& s = state_.settings;
+  if (s.PictureOn == state_.ctx.TrueValue && !common::FileExists(s.CardPicturePath)) {
+    Ask(PictureMissingMessage(s.CardPicturePath), "vbok+vbcritical");
+    s.CardPicturePath.clear();
+    s.PictureOn = state_.ctx.FalseValue;
+  }
+}
+
+bool Form1::SavecfgFile() {
+  const std::string path = CfgPath();
+  if (WriteCfgFile(path, state_.settings).ok) return true;
+  platform::StandardMsgBox(*state_.ctx.dialogs, this, CfgSaveFailedMessage(path), platform::vbOKOnly,
+                           state_.ctx.ProductName);
+  return false;
+}
+
+}  // namespace trellimar

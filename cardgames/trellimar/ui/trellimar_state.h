@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QImage>
+
+#include "cardfaces/card_settings.h"
+#include "common/program_context.h"
+#include "model/config_file.h"
+#include "model/grid.h"
+#include "model/high_scores.h"
+#include "platform/core/color.h"
+
+namespace trellimar {
+
+// The program-wide state of the suit-run solitaire: what the shared components read (in ctx), the
+// grid, the settings the configuration file keeps, the card picture and the high-score table. One
+// per program; the main window holds it, tests build a fresh one with their own context.
+struct TrellimarState {
+  explicit TrellimarState(common::ProgramContext& context) : ctx(context) {}
+
+  common::ProgramContext& ctx;
+  Grid grid;
+  CfgSettings settings;
+  // The picture holder Picture1: faces paint from it, never from the file.
+  QImage Picture1;
+
+  HighScoreTable HighScores{};
+  // The lowest score of the table last read: a win must beat it to be offered an entry.
+  int LowestHighScore = kNoScoresRead;
+
+  platform::Color DarkColor = platform::RGB(28, 28, 28);
+  platform::Color LightTextColor = platform::RGB(250, 250, 250);
+
+  // The card settings the faces are drawn from.
+  cardfaces::TrellimarCardSettings CardSettings() const;
+};
+
+}  // namespace trellimar

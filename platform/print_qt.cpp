@@ -1,0 +1,213 @@
+// The printer on Qt's print support: the default or a chosen printer, else a PDF file.
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+#include <memory>
+
+#include "platform/core/file_names.h"
+#include "platform/printer.h"
+#include "platform/qt_color.h"
+
+namespace platform {
+
+namespace {
+
+// The resolution of a PDF printout: a fine printer's.
+constexpr int kPdfDpi = 600;
+
+QPen InkPen(Color colour, int width) {
+  return QPen(ToQColor(colour), width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+QFont ToQFont(const std::string& name, double pixelHeight, bool bold, bool italic) {
+  QFont font(QString::fromStdString(name));
+  font.setPixelSize(std::max(1, qRound(pixelHeight)));
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+class PainterPrinter : public Printer {
+ protected:
+  using Printer::Printer;
+
+  void StartPage() override { Device()->newPage(); }
+
+  void DrawLine(QPointF from, QPointF to, const Ink& ink) override {
+    Use(ink);
+    painter_.drawLine(from, to);
+  }
+  void DrawRect(const QRectF& rect, const Ink& ink) override {
+    Use(ink);
+    painter_.drawRect(rect);
+  }
+  void DrawRoundRect(const QRectF& rect, QSizeF ellipse, const Ink& ink) override {
+    Use(ink);
+    painter_.drawRoundedRect(rect, ellipse.width() / 2, ellipse.height() / 2);
+  }
+  void DrawEllipse(QPointF centre, double radius, const Ink& ink) override {
+    Use(ink);
+    painter_.drawEllipse(centre, radius, radius);
+  }
+  void DrawPicture(const QImage& picture, const QRectF& target) override {
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter_.drawImage(target, picture);
+  }
+  void DrawText(QPointF at, double degrees, const PrintFont& font, Color colour, const std::string& text) override {
+    const QFont qfont = ToQFont(font.name, font.pixelHeight, font.bold, font.italic);
+    painter_.save();
+    painter_.setFont(qfont);
+    painter_.setPen(ToQColor(colour));
+    painter_.translate(at);
+    // Counter-clockwise on paper, whose y axis points down.
+    painter_.rotate(-degrees);
+    painter_.drawText(QPointF(0, QFontMetricsF(qfont, Device()).ascent()), QString::fromStdString(text));
+    painter_.restore();
+  }
+  double LineHeight(const PrintFont& font) override {
+    return QFontMetricsF(ToQFont(font.name, font.pixelHeight, font.bold, font.italic), Device()).height();
+  }
+
+  virtual QPagedPaintDevice* Device() = 0;
+
+  QPainter painter_;
+
+ private:
+  void Use(const Ink& ink) {
+    painter_.setPen(InkPen(ink.line, ink.width));
+    painter_.setBrush(ink.fill ? QBrush(ToQColor(*ink.fill)) : QBrush(Qt::NoBrush));
+  }
+};
+
+class DevicePrinter final : public PainterPrinter {
+ public:
+  explicit DevicePrinter(const QPrinterInfo& info, std::unique_ptr<QPrinter> printer)
+      : PainterPrinter(info.printerName().toStdString(), printer->resolution(), printer->resolution()),
+        printer_(std::move(printer)) {}
+
+  // A job left without EndDoc is not sent.
+  ~DevicePrinter() override {
+    if (!painter_.isActive()) return;
+    printer_->abort();
+    painter_.end();
+  }
+
+ protected:
+  QPagedPaintDevice* Device() override { return printer_.get(); }
+
+  bool OpenJob(std::string& error) override {
+    if (painter_.begin(printer_.get())) return true;
+    error = "The printer " + DeviceName() + " could not start the print job.";
+    return false;
+  }
+
+  PrintResult FinishJob() override {
+    PrintResult result;
+    result.ok = painter_.end() && printer_->printerState() != QPrinter::Error;
+    if (!result.ok) result.error = "The printer " + DeviceName() + " could not print the job.";
+    return result;
+  }
+
+ private:
+  std::unique_ptr<QPrinter> printer_;
+};
+
+class PdfPrinter final : public PainterPrinter {
+ public:
+  explicit PdfPrinter(std::string path) : PainterPrinter("PDF", kPdfDpi, kPdfDpi), wanted_(std::move(path)) {}
+
+  // A job left without EndDoc leaves no file.
+  ~PdfPrinter() override {
+    if (!file_.isOpen()) return;
+    painter_.end();
+    Discard();
+  }
+
+ protected:
+  QPagedPaintDevice* Device() override { return writer_.get(); }
+
+  bool OpenJob(std::string& error) override {
+    if (!CreateFile(error)) return false;
+    writer_ = std::make_unique<QPdfWriter>(&file_);
+    writer_->setResolution(kPdfDpi);
+    writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    writer_->setTitle(QFileInfo(file_).fileName());
+    if (painter_.begin(writer_.get())) return true;
+    error = "The printout " + file_.fileName().toStdString() + " could not be started.";
+    Discard();
+    return false;
+  }
+
+  PrintResult FinishJob() override {
+    PrintResult result;
+    result.file = file_.fileName().toStdString();
+    const bool painted = painter_.end();
+    writer_.reset();
+    result.ok = painted && file_.error() == QFileDevice::NoError && file_.flush();
+    file_.close();
+    if (!result.ok) {
+      result.error = "The printout " + result.file + " could not be written.";
+      result.file.clear();
+      file_.remove();
+    }
+    return result;
+  }
+
+ private:
+  // Creates the file under the wanted name or its first free numbered variant, never over
+  // another file, also when one appears between the search and the creation.
+  bool CreateFile(std::string& error) {
+    std::optional<std::string> name = wanted_;
+    for (int tries = 0; name && tries < 100; ++tries) {
+      file_.setFileName(QString::fromStdString(*name));
+      if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+      if (!QFileInfo::exists(file_.fileName()) && !QFileInfo(file_.fileName()).isSymLink()) {
+        error = "The printout " + *name + " could not be created: " + file_.errorString().toStdString();
+        return false;
+      }
+      name = NextFreeFileName(*name);
+    }
+    error = "No free file name was found for the printout " + wanted_ + ".";
+    return false;
+  }
+
+  void Discard() {
+    writer_.reset();
+    file_.close();
+    file_.remove();
+  }
+
+  std::string wanted_;
+  QFile file_;
+  std::unique_ptr<QPdfWriter> writer_;
+};
+
+}  // namespace
+
+std::vector<std::string> InstalledPrinters() {
+  std::vector<std::string> names;
+  for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
+  return names;
+}
+
+std::string DefaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
+
+std::unique_ptr<Printer> OpenPdfPrinter(const std::string& pdfPath) { return std::make_unique<PdfPrinter>(pdfPath); }
+
+std::unique_ptr<Printer> OpenPrinter(const std::string& pdfPath, const std::string& printerName) {
+  QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printerName));
+  if (printerName.empty() || info.isNull()) info = QPrinterInfo::defaultPrinter();
+  if (info.isNull()) return OpenPdfPrinter(pdfPath);
+  return std::make_unique<DevicePrinter>(info, std::make_unique<QPrinter>(info, QPrinter::HighResolution));
+}
+
+}  // namespace platform
