@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 
@@ -15,6 +16,8 @@
 #include <cctype>
 
 #include "cardfaces/card_settings.h"
+#include "cardfaces/sabrevin_face.h"
+#include "cardtable/card_finder.h"
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
 #include "common/fn_dialog.h"
@@ -57,6 +60,24 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QWidget(parent), Ms
   Score1 = new common::ScoresBox(ctx, Picture2);
   Score1->resize(TwipsToPixels(common::ScoresBox::kWidthTwips), TwipsToPixels(common::ScoresBox::kHeightTwips));
   connect(Score1, &common::ScoresBox::MouseUp, this, &Form1::Score1_MouseUp);
+
+  for (int k = 0; k < kCards; ++k) {
+    auto* label = new CardLabel(k, Picture2);
+    label->setObjectName(QStringLiteral("Locx%1").arg(k));
+    label->SetGeometryTwips(kLegendWidth * k, kLegendTop, kLegendWidth, kLegendHeight);
+    label->SetBorderStyle(CardLabel::kNoBorder);
+    label->SetFontSize(9);
+    label->show();
+    connect(label, &CardLabel::MouseUp, this, &Form1::Locx_MouseUp);
+    Locx[static_cast<std::size_t>(k)] = label;
+  }
+  QPixmap back(TwipsToPixels(kBlockWidth), TwipsToPixels(kBlockHeight));
+  {
+    QPainter painter(&back);
+    cardfaces::TwipsCanvas canvas(painter, QSizeF(cardfaces::kScreenPixelTwips, cardfaces::kScreenPixelTwips));
+    cardfaces::sabrevin::DrawCardBack(canvas, QSizeF(kBlockWidth, kBlockHeight));
+  }
+  Finder = new cardtable::CardFinder(Picture2, back);
 
   Timer2 = new QTimer(this);
   connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
@@ -277,6 +298,36 @@ void Form1::DrawFaces() {
     Cardy[static_cast<std::size_t>(m)]->SetBackColor(foundation ? panel : background);
   }
   PaintBackground(Spacer, background);
+  PaintLegend();
+}
+
+void Form1::PaintLegend() {
+  for (int k = 0; k < kCards; ++k) {
+    CardLabel* label = Locx[static_cast<std::size_t>(k)];
+    label->SetForeColor(platform::QBColor(15));
+    label->SetBackColor(state_.cfg.SuitColor[static_cast<std::size_t>(k / kValues)]);
+    label->SetCaption(QString::number(k % kValues));
+  }
+}
+
+void Form1::Locx_MouseUp(int Index, int /*Button*/, int /*Shift*/, QPoint /*global*/) {
+  if (!IsCard(Index)) return;
+  const SabrevinTable& t = state_.table;
+  // The cards lying over the found one in its column stay over the marker; on a foundation the
+  // marker lies in front, or the cards above would hide it.
+  std::vector<QWidget*> above;
+  const int pile = t.CardStack[static_cast<std::size_t>(Index)];
+  if (pile >= 0 && pile < kFirstFoundation) {
+    const auto& items = t.Stacks[static_cast<std::size_t>(pile)].Items();
+    bool over = false;
+    for (const std::string& item : items) {
+      const int c = std::stoi(item);
+      if (over) above.push_back(Cardy[static_cast<std::size_t>(c)]);
+      over = over || c == Index;
+    }
+  }
+  const FaceCard* card = Cardy[static_cast<std::size_t>(Index)];
+  Finder->Mark(QRect(card->pos(), QSize(TwipsToPixels(kBlockWidth), TwipsToPixels(kBlockHeight))), above);
 }
 
 void Form1::NewDeal() {

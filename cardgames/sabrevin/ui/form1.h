@@ -5,6 +5,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "cardfaces/face_cache.h"
@@ -12,6 +13,7 @@
 #include "numberdeck/pile_layout.h"
 #include "numberdeck/ui/activity.h"
 #include "numberdeck/ui/step_player.h"
+#include "platform/printer.h"
 #include "ui/sabrevin_state.h"
 
 class QAction;
@@ -27,6 +29,14 @@ class FNDialog;
 class Form4;
 class ScoresBox;
 }  // namespace common
+
+namespace cardtable {
+class CardFinder;
+}  // namespace cardtable
+
+namespace numberdeck {
+class CardLabel;
+}  // namespace numberdeck
 
 namespace sabrevin {
 
@@ -48,6 +58,12 @@ class Form1 : public QWidget, private numberdeck::StepView {
   static constexpr int kButtonWidth = 1300;
   static constexpr int kButtonHeight = 360;
   static constexpr int kSlidePause = 3;
+  // The legend along the bottom of the table, and the finder's card back.
+  static constexpr int kLegendWidth = 255;
+  static constexpr int kLegendHeight = 285;
+  static constexpr int kLegendTop = 9270;
+  static constexpr int kBlockWidth = 1050;
+  static constexpr int kBlockHeight = 1450;
 
   static constexpr int kDefaultPointer = 0;
   static constexpr int kHourglassPointer = 13;
@@ -83,6 +99,10 @@ class Form1 : public QWidget, private numberdeck::StepView {
   QPushButton* Command2 = nullptr;
   common::FNDialog* gf1 = nullptr;
   QTimer* Timer2 = nullptr;  // short waits of a slide
+  // The legend: label k names card k.
+  std::array<numberdeck::CardLabel*, numberdeck::kCards> Locx{};
+  // The card finder: its marker Block and its timer Timer1.
+  cardtable::CardFinder* Finder = nullptr;
   common::MessageBox MsgForm;
   common::Form4* HelpForm() { return help_; }
   common::AboutForm* AboutBox() { return about_; }
@@ -108,6 +128,10 @@ class Form1 : public QWidget, private numberdeck::StepView {
   void NewDeal();
   void Command2_Click();
   void PressApplyTrigger();
+  // Colours and numbers the legend from the suit colours.
+  void PaintLegend();
+  // Any release on legend label Index covers card Index with the card back for half a second.
+  void Locx_MouseUp(int Index, int Button, int Shift, QPoint global);
 
   // --- The hand of the player --------------------------------------------------------------------
   void Cardy_MouseDown(int Index, int Button, int Shift, QPoint global);
@@ -148,6 +172,10 @@ class Form1 : public QWidget, private numberdeck::StepView {
   void ShowAllLabels();
 
   void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
+  // Where Print Cards prints; by default the default printer, else a PDF file in the program
+  // folder. Tests record instead.
+  using PrinterFactory = std::function<std::shared_ptr<platform::Printer>()>;
+  void SetPrinterFactory(PrinterFactory factory) { printerFactory_ = std::move(factory); }
   // Tests replace the real wait: pump runs instead of the event loop while Timer2 is on, and must
   // end the wait by calling Timer2_Timer.
   void SetWaitPump(std::function<void()> pump) { waitPump_ = std::move(pump); }
@@ -186,6 +214,7 @@ class Form1 : public QWidget, private numberdeck::StepView {
   QPoint LastCursor;
   std::function<void()> waitPump_;
   std::function<void()> quit_;
+  PrinterFactory printerFactory_;
   common::Form4* help_ = nullptr;
   common::AboutForm* about_ = nullptr;
   bool ending_ = false;

@@ -14,9 +14,9 @@
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "numberdeck/freecell/saved_game.h"
-#include "numberdeck/freecell/saved_table.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
+#include "ui/card_printing.h"
 #include "ui/form1.h"
 #include "ui/program_icon.h"
 
@@ -27,6 +27,8 @@ using namespace numberdeck;
 namespace {
 
 constexpr char kReleaseDate[] = "December 2026";
+// The PDF file that holds the printed deck when no printer is installed.
+constexpr char kPrintFileName[] = "sabrevin cards.pdf";
 
 }  // namespace
 
@@ -37,7 +39,26 @@ void Form1::mnuoptions_Click() {
 
 void Form1::mnuprint_Click() {
   if (activity_ != Activity::Idle) return;
-  Ask("Printing the cards is not part of this version yet.", "vbok+vbinformation");
+  if (Ask(PrintQuestion(), "vbyesno+vbinformation") != platform::vbYes) return;
+  SetMousePointer(kHourglassPointer);
+  std::shared_ptr<platform::Printer> printer =
+      printerFactory_ ? printerFactory_() : platform::OpenPrinter(state_.ctx.AppPath + kPrintFileName);
+  platform::PrintResult result;
+  if (printer) {
+    ActivityScope scope(activity_, Activity::Dealing);
+    result = PrintDeck(*printer, state_.CardSettings());
+  } else {
+    result.error = "no printer and no file to print to";
+  }
+  SetMousePointer(kDefaultPointer);
+  // "Done" only for a job that went through; a PDF written in place of a printer is named.
+  if (!result.ok) {
+    Ask("Cards could not be printed:\r\n" + result.error, "vbcritical+vbok");
+  } else if (!result.file.empty()) {
+    Ask("Done\r\nThe cards were printed to the file:\r\n" + result.file, "vbok+vbinformation");
+  } else {
+    Ask("Done", "vbok+vbinformation");
+  }
 }
 
 // --- Saved games ----------------------------------------------------------------------------------
@@ -61,7 +82,9 @@ bool Form1::LoadGameFile(const std::string& path) {
   if (read.ok) {
     ActivityScope scope(activity_, Activity::Dealing);
     common::LockUpdate(state_.ctx, Picture2, true);
-    const bool placed = PlaceSavedPiles(state_.table, read.game.piles);
+    // Every card goes on its pile's own place, whatever place the file gave it; the restored
+    // position becomes the first undo record.
+    const bool placed = PutPosition(state_.table, read.game.piles);
     if (placed) ShowAllLabels();
     common::LockUpdate(state_.ctx, Picture2, false);
     if (placed) return true;
@@ -93,10 +116,6 @@ void Form1::mnurestore_Click() {
 
   SetMousePointer(kHourglassPointer);
   if (!LoadGameFile(path.toStdString())) return;
-  // Undo and Reset go back to the restored position, never to the game before it.
-  SabrevinTable& t = state_.table;
-  t.UndoList.Clear();
-  t.UndoList.AddItem(t.MakeUndoRecord());
   SetMousePointer(kDefaultPointer);
   Ask(GameRestoredMessage(path.toStdString()), "vbok+vbinformation");
 }
