@@ -26,6 +26,7 @@
 #include "platform/core/units.h"
 #include "platform/widgets.h"
 #include "ui/face_card.h"
+#include "ui/options_panel.h"
 #include "ui/program_icon.h"
 
 namespace sabrevin {
@@ -180,6 +181,11 @@ void Form1::Form_Load() {
   cfg.CardBackColor = platform::RGB(220, 220, 220);
   cfg.FontName = "arial narrow";
 
+  if (!options_) {
+    options_ = new Form6(ctx, *this, this);
+    optionsPanel_ = new OptionsPanel(ctx, *options_);
+  }
+
   ReadcfgFile();
   LoadColorScheme(cfg.SchemeName);
   ApplyColors();
@@ -228,6 +234,7 @@ void Form1::LoadColorScheme(const std::string& key) {
     state_.cfg.SchemeName = load.key;
   }
   state_.ctx.SchemeColors = load.colors;
+  appliedColors_ = load.colors;
 }
 
 void Form1::LoadCardPicture() {
@@ -338,7 +345,18 @@ void Form1::NewDeal() {
   SetMousePointer(kDefaultPointer);
 }
 
-void Form1::PressApplyTrigger() { Command2->click(); }
+void Form1::PressApplyTrigger() {
+  SabrevinCfg& cfg = state_.cfg;
+  cfg.SchemeName = optionSettings_.SchemeName;
+  cfg.FontName = optionSettings_.FontName;
+  cfg.SuitColor = optionSettings_.SuitColor;
+  cfg.NumberColor = optionSettings_.CardTextColor;
+  optionsPanel_->Apply(cfg, state_.CardText, state_.Picture1);
+  // A switch turned on gets its corners at once, not only at the next start.
+  cfg.CornerRadius = cardfaces::ComputeCornerRadius(cfg.RoundedOn, state_.table.CardWidth);
+  state_.ctx.SoundOn = state_.ctx.FalseValue;
+  Command2->click();
+}
 
 void Form1::Command2_Click() {
   if (activity_ != Activity::Idle && activity_ != Activity::Options) return;

@@ -10,6 +10,7 @@
 
 #include "cardfaces/face_cache.h"
 #include "common/msg_form.h"
+#include "numberdeck/options/form6.h"
 #include "numberdeck/pile_layout.h"
 #include "numberdeck/ui/activity.h"
 #include "numberdeck/ui/step_player.h"
@@ -41,13 +42,18 @@ class CardLabel;
 namespace sabrevin {
 
 class FaceCard;
+class OptionsPanel;
 
 // The main window of the card-style free-cell program: the menu "Sabrevin", the table surface
 // Picture2 with the 50 drawn cards and 20 place markers at their fixed places, the score box and
 // the buttons New Game, Reset and Undo under the table. It shows the model (SabrevinTable) and
 // turns mouse events into calls on it; each move comes back as steps the window plays in order.
 // This table plays no sounds and has no indicator: it reports in its message box.
-class Form1 : public QWidget, private numberdeck::StepView {
+//
+// It is also the host of the options window: the shared number-deck window edits the font, the
+// number colours and the scheme in Settings(), this program's panel on it the card look, and
+// Apply presses the hidden trigger Command2, whose handler reloads the scheme and redraws.
+class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck::StepView {
   Q_OBJECT
 
  public:
@@ -127,7 +133,12 @@ class Form1 : public QWidget, private numberdeck::StepView {
   void DrawFaces();
   void NewDeal();
   void Command2_Click();
-  void PressApplyTrigger();
+  // The options window's Apply: takes what the window edited into the settings, then presses
+  // Command2.
+  void PressApplyTrigger() override;
+  numberdeck::CfgSettings& Settings() override { return optionSettings_; }
+  numberdeck::Form6* OptionsForm() { return options_; }
+  OptionsPanel* OptionsControls() { return optionsPanel_; }
   // Colours and numbers the legend from the suit colours.
   void PaintLegend();
   // Any release on legend label Index covers card Index with the card back for half a second.
@@ -166,7 +177,7 @@ class Form1 : public QWidget, private numberdeck::StepView {
   std::string HelpPath() const;
 
   // The keyword message box, with the window's colours (-1, -1).
-  int MsgboxA(const std::string& prompt, const std::string& typ);
+  int MsgboxA(const std::string& prompt, const std::string& typ) override;
   void SetMousePointer(int pointer);
   // Shows every card and marker as the table says.
   void ShowAllLabels();
@@ -215,6 +226,12 @@ class Form1 : public QWidget, private numberdeck::StepView {
   std::function<void()> waitPump_;
   std::function<void()> quit_;
   PrinterFactory printerFactory_;
+  numberdeck::Form6* options_ = nullptr;
+  OptionsPanel* optionsPanel_ = nullptr;
+  // The shared options window's part of the settings, filled from cfg at every showing.
+  numberdeck::CfgSettings optionSettings_;
+  // The colours of the scheme last applied; the window's previews must not outlive it.
+  platform::SchemeColorTable appliedColors_{};
   common::Form4* help_ = nullptr;
   common::AboutForm* about_ = nullptr;
   bool ending_ = false;

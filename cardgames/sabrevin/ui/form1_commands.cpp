@@ -18,6 +18,7 @@
 #include "platform/dialogs.h"
 #include "ui/card_printing.h"
 #include "ui/form1.h"
+#include "ui/options_panel.h"
 #include "ui/program_icon.h"
 
 namespace sabrevin {
@@ -34,7 +35,19 @@ constexpr char kPrintFileName[] = "sabrevin cards.pdf";
 
 void Form1::mnuoptions_Click() {
   if (activity_ != Activity::Idle) return;
-  Ask("The options window is not part of this version yet.", "vbok+vbinformation");
+  const SabrevinCfg& cfg = state_.cfg;
+  optionSettings_.SchemeName = cfg.SchemeName;
+  optionSettings_.FontName = cfg.FontName;
+  optionSettings_.SuitColor = cfg.SuitColor;
+  optionSettings_.CardTextColor = cfg.NumberColor;
+  optionsPanel_->Load(cfg, state_.CardText);
+  {
+    ActivityScope scope(activity_, Activity::Options);
+    options_->ShowModal();
+  }
+  // The window's previews end with it: what the other windows read is the scheme applied last.
+  state_.ctx.SchemeColors = appliedColors_;
+  DoEvents();
 }
 
 void Form1::mnuprint_Click() {
