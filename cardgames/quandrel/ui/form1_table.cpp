@@ -1,9 +1,7 @@
 // The main window at play: the mouse on the cards, the steps of each move, slides and waits, the
 // blink, the end of a game, undo and reset.
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QTimer>
 
 #include "common/box_control.h"
@@ -14,6 +12,7 @@
 #include "numberdeck/ui/card_label.h"
 #include "ui/form1.h"
 #include "numberdeck/ui/indicator_shape.h"
+#include "numberdeck/ui/window_helpers.h"
 
 namespace quandrel {
 
@@ -125,37 +124,17 @@ void Form1::StopBlink() {
 void Form1::LayOutAll() { ShowAllLabels(); }
 
 void Form1::SlideCard(int card, int left, int top) {
-  const int steps = state_.table.AnimSteps;
-  if (steps < 1 || !IsCard(card)) return;
+  if (!IsCard(card)) return;
   ActivityScope scope(activity_, Activity::Sliding);
-  CardLabel* label = cardy[static_cast<std::size_t>(card)];
-  label->raise();
-  const int x0 = label->Left();
-  const int y0 = label->Top();
-  const float dx = static_cast<float>(left - x0) / static_cast<float>(steps);
-  const float dy = static_cast<float>(top - y0) / static_cast<float>(steps);
-  float x = static_cast<float>(x0);
-  float y = static_cast<float>(y0);
-  for (int i = 0; i < steps; ++i) {
-    x = static_cast<float>(platform::RoundEven(x + dx));
-    y = static_cast<float>(platform::RoundEven(y + dy));
-    label->Move(static_cast<int>(x), static_cast<int>(y));
+  SlideLabel(*cardy[static_cast<std::size_t>(card)], left, top, state_.table.AnimSteps, [this] {
     WaitTimer2(kSlidePause);
-    if (ending_) return;
-  }
+    return !ending_;
+  });
 }
 
 void Form1::WaitTimer2(int ms) {
   ActivityScope scope(activity_, Activity::Waiting);
-  Timer2->setInterval(ms);
-  Timer2->start();
-  while (Timer2->isActive()) {
-    if (waitPump_) {
-      waitPump_();
-    } else {
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-  }
+  WaitForTimer(*Timer2, ms, waitPump_);
 }
 
 void Form1::Timer2_Timer() { Timer2->stop(); }
@@ -246,12 +225,6 @@ void Form1::Score1_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y
 
 int Form1::MsgboxA(const std::string& prompt, const std::string& typ) { return MsgForm.MsgboxA(prompt, typ); }
 
-void Form1::SetMousePointer(int pointer) {
-  if (pointer == kHourglassPointer) {
-    QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    return;
-  }
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-}
+void Form1::SetMousePointer(int pointer) { numberdeck::SetMousePointer(pointer); }
 
 }  // namespace quandrel

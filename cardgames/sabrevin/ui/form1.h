@@ -14,6 +14,7 @@
 #include "numberdeck/pile_layout.h"
 #include "numberdeck/ui/activity.h"
 #include "numberdeck/ui/step_player.h"
+#include "numberdeck/ui/window_helpers.h"
 #include "platform/printer.h"
 #include "ui/sabrevin_state.h"
 
@@ -70,9 +71,6 @@ class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck
   static constexpr int kLegendTop = 9270;
   static constexpr int kBlockWidth = 1050;
   static constexpr int kBlockHeight = 1450;
-
-  static constexpr int kDefaultPointer = 0;
-  static constexpr int kHourglassPointer = 13;
 
   // ctx must hold AppPath and ProductName already and outlive the window. The window runs
   // Form_Load before it returns.

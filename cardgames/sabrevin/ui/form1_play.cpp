@@ -1,15 +1,14 @@
 // The main window at play: the mouse on the cards, the steps of each move, slides, the automatic
 // moves, the end of a game, undo and reset.
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QTimer>
 
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
+#include "numberdeck/ui/window_helpers.h"
 #include "ui/face_card.h"
 #include "ui/form1.h"
 
@@ -120,35 +119,17 @@ void Form1::ReturnCard(int card, int left, int top) { Cardy[static_cast<std::siz
 void Form1::RaiseCard(int card) { Cardy[static_cast<std::size_t>(card)]->raise(); }
 
 void Form1::SlideCard(int card, int left, int top) {
-  const int steps = state_.table.AnimSteps;
-  if (steps < 1 || !IsCard(card)) return;
+  if (!IsCard(card)) return;
   ActivityScope scope(activity_, Activity::Sliding);
-  FaceCard* face = Cardy[static_cast<std::size_t>(card)];
-  face->raise();
-  const float dx = static_cast<float>(left - face->Left()) / static_cast<float>(steps);
-  const float dy = static_cast<float>(top - face->Top()) / static_cast<float>(steps);
-  float x = static_cast<float>(face->Left());
-  float y = static_cast<float>(face->Top());
-  for (int i = 0; i < steps; ++i) {
-    x = static_cast<float>(platform::RoundEven(x + dx));
-    y = static_cast<float>(platform::RoundEven(y + dy));
-    face->Move(static_cast<int>(x), static_cast<int>(y));
+  SlideLabel(*Cardy[static_cast<std::size_t>(card)], left, top, state_.table.AnimSteps, [this] {
     WaitTimer2(kSlidePause);
-    if (ending_) return;
-  }
+    return !ending_;
+  });
 }
 
 void Form1::WaitTimer2(int ms) {
   ActivityScope scope(activity_, Activity::Waiting);
-  Timer2->setInterval(ms);
-  Timer2->start();
-  while (Timer2->isActive()) {
-    if (waitPump_) {
-      waitPump_();
-    } else {
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    }
-  }
+  WaitForTimer(*Timer2, ms, waitPump_);
 }
 
 void Form1::Timer2_Timer() { Timer2->stop(); }
@@ -201,12 +182,6 @@ int Form1::Ask(const std::string& prompt, const std::string& typ) {
   return answer;
 }
 
-void Form1::SetMousePointer(int pointer) {
-  if (pointer == kHourglassPointer) {
-    QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    return;
-  }
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-}
+void Form1::SetMousePointer(int pointer) { numberdeck::SetMousePointer(pointer); }
 
 }  // namespace sabrevin
