@@ -62,6 +62,21 @@ TEST_F(WindowTest, ApplyReachesTheTableThroughTheTrigger) {
   EXPECT_NE(form->Cardy[3]->Face().toImage(), before.toImage());
 }
 
+TEST_F(WindowTest, StyleThreeFromTheFileSelectsNoStyleAndKeepsIt) {
+  SabrevinCfg cfg = PlainCfg();
+  cfg.CardStyle = 3;
+  WriteCfg(cfg);
+  StartWindow();
+  OptionsPanel& panel = *form->OptionsControls();
+  panel.Load(form->State().cfg, {});
+  for (QRadioButton* b : panel.cs) EXPECT_FALSE(b->isChecked());
+  SabrevinCfg applied = form->State().cfg;
+  QString text;
+  QImage picture;
+  panel.Apply(applied, text, picture);
+  EXPECT_EQ(applied.CardStyle, 3);
+}
+
 TEST_F(WindowTest, OpeningTheWindowKeepsThePicturePath) {
   SabrevinCfg cfg = PlainCfg();
   cfg.PictureOn = 0;

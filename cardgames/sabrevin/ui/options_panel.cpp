@@ -49,6 +49,15 @@ int CheckedIndex(const std::array<QRadioButton*, N>& buttons) {
   return -1;
 }
 
+// Clears every button of an exclusive group, which the group itself never allows.
+template <std::size_t N>
+void ClearChecks(const std::array<QRadioButton*, N>& buttons) {
+  QButtonGroup* group = buttons[0]->group();
+  group->setExclusive(false);
+  for (QRadioButton* b : buttons) b->setChecked(false);
+  group->setExclusive(true);
+}
+
 }  // namespace
 
 int MarginOfText(const QString& text) {
@@ -99,10 +108,11 @@ OptionsPanel::OptionsPanel(common::ProgramContext& ctx, numberdeck::Form6& form)
 void OptionsPanel::Load(const SabrevinCfg& cfg, const QString& cardText) {
   Check3->setChecked(cfg.PictureOn == 1);
   Check1->setChecked(cfg.RoundedOn > 0);
-  for (QRadioButton* b : cs) b->setAutoExclusive(false), b->setChecked(false), b->setAutoExclusive(true);
+  ClearChecks(cs);
   if (cfg.CardStyle >= 0 && cfg.CardStyle <= 2) cs[static_cast<std::size_t>(cfg.CardStyle)]->setChecked(true);
   for (std::size_t i = 0; i < BarOption.size(); ++i) BarOption[i]->setChecked(kBarOfButton[i] == cfg.BarStyle);
-  for (QRadioButton* b : Option1) b->setAutoExclusive(false), b->setChecked(false), b->setAutoExclusive(true);
+  ClearChecks(BarOption);
+  ClearChecks(Option1);
   for (std::size_t i = 0; i < Option1.size(); ++i)
     if (kAnimSteps[i] == cfg.AnimSteps) Option1[i]->setChecked(true);
   picturePath_ = QString::fromStdString(cfg.CardPicturePath);
