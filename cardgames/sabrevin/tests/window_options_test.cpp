@@ -77,6 +77,35 @@ TEST_F(WindowTest, StyleThreeFromTheFileSelectsNoStyleAndKeepsIt) {
   EXPECT_EQ(applied.CardStyle, 3);
 }
 
+TEST_F(WindowTest, SwatchesFollowTheStyleAndStyleTwoKeepsTheFixedBackground) {
+  SabrevinCfg cfg = PlainCfg();
+  cfg.CardBackColor = platform::RGB(200, 210, 220);
+  WriteCfg(cfg);
+  StartWindow();
+  OptionsPanel& panel = *form->OptionsControls();
+  numberdeck::Form6& window = *form->OptionsForm();
+  panel.Load(form->State().cfg, {});
+  EXPECT_TRUE(panel.BarOption[2]->isChecked());  // Rectangle
+  panel.ShowCardColors();
+  EXPECT_TRUE(window.NumCol[0]->isEnabled());
+  EXPECT_FALSE(window.NumCol[5]->isEnabled());
+  EXPECT_FALSE(panel.BGCol[0]->isEnabled());
+  EXPECT_TRUE(panel.BGCol[5]->isEnabled());
+
+  panel.cs[2]->click();
+  EXPECT_FALSE(window.NumCol[0]->isEnabled());
+  EXPECT_TRUE(window.NumCol[5]->isEnabled());
+  EXPECT_TRUE(panel.BGCol[2]->isEnabled());
+  EXPECT_FALSE(panel.BGCol[5]->isEnabled());
+  // A colour picked for the background swatch of suit 3 becomes that suit's colour on Apply.
+  panel.BGCol[2]->click();
+  panel.ColPik2_SelColor(platform::RGB(1, 99, 1));
+  window.command3_MouseUp();
+  EXPECT_EQ(form->State().cfg.CardStyle, 2);
+  EXPECT_EQ(form->State().cfg.SuitColor[2], platform::RGB(1, 99, 1));
+  EXPECT_EQ(form->State().cfg.CardBackColor, platform::RGB(200, 210, 220));
+}
+
 TEST_F(WindowTest, OpeningTheWindowKeepsThePicturePath) {
   SabrevinCfg cfg = PlainCfg();
   cfg.PictureOn = 0;

@@ -345,6 +345,14 @@ void Form1::NewDeal() {
   SetMousePointer(kDefaultPointer);
 }
 
+void Form1::ShowCardColors(Form6& form) {
+  if (optionsPanel_) {
+    optionsPanel_->ShowCardColors();
+  } else {
+    form.ShowCardColors();
+  }
+}
+
 void Form1::PressApplyTrigger() {
   SabrevinCfg& cfg = state_.cfg;
   cfg.SchemeName = optionSettings_.SchemeName;

@@ -135,6 +135,7 @@ class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck
   // Command2.
   void PressApplyTrigger() override;
   numberdeck::CfgSettings& Settings() override { return optionSettings_; }
+  void ShowCardColors(numberdeck::Form6& form) override;
   numberdeck::Form6* OptionsForm() { return options_; }
   OptionsPanel* OptionsControls() { return optionsPanel_; }
   // Colours and numbers the legend from the suit colours.

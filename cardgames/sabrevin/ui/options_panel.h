@@ -6,6 +6,7 @@
 #include <array>
 
 #include "model/sabrevin_config.h"
+#include "platform/core/color.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -47,6 +48,17 @@ class OptionsPanel : public QObject {
   // Stores the controls in the settings (the Apply of this window's part); picture: the main
   // window's picture holder, which takes the picture shown when the picture is on.
   void Apply(SabrevinCfg& cfg, QString& cardText, QImage& picture) const;
+  // The host's ShowCardColors: the number swatches of the shared window and this panel's
+  // background swatches enabled by the card style (coloured numbers: the suit colours on the
+  // number swatches and, in style 1, the fixed background; coloured backgrounds: the suit colours
+  // on the background swatches and the fixed number colour).
+  void ShowCardColors();
+  // The colour picker shows the background swatch's colour.
+  void BGCol_MouseUp(int Index);
+  // A colour picked goes to the background swatch selected, when it is in use.
+  void ColPik2_SelColor(platform::Color colour);
+  platform::Color BGColColor(int i) const { return bg_[static_cast<std::size_t>(i)]; }
+
   // The picture chooser; a file that is no picture leaves everything as it was.
   void gf1_MouseUp();
   void ChoosePicture(const QString& path);
@@ -60,6 +72,8 @@ class OptionsPanel : public QObject {
   std::array<QRadioButton*, 4> Option1{};
   QGroupBox* Frame1 = nullptr;  // "Card Text"
   QLineEdit* Text2 = nullptr;
+  QGroupBox* Frame8 = nullptr;  // "BackGround"
+  std::array<QRadioButton*, 6> BGCol{};
   QGroupBox* Frame4 = nullptr;  // "Picture"
   QCheckBox* Check3 = nullptr;
   common::BoxControl* gf1 = nullptr;
@@ -67,7 +81,12 @@ class OptionsPanel : public QObject {
   QLineEdit* Text1 = nullptr;
 
  private:
+  int CheckedStyle() const;
+
   common::ProgramContext& ctx_;
+  numberdeck::Form6& form_;
+  // The colours of the background swatches: suits 1 to 5, then the fixed background.
+  std::array<platform::Color, 6> bg_{};
   QString picturePath_;
   QImage picture_;
 };
