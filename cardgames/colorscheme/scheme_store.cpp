@@ -422,18 +422,4 @@ SchemeChangeResult SchemeStore::DeleteScheme(const std::string& entry, const std
   return result;
 }
 
-SchemeLoad SchemeStore::LoadSchemeOrDefault(const std::string& key) const {
-  SchemeLoad load;
-  SchemeReadResult read = LoadColorScheme(key);
-  load.key = key;
-  if (!read.ok) {
-    load.message = read.message;
-    load.key = kDefaultSchemeKey;
-    read = LoadColorScheme(kDefaultSchemeKey);
-    if (!read.ok) read.colors = DeriveSchemeRows(BuiltInDefaultScheme());
-  }
-  load.colors = read.colors;
-  return load;
-}
-
 }  // namespace colorscheme

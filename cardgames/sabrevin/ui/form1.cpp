@@ -12,12 +12,11 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
-#include <cctype>
 
 #include "cardfaces/card_settings.h"
 #include "cardfaces/sabrevin_face.h"
 #include "cardtable/card_finder.h"
+#include "colorscheme/scheme_fallback.h"
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
 #include "common/fn_dialog.h"
@@ -228,7 +227,7 @@ bool Form1::SavecfgFile() {
 }
 
 void Form1::LoadColorScheme(const std::string& key) {
-  const colorscheme::SchemeLoad load = colorscheme::SchemeStore(state_.ctx.AppPath).LoadSchemeOrDefault(key);
+  const colorscheme::ShownScheme load = colorscheme::LoadSchemeOrDefault(colorscheme::SchemeStore(state_.ctx.AppPath), key);
   if (!load.message.empty()) {
     Ask(load.message, "vbcritical");
     state_.cfg.SchemeName = load.key;
@@ -262,9 +261,7 @@ void Form1::ApplyColors() {
   PaintBackground(this, background);
   PaintBackground(Picture2, background);
   for (common::BoxControl* b : {cmdnewgame, CmdReset, cmdundo}) b->SetBackColor(panel);
-  std::string upper = state_.cfg.SchemeName;
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (upper.find("DEFAULT") == std::string::npos) common::SetMenuColor(this, ctx.SchemeColors[3]);
+  if (!colorscheme::IsDefaultSchemeName(state_.cfg.SchemeName)) common::SetMenuColor(this, ctx.SchemeColors[3]);
   MsgForm.SetBackColor(background);
   MsgForm.SetFillColor(panel);
   MsgForm.SetForeColor(state_.DarkColor);

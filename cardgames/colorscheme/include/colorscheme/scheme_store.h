@@ -103,15 +103,6 @@ struct SchemeChangeResult {
   std::string Message() const;
 };
 
-struct SchemeLoad {
-  // The colours to show (rows 3 and 5 derived).
-  SchemeColorTable colors{};
-  // The key of the scheme loaded: the one asked for, or "default.col" after a failure.
-  std::string key;
-  // After a failure: the notice to show; "" when the scheme asked for was loaded.
-  std::string message;
-};
-
 class SchemeStore {
  public:
   // appPath: the program folder with its trailing separator.
@@ -134,9 +125,6 @@ class SchemeStore {
   // notice "Colour Scheme: " & key & " not found" (for a damaged block followed by CR LF and where
   // the damage is); nothing is half-read.
   SchemeReadResult LoadColorScheme(const std::string& key) const;
-  // The scheme of key, or, when it cannot be loaded, the default scheme (its built-in copy when the
-  // file's is damaged too) with the notice of the failure.
-  SchemeLoad LoadSchemeOrDefault(const std::string& key) const;
 
   // The scheme as stored, all 13 rows, for the options window's preview. The key "default.col"
   // reads nothing: current with colours 2 and 4 the system window colour and colour 3 given by
