@@ -10,8 +10,6 @@ namespace numberdeck {
 
 namespace {
 
-constexpr int kKeyRange = 998;
-
 std::string FourDigits(int n) {
   std::string s = std::to_string(n);
   return std::string(4 - std::min<std::size_t>(4, s.size()), '0') + s;
@@ -170,14 +168,14 @@ std::vector<int> Table::DrawingOrder() const {
   return order;
 }
 
-void Table::DrawShuffleKeys(platform::Random& random) {
+void Table::DrawShuffleKeys(platform::Random& random, int keyRange) {
   // Each card gets a random key; sorting the keys orders the deck. Equal keys fall back to the
   // card number, since whole items are compared.
   List2.Clear();
   for (int c = kCards - 1; c >= 0; --c) {
     CardStack[c] = -1;
     random.Randomize();
-    const int key = static_cast<int>(std::floor(random.Rnd() * kKeyRange));
+    const int key = static_cast<int>(std::floor(random.Rnd() * keyRange));
     List2.AddItem(FourDigits(key) + TwoDigits(c));
   }
 }

@@ -24,14 +24,14 @@ void FreeCellTable::ApplyZeroRule() {
     const std::string item = List2.List(p);
     if (item.size() > 4 && CardValue(CardOfKey(item)) == 0) {
       List2.RemoveItem(p);
-      List2.AddItem(item, p - (kCardsPerColumn - 1));
+      List2.AddItem(item, p - ZeroRuleDepth);
     }
   }
 }
 
 void FreeCellTable::ShuffleCards(platform::Random& random) {
   CardOrder.Clear();
-  DrawShuffleKeys(random);
+  DrawShuffleKeys(random, ShuffleKeyRange);
   ApplyZeroRule();
   for (int p = 0; p < List2.ListCount(); ++p) CardOrder.AddItem(List2.List(p).substr(4));
 }

@@ -1,9 +1,7 @@
 // The main window at play: the mouse on the cards, the steps of each move, slides and waits, the
 // blink, the end of a game, undo and reset.
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QTimer>
 
 #include "common/box_control.h"
@@ -227,12 +225,6 @@ void Form1::Score1_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y
 
 int Form1::MsgboxA(const std::string& prompt, const std::string& typ) { return MsgForm.MsgboxA(prompt, typ); }
 
-void Form1::SetMousePointer(int pointer) {
-  if (pointer == kHourglassPointer) {
-    QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    return;
-  }
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-}
+void Form1::SetMousePointer(int pointer) { numberdeck::SetMousePointer(pointer); }
 
 }  // namespace quandrel

@@ -244,9 +244,10 @@ class Table {
   std::vector<int> DrawingOrder() const;
 
   // --- Shuffle (deck.cpp) ------------------------------------------------------------------------
-  // Fills the sorted List2 with one ShuffleKey a card: four-digit key 0-997, two-digit card. The
-  // generator is reseeded from its clock before every card.
-  void DrawShuffleKeys(platform::Random& random);
+  // Fills the sorted List2 with one ShuffleKey a card: four-digit key 0 to keyRange - 1, two-digit
+  // card. The generator is reseeded from its clock before every card.
+  static constexpr int kShuffleKeyRange = 998;
+  void DrawShuffleKeys(platform::Random& random, int keyRange = kShuffleKeyRange);
 
   // --- Drag (drag.cpp) --------------------------------------------------------------------------
   // The press on a label: resets DragStartLeft/Top, and for a left press (button 1) without shift

@@ -25,8 +25,12 @@ class FreeCellTable : public Table {
   Outcome DealCards(platform::Random& random);
   // The shuffle alone: DrawShuffleKeys, ApplyZeroRule, then CardOrder from List2.
   void ShuffleCards(platform::Random& random);
-  // A 0 about to end a column of the coming deal moves to the column's bottom (on List2).
+  // A 0 about to end a column of the coming deal moves ZeroRuleDepth places down its column (on
+  // List2): to the column's bottom by default.
   void ApplyZeroRule();
+  // The shuffle of a game: the range of its keys and how far its zero rule moves a 0.
+  int ShuffleKeyRange = kShuffleKeyRange;
+  int ZeroRuleDepth = 4;
   // Takes the pile positions from the first deal (start-up, before the first ArrangeCards).
   void SetStackPositions();
   // The model part of the layout: scale sizes and pile positions by factor, lay every card out

@@ -1,0 +1,71 @@
+#pragma once
+
+// The configuration file "sabrevin.cfg": eleven lines ended by CR LF.
+//   1     date and time of writing, "mm-dd-yyyy hh:mm:ss" (skipped when read)
+//   2-4   SchemeName, FontName, CardPicturePath, each a whole line
+//   5     CardBackColor, NumberColor                                       in print zones of 14
+//   6     PictureOn, CardStyle, RoundedOn, CornerRadius, PictureMargin,     columns
+//         AnimSteps, BarStyle
+//   7-11  SuitColor(0) .. SuitColor(4)
+// The numbers are read one after the other across lines 5 to 11, as the old input statement did.
+
+#include <array>
+#include <ctime>
+#include <string>
+
+#include "numberdeck/config_file.h"
+#include "platform/core/color.h"
+#include "platform/core/file_io.h"
+
+namespace sabrevin {
+
+inline constexpr char kCfgFileName[] = "sabrevin.cfg";
+// The slowest card slide the options offer.
+inline constexpr int kMaxAnimSteps = 36;
+
+// The member initialisers are the values of a new file.
+struct SabrevinCfg {
+  std::string SchemeName = "xp.col";
+  std::string FontName = "arial";
+  std::string CardPicturePath;
+  platform::Color CardBackColor = platform::QBColor(15);
+  platform::Color NumberColor = platform::QBColor(0);
+  int PictureOn = 0;
+  int CardStyle = 0;
+  int RoundedOn = 0;
+  int CornerRadius = 0;
+  int PictureMargin = 0;
+  int AnimSteps = 0;
+  int BarStyle = 0;
+  std::array<platform::Color, 5> SuitColor = {platform::QBColor(0), platform::QBColor(1), platform::QBColor(2),
+                                              platform::QBColor(3), platform::QBColor(4)};
+
+  bool operator==(const SabrevinCfg&) const = default;
+};
+
+std::string FormatSabrevinCfg(const SabrevinCfg& cfg, const std::tm& when);
+
+struct SabrevinCfgRead {
+  bool ok = false;
+  // Clamped to what the table can draw: switches 0 or 1, style 0-3 and decoration 0-4 (anything
+  // else the fixed background and the rectangle), margin 0-99, animation steps 0-36, colours of
+  // the colour range (else the new file's colour). All defaults when the read failed.
+  SabrevinCfg cfg;
+  // When the read failed: the notice to show before the new file is written.
+  std::string message;
+  // When the read failed: what was wrong, in words.
+  std::string problem;
+};
+
+// Reads the whole file into a temporary and checks it; a missing, short or garbled file gives
+// ok false and the defaults.
+SabrevinCfgRead ReadSabrevinCfg(const std::string& path);
+
+// Writes the file atomically; on failure the old file is whole.
+platform::FileWriteResult SaveSabrevinCfg(const std::string& path, const SabrevinCfg& cfg,
+                                          const numberdeck::WallClock& clock = {});
+
+// "Card Picture file not found:" CR LF path.
+std::string PictureNotFoundMessage(const std::string& path);
+
+}  // namespace sabrevin

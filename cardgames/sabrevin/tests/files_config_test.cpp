@@ -1,0 +1,85 @@
+// The configuration file "sabrevin.cfg": its exact bytes, a round trip, clamping and recovery.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/testing/program_folder_test.h"
+#include "model/sabrevin_config.h"
+#include "numberdeck/testing/clock.h"
+
+namespace sabrevin {
+namespace {
+
+using numberdeck::testing::FixedTime;
+
+class SabrevinCfgTest : public common::testing::ProgramFolderTest {};
+
+TEST_F(SabrevinCfgTest, NewFileBytes) {
+  EXPECT_EQ(FormatSabrevinCfg(SabrevinCfg{}, FixedTime()),
+            "03-05-2024 14:07:09\r\n"
+            "xp.col\r\n"
+            "arial\r\n"
+            "\r\n"
+            " 16777215      0 \r\n"
+            " 0             0             0             0             0             0             0 \r\n"
+            " 0 \r\n"
+            " 8388608 \r\n"
+            " 32768 \r\n"
+            " 8421376 \r\n"
+            " 128 \r\n");
+}
+
+TEST_F(SabrevinCfgTest, RoundTripKeepsLinesWhole) {
+  SabrevinCfg cfg;
+  cfg.SchemeName = "ocean.col";
+  cfg.FontName = "liberation sans, narrow";
+  cfg.CardPicturePath = "/home/player/pictures/a, b.png";
+  cfg.CardBackColor = 12345;
+  cfg.NumberColor = 255;
+  cfg.PictureOn = 1;
+  cfg.CardStyle = 2;
+  cfg.RoundedOn = 1;
+  cfg.CornerRadius = 106;
+  cfg.PictureMargin = 12;
+  cfg.AnimSteps = 10;
+  cfg.BarStyle = 4;
+  cfg.SuitColor = {1, 2, 3, 4, 5};
+  ASSERT_TRUE(SaveSabrevinCfg(PathOf(kCfgFileName), cfg, FixedTime).ok);
+  const SabrevinCfgRead read = ReadSabrevinCfg(PathOf(kCfgFileName));
+  ASSERT_TRUE(read.ok) << read.problem;
+  EXPECT_EQ(read.cfg, cfg);
+}
+
+TEST_F(SabrevinCfgTest, NumbersAreClampedToWhatCanBeDrawn) {
+  WriteFile(kCfgFileName,
+            "01-01-2025 10:00:00\nxp.col\narial\n\n -5 99999999\n 7 9 3 -4 250 1000 8\n 1\n 2\n 3\n 4\n 5\n");
+  const SabrevinCfgRead read = ReadSabrevinCfg(PathOf(kCfgFileName));
+  ASSERT_TRUE(read.ok) << read.problem;
+  const SabrevinCfg& c = read.cfg;
+  EXPECT_EQ(c.CardBackColor, SabrevinCfg{}.CardBackColor);
+  EXPECT_EQ(c.NumberColor, SabrevinCfg{}.NumberColor);
+  EXPECT_EQ(c.PictureOn, 0);
+  EXPECT_EQ(c.CardStyle, 1);
+  EXPECT_EQ(c.RoundedOn, 1);
+  EXPECT_EQ(c.CornerRadius, 0);
+  EXPECT_EQ(c.PictureMargin, 99);
+  EXPECT_EQ(c.AnimSteps, kMaxAnimSteps);
+  EXPECT_EQ(c.BarStyle, 1);
+}
+
+TEST_F(SabrevinCfgTest, ShortOrGarbledFilesFail) {
+  const std::string full = FormatSabrevinCfg(SabrevinCfg{}, FixedTime());
+  const std::string cutAfterLine6 = full.substr(0, full.find(" 0 \r\n 8388608"));
+  for (const std::string& text : {cutAfterLine6, std::string("only one line\r\n"),
+                                  std::string("d\r\nxp.col\r\narial\r\n\r\n x 0\r\n 0 0 0 0 0 0 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n")}) {
+    WriteFile(kCfgFileName, text);
+    const SabrevinCfgRead read = ReadSabrevinCfg(PathOf(kCfgFileName));
+    EXPECT_FALSE(read.ok) << text;
+    EXPECT_EQ(read.cfg, SabrevinCfg{});
+    EXPECT_EQ(read.message, "Configuration file:\r\n" + PathOf(kCfgFileName) + "\r\ncould not be accessed, new file will be created");
+  }
+}
+
+}  // namespace
+}  // namespace sabrevin

@@ -1,0 +1,58 @@
+#pragma once
+
+// The main window in a fresh program folder with a configuration file written beforehand (the
+// picture off, slides at once), each wait of a slide ended on its first tick, and the end of the
+// program counted instead of ending the test.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "common/testing/program_folder_test.h"
+#include "model/sabrevin_config.h"
+#include "numberdeck/testing/clock.h"
+#include "numberdeck/testing/positions.h"
+#include "ui/face_card.h"
+#include "ui/form1.h"
+
+namespace sabrevin::testing {
+
+class WindowTest : public common::testing::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    ctx->ProductName = "Sabrevin";
+  }
+  void TearDown() override {
+    form.reset();
+    ProgramFolderTest::TearDown();
+  }
+
+  static SabrevinCfg PlainCfg() {
+    SabrevinCfg cfg;
+    cfg.CardStyle = 1;
+    cfg.BarStyle = 1;
+    cfg.RoundedOn = 1;
+    return cfg;
+  }
+
+  void WriteCfg(const SabrevinCfg& cfg) { WriteFile(kCfgFileName, FormatSabrevinCfg(cfg, numberdeck::testing::FixedTime())); }
+
+  void StartWindow() {
+    form = std::make_unique<Form1>(*ctx);
+    form->SetWaitPump([this] {
+      ++waits;
+      form->Timer2_Timer();
+    });
+    form->SetQuitHandler([this] { ++quits; });
+  }
+
+  FaceCard* CardOf(const std::string& code) { return form->Cardy[static_cast<std::size_t>(numberdeck::testing::Card(code))]; }
+
+  std::unique_ptr<Form1> form;
+  int waits = 0;
+  int quits = 0;
+};
+
+}  // namespace sabrevin::testing

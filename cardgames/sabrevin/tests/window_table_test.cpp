@@ -1,0 +1,216 @@
+// The main window: start-up, faces, the mouse on the cards, the menu and its commands.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QTest>
+
+#include "cardfaces/sabrevin_face.h"
+#include "common/scores_box.h"
+#include "numberdeck/freecell/saved_game.h"
+#include "tests/window_fixture.h"
+
+namespace sabrevin::testing {
+namespace {
+
+using namespace numberdeck;
+using numberdeck::testing::Card;
+using numberdeck::testing::PileCodes;
+using numberdeck::testing::SetPiles;
+using numberdeck::testing::WithFillers;
+
+QPoint CentreOf(QWidget* w) { return w->mapToGlobal(w->rect().center()); }
+
+TEST_F(WindowTest, FirstStartWritesTheDefaultFileAndDrawsEveryFace) {
+  dialogs->Then(platform::vbOK);
+  StartWindow();
+  EXPECT_EQ(dialogs->asked.at(0).prompt,
+            "Configuration file:\r\n" + PathOf(kCfgFileName) + "\r\ncould not be accessed, new file will be created");
+  EXPECT_EQ(ReadFile(kCfgFileName).substr(21), FormatSabrevinCfg(SabrevinCfg{}, numberdeck::testing::FixedTime()).substr(21));
+  // Style 0 shows the table: the stored background follows the table colour.
+  EXPECT_EQ(form->State().cfg.CardBackColor, ctx->SchemeColors[2]);
+  for (int n = 0; n < kCards; ++n) ASSERT_FALSE(form->Cardy[static_cast<std::size_t>(n)]->Face().isNull()) << n;
+  EXPECT_EQ(form->table().UndoList.ListCount(), 1);
+}
+
+TEST_F(WindowTest, CardSurfacesShowTheFaceOfTheirCard) {
+  WriteCfg(PlainCfg());
+  StartWindow();
+  QImage expected(form->Cardy[7]->Face().size(), QImage::Format_ARGB32_Premultiplied);
+  expected.fill(Qt::transparent);
+  {
+    QPainter painter(&expected);
+    cardfaces::TwipsCanvas canvas(painter, QSizeF(15, 15));
+    cardfaces::sabrevin::DrawCard(canvas, form->State().CardSettings(), 7, 1);
+  }
+  EXPECT_EQ(form->Cardy[7]->Face().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
+  // The trigger with unchanged settings leaves every card where it was.
+  const std::string before = form->table().Dump();
+  const QPoint place = form->Cardy[7]->pos();
+  form->Command2_Click();
+  EXPECT_EQ(form->table().Dump(), before);
+  EXPECT_EQ(form->Cardy[7]->pos(), place);
+}
+
+TEST_F(WindowTest, UnreadablePictureAndMissingSchemeFileAreReportedAndSwitchedOff) {
+  SabrevinCfg cfg = PlainCfg();
+  cfg.PictureOn = 1;
+  cfg.CardPicturePath = PathOf("broken.png");
+  WriteFile("broken.png", "not a picture");
+  WriteCfg(cfg);
+  QFile::remove(QString::fromStdString(PathOf("all.col")));
+  dialogs->Then(platform::vbOK).Then(platform::vbOK);
+  StartWindow();
+  ASSERT_EQ(dialogs->asked.size(), 2u);
+  EXPECT_EQ(dialogs->asked[0].prompt, "Colour Scheme: xp.col not found");
+  EXPECT_EQ(form->State().cfg.SchemeName, "default.col");
+  EXPECT_EQ(dialogs->asked[1].prompt, "Card Picture file not found:\r\n" + PathOf("broken.png"));
+  EXPECT_EQ(form->State().cfg.PictureOn, 0);
+  EXPECT_EQ(form->State().cfg.CardPicturePath, "");
+}
+
+TEST_F(WindowTest, MenuItemsInOrder) {
+  WriteCfg(PlainCfg());
+  StartWindow();
+  QStringList items;
+  for (QAction* a : form->mnumain->actions()) items << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  EXPECT_EQ(form->mnumain->title(), "Sabrevin");
+  EXPECT_EQ(items.join('|'), "Options|-|Save Game|Restore Saved Game|-|Show Scores|Print Cards|-|Help|About|-|Exit");
+}
+
+TEST_F(WindowTest, DragByMouseOntoAColumn) {
+  WriteCfg(PlainCfg());
+  StartWindow();
+  SetPiles(form->table(), WithFillers({{0, "04S 05H"}, {1, "06H"}}));
+  form->ShowAllLabels();
+  form->show();
+  FaceCard* card = CardOf("05H");
+  FaceCard* target = CardOf("06H");
+  QTest::mousePress(card, Qt::LeftButton, {}, card->rect().center());
+  QMouseEvent move(QEvent::MouseMove, QPointF(card->rect().center() + (target->pos() - card->pos()) + QPoint(5, 5)),
+                   QPointF(CentreOf(card) + (target->pos() - card->pos()) + QPoint(5, 5)), Qt::NoButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(card, &move);
+  QTest::mouseRelease(card, Qt::LeftButton, {}, move.position().toPoint());
+  EXPECT_EQ(PileCodes(form->table(), 1), "06H 05H");
+  EXPECT_EQ(card->Left(), target->Left());
+  EXPECT_EQ(card->Top(), target->Top() + SabrevinTable::kRowStep);
+  EXPECT_EQ(form->table().UndoList.ListCount(), 1);
+}
+
+TEST_F(WindowTest, DoubleClickMovesWithoutADrag) {
+  WriteCfg(PlainCfg());
+  StartWindow();
+  SetPiles(form->table(), WithFillers({{0, "04S 05H"}, {1, "06H"}}));
+  form->ShowAllLabels();
+  form->show();
+  QTest::mouseDClick(CardOf("05H"), Qt::LeftButton);
+  EXPECT_EQ(PileCodes(form->table(), 1), "06H 05H");
+  EXPECT_EQ(form->table().Dragging, kNotDragging);
+  EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
+}
+
+TEST_F(WindowTest, BlockedTableSaysSoInTheMessageBox) {
+  WriteCfg(PlainCfg());
+  StartWindow();
+  SetPiles(form->table(), {{0, "05S"}, {1, "05H"}, {2, "07S"}, {3, "07H"}, {4, "03S"}, {5, "03H"}, {6, "02D"}, {7, "02C"},
+                           {8, "04D"}, {9, "04C"}, {10, "06D"}, {11, "06C"}, {12, "08D"}, {13, "08C"}, {14, "01S"}});
+  form->ShowAllLabels();
+  dialogs->Then(platform::vbOK);
+  form->Cardy_MouseUp(Card("05S"), 1, 0, {});  // a release without a press: ignored
+  EXPECT_TRUE(dialogs->asked.empty());
+  form->Cardy_MouseDown(Card("05S"), 4, 0, {});
+  form->Cardy_MouseUp(Card("05S"), 4, 0, {});
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].prompt, "No more valid moves");
+}
+
+TEST_F(WindowTest, QuandrelSavedGameLoadsOnItsPiles) {
+  WriteCfg(PlainCfg());
+  StartWindow();
+  // Written by the other table: its own places, which this one does not use.
+  SavedPiles piles;
+  SavedCardPlaces places;
+  for (int c = 0; c < 45; ++c) {
+    piles[static_cast<std::size_t>(c % 10)].push_back(c);
+    places[static_cast<std::size_t>(c)] = {40 + 475 * (c % 10), 575 + 375 * (c / 10)};
+  }
+  piles[10] = {45};
+  piles[15] = {46, 47};  // 06O, 07O: not a foundation
+  WriteFile("bad.gam", FormatGameFile(piles, places));
+  piles[0].erase(piles[0].begin() + 4);  // 00O goes up
+  piles[15] = {40};
+  piles[11] = {47};
+  piles[12] = {48};
+  piles[13] = {49};
+
+  const std::string before = form->table().MakeUndoRecord();
+  dialogs->Then(platform::vbOK);
+  EXPECT_FALSE(form->LoadGameFile(PathOf("bad.gam")));
+  EXPECT_EQ(form->table().MakeUndoRecord(), before);
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_NE(dialogs->asked[0].prompt.find("Cannot load game file:"), std::string::npos);
+
+  piles[10] = {45};
+  piles[14] = {46};
+  WriteFile("q.gam", FormatGameFile(piles, places));
+  ASSERT_TRUE(form->LoadGameFile(PathOf("q.gam")));
+  EXPECT_EQ(form->table().TopCardOf(15), 40);
+  const Label& l = form->table().Labels[21];  // second card of column 1
+  EXPECT_EQ(l.Left, 150 + 1265);
+  EXPECT_EQ(l.Top, 1750 + 400 * 2);
+  EXPECT_EQ(form->Cardy[46]->Left(), 4610);
+  EXPECT_EQ(form->Cardy[46]->Top(), 150);
+}
+
+TEST_F(WindowTest, UndoResetAndNewGame) {
+  WriteCfg(PlainCfg());
+  StartWindow();
+  SabrevinTable& t = form->table();
+  const std::string deal = t.MakeUndoRecord();
+  form->Cardy_MouseDown(t.TopCardOf(3), 2, 0, {});
+  form->Cardy_MouseUp(t.TopCardOf(3), 2, 0, {});
+  ASSERT_NE(t.MakeUndoRecord(), deal);
+  dialogs->Then(platform::vbNo);
+  form->CmdReset_MouseUp(1, 0, 0, 0);
+  EXPECT_NE(t.MakeUndoRecord(), deal);
+  dialogs->Then(platform::vbYes);
+  form->CmdReset_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(t.MakeUndoRecord(), deal);
+  EXPECT_EQ(t.UndoList.ListCount(), 0);
+  form->cmdundo_MouseUp(1, 0, 0, 0);  // nothing left: nothing happens, nothing is asked
+  EXPECT_EQ(dialogs->asked.size(), 2u);
+
+  dialogs->Then(platform::vbNo);
+  form->cmdnewgame_MouseUp(1, 0, 0, 0);
+  EXPECT_EQ(t.MakeUndoRecord(), deal);
+  dialogs->Then(platform::vbYes);
+  form->cmdnewgame_MouseUp(1, 0, 0, 0);
+  EXPECT_NE(t.MakeUndoRecord(), deal);
+  EXPECT_EQ(t.UndoList.ListCount(), 1);
+  EXPECT_EQ(dialogs->asked.back().prompt, "Abandon current game?");
+}
+
+TEST_F(WindowTest, SaveRestoreAndExit) {
+  WriteCfg(PlainCfg());
+  StartWindow();
+  dialogs->Then(platform::vbOK);
+  form->mnusave_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Game saved to file:\r\n" + PathOf("savedgame;01.gam"));
+  dialogs->Then(platform::vbOK, PathOf("savedgame;01.gam")).Then(platform::vbOK);
+  form->mnurestore_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Game restored from file:\r\n" + PathOf("savedgame;01.gam"));
+  EXPECT_EQ(form->table().UndoList.ListCount(), 1);
+
+  dialogs->Then(platform::vbYes);
+  form->mnuexit_Click();
+  EXPECT_EQ(quits, 1);
+  const SabrevinCfgRead read = ReadSabrevinCfg(PathOf(kCfgFileName));
+  ASSERT_TRUE(read.ok);
+  // The radius is computed from the switch: 1065 / 10 rounded to the even neighbour.
+  EXPECT_EQ(read.cfg.CornerRadius, 106);
+}
+
+}  // namespace
+}  // namespace sabrevin::testing

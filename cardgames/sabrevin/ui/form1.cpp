@@ -1,0 +1,395 @@
+// The main window: construction, start-up, the configuration file, colours and the card surfaces.
+
+#include "ui/form1.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QImageReader>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+
+#include "cardfaces/card_settings.h"
+#include "cardfaces/sabrevin_face.h"
+#include "cardtable/card_finder.h"
+#include "colorscheme/scheme_fallback.h"
+#include "colorscheme/scheme_store.h"
+#include "common/box_control.h"
+#include "common/fn_dialog.h"
+#include "common/module1.h"
+#include "common/scores_box.h"
+#include "platform/core/units.h"
+#include "platform/widgets.h"
+#include "ui/face_card.h"
+#include "ui/options_panel.h"
+#include "ui/program_icon.h"
+
+namespace sabrevin {
+
+using namespace numberdeck;
+using platform::TwipsToPixels;
+
+namespace {
+
+void PaintBackground(QWidget* widget, platform::Color colour) {
+  platform::SetColorRole(widget, QPalette::Window, colour);
+  widget->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QWidget(parent), MsgForm(ctx, this), state_(ctx) {
+  setWindowTitle(QString::fromStdString(ctx.ProductName));
+  setWindowIcon(QIcon(ProgramIcon()));
+  quit_ = [] { QCoreApplication::exit(0); };
+
+  CreateMenu();
+  const int top = MenuBar->sizeHint().height();
+  Picture2 = new QWidget(this);
+  Picture2->setObjectName("Picture2");
+  Picture2->setGeometry(0, top, TwipsToPixels(kTableWidth), TwipsToPixels(kTableHeight));
+
+  // Cardy(0) is the model the others are made after; CreateCards makes 1 to 69.
+  Cardy[0] = new FaceCard(0, Picture2);
+  Cardy[0]->SetSize(cardfaces::kCardWidth, cardfaces::kCardHeight);
+
+  Score1 = new common::ScoresBox(ctx, Picture2);
+  Score1->resize(TwipsToPixels(common::ScoresBox::kWidthTwips), TwipsToPixels(common::ScoresBox::kHeightTwips));
+  connect(Score1, &common::ScoresBox::MouseUp, this, &Form1::Score1_MouseUp);
+
+  for (int k = 0; k < kCards; ++k) {
+    auto* label = new CardLabel(k, Picture2);
+    label->setObjectName(QStringLiteral("Locx%1").arg(k));
+    label->SetGeometryTwips(kLegendWidth * k, kLegendTop, kLegendWidth, kLegendHeight);
+    label->SetBorderStyle(CardLabel::kNoBorder);
+    label->SetFontSize(9);
+    label->show();
+    connect(label, &CardLabel::MouseUp, this, &Form1::Locx_MouseUp);
+    Locx[static_cast<std::size_t>(k)] = label;
+  }
+  QPixmap back(TwipsToPixels(kBlockWidth), TwipsToPixels(kBlockHeight));
+  {
+    QPainter painter(&back);
+    cardfaces::TwipsCanvas canvas(painter, QSizeF(cardfaces::kScreenPixelTwips, cardfaces::kScreenPixelTwips));
+    cardfaces::sabrevin::DrawCardBack(canvas, QSizeF(kBlockWidth, kBlockHeight));
+  }
+  Finder = new cardtable::CardFinder(Picture2, back);
+
+  Timer2 = new QTimer(this);
+  connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
+
+  CreateButtons();
+  resize(TwipsToPixels(kTableWidth), top + TwipsToPixels(kTableHeight + 2 * kButtonGap + kButtonHeight));
+  Form_Load();
+}
+
+Form1::~Form1() { SetMousePointer(kDefaultPointer); }
+
+void Form1::CreateMenu() {
+  MenuBar = new QMenuBar(this);
+  mnumain = MenuBar->addMenu(QString::fromStdString(state_.ctx.ProductName));
+  const auto item = [this](const char* caption, void (Form1::*handler)()) {
+    QAction* action = mnumain->addAction(QString::fromLatin1(caption));
+    connect(action, &QAction::triggered, this, handler);
+    return action;
+  };
+  mnuoptions = item("Options", &Form1::mnuoptions_Click);
+  mnumain->addSeparator();
+  mnusave = item("Save Game", &Form1::mnusave_Click);
+  mnurestore = item("Restore Saved Game", &Form1::mnurestore_Click);
+  mnumain->addSeparator();
+  mnuscores = item("Show Scores", &Form1::mnuscores_Click);
+  mnuprint = item("Print Cards", &Form1::mnuprint_Click);
+  mnumain->addSeparator();
+  mnuhelp = item("Help", &Form1::mnuhelp_Click);
+  mnuabout = item("About", &Form1::mnuabout_Click);
+  mnumain->addSeparator();
+  mnuexit = item("Exit", &Form1::mnuexit_Click);
+}
+
+void Form1::CreateButtons() {
+  Spacer = new QWidget(this);
+  Spacer->setObjectName("Spacer");
+  using Handler = void (Form1::*)(int, int, float, float);
+  int left = kButtonGap;
+  const int top = Picture2->geometry().bottom() + 1 + TwipsToPixels(kButtonGap);
+  const auto make = [&](const char* name, const char* caption, Handler handler) {
+    auto* b = new common::BoxControl(this);
+    b->setObjectName(name);
+    b->SetFont(QFont(QStringLiteral("Arial")));
+    b->SetFontSize(8.0f);
+    b->SetForeColor(platform::QBColor(0));
+    b->SetCaption(QString::fromLatin1(caption));
+    b->setGeometry(TwipsToPixels(left), top, TwipsToPixels(kButtonWidth), TwipsToPixels(kButtonHeight));
+    left += kButtonWidth + kButtonGap;
+    connect(b, &common::BoxControl::MouseUp, this, handler);
+    return b;
+  };
+  cmdnewgame = make("cmdnewgame", "New Game", &Form1::cmdnewgame_MouseUp);
+  CmdReset = make("CmdReset", "Reset", &Form1::CmdReset_MouseUp);
+  cmdundo = make("cmdundo", "Undo", &Form1::cmdundo_MouseUp);
+
+  Command2 = new QPushButton(QStringLiteral("Command2Trigger"), this);
+  Command2->setObjectName("Command2");
+  Command2->hide();
+  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+
+  gf1 = new common::FNDialog(state_.ctx, this);
+  gf1->setObjectName("gf1");
+  gf1->hide();
+}
+
+// --- Start-up -------------------------------------------------------------------------------------
+
+void Form1::Form_Load() {
+  common::ProgramContext& ctx = state_.ctx;
+  SabrevinTable& t = state_.table;
+  Score1->hide();
+
+  ctx.TrueValue = 1;
+  ctx.FalseValue = 0;
+  // This program plays no sounds.
+  ctx.SoundOn = ctx.FalseValue;
+  SabrevinCfg& cfg = state_.cfg;
+  cfg.PictureOn = 1;
+  cfg.CardStyle = cardfaces::SabrevinCardSettings::kStartUpStyle;
+  t.AnimSteps = 4;
+  state_.CardText.clear();
+  cfg.PictureMargin = 5;
+  t.CardWidth = Cardy[0]->Width();
+  t.CardHeight = Cardy[0]->Height();
+  cfg.RoundedOn = 1;
+  cfg.BarStyle = cardfaces::SabrevinCardSettings::kRectangle;
+  cfg.CornerRadius = cardfaces::ComputeCornerRadius(cfg.RoundedOn, t.CardWidth);
+
+  if (!ctx.AppPath.empty() && ctx.AppPath.back() != '/') ctx.AppPath += '/';
+
+  MsgForm.SetBackColor(platform::QBColor(10));
+  MsgForm.SetFillColor(platform::QBColor(2));
+  MsgForm.SetFontSize(9);
+  MsgForm.SetFontName("Arial");
+  MsgForm.SetFontBold(false);
+  MsgForm.SetForeColor(platform::QBColor(15));
+  MsgForm.SetCaption(QString::fromStdString(ctx.ProductName));
+
+  state_.DarkColor = platform::RGB(28, 28, 28);
+  cfg.CardBackColor = platform::RGB(220, 220, 220);
+  cfg.FontName = "arial narrow";
+
+  if (!options_) {
+    options_ = new Form6(ctx, *this, this);
+    optionsPanel_ = new OptionsPanel(ctx, *options_);
+  }
+
+  ReadcfgFile();
+  LoadColorScheme(cfg.SchemeName);
+  ApplyColors();
+  // The radius follows the switch, whatever the file held.
+  cfg.CornerRadius = cardfaces::ComputeCornerRadius(cfg.RoundedOn, t.CardWidth);
+  t.AnimSteps = cfg.AnimSteps;
+  LoadCardPicture();
+  CreateCards();
+  Spacer->hide();
+  NewDeal();
+}
+
+std::string Form1::CfgPath() const { return state_.ctx.AppPath + kCfgFileName; }
+
+void Form1::ReadcfgFile() {
+  const std::string path = CfgPath();
+  const SabrevinCfgRead read = ReadSabrevinCfg(path);
+  if (!read.ok) {
+    Ask(read.message, "vbcritical+vbok");
+    // Whatever was read before the fault gives way to the defaults of a new file.
+    state_.cfg = SabrevinCfg{};
+    if (!SaveSabrevinCfg(path, state_.cfg).ok) Ask(numberdeck::CfgSaveFailedMessage(path), "vbcritical+vbok");
+    return;
+  }
+  state_.cfg = read.cfg;
+  SabrevinCfg& cfg = state_.cfg;
+  if (cfg.PictureOn == state_.ctx.TrueValue && !common::FileExists(cfg.CardPicturePath)) {
+    Ask(PictureNotFoundMessage(cfg.CardPicturePath), "vbok+vbcritical");
+    cfg.CardPicturePath.clear();
+    cfg.PictureOn = state_.ctx.FalseValue;
+  }
+}
+
+bool Form1::SavecfgFile() {
+  const std::string path = CfgPath();
+  state_.cfg.AnimSteps = state_.table.AnimSteps;
+  if (SaveSabrevinCfg(path, state_.cfg).ok) return true;
+  Ask(numberdeck::CfgSaveFailedMessage(path), "vbcritical+vbok");
+  return false;
+}
+
+void Form1::LoadColorScheme(const std::string& key) {
+  const colorscheme::ShownScheme load = colorscheme::LoadSchemeOrDefault(colorscheme::SchemeStore(state_.ctx.AppPath), key);
+  if (!load.message.empty()) {
+    Ask(load.message, "vbcritical");
+    state_.cfg.SchemeName = load.key;
+  }
+  state_.ctx.SchemeColors = load.colors;
+  appliedColors_ = load.colors;
+}
+
+void Form1::LoadCardPicture() {
+  SabrevinCfg& cfg = state_.cfg;
+  if (cfg.PictureOn != state_.ctx.TrueValue) return;
+  QImageReader reader(QString::fromStdString(cfg.CardPicturePath));
+  const QImage picture = reader.read();
+  if (!picture.isNull()) {
+    state_.Picture1 = picture;
+    return;
+  }
+  // A picture that cannot be read would fail again at every start: it is switched off, as a
+  // missing one is.
+  Ask(PictureNotFoundMessage(cfg.CardPicturePath), "vbok+vbcritical");
+  cfg.CardPicturePath.clear();
+  cfg.PictureOn = state_.ctx.FalseValue;
+}
+
+void Form1::ApplyColors() {
+  common::ProgramContext& ctx = state_.ctx;
+  ctx.SchemePanelIndex = 4;
+  const platform::Color background = ctx.SchemeColors[2];
+  const platform::Color panel = ctx.SchemeColors[static_cast<std::size_t>(ctx.SchemePanelIndex)];
+  Score1->SetBackColor(background);
+  PaintBackground(this, background);
+  PaintBackground(Picture2, background);
+  for (common::BoxControl* b : {cmdnewgame, CmdReset, cmdundo}) b->SetBackColor(panel);
+  if (!colorscheme::IsDefaultSchemeName(state_.cfg.SchemeName)) common::SetMenuColor(this, ctx.SchemeColors[3]);
+  MsgForm.SetBackColor(background);
+  MsgForm.SetFillColor(panel);
+  MsgForm.SetForeColor(state_.DarkColor);
+}
+
+void Form1::CreateCards() {
+  for (int i = 1; i < kLabels; ++i) {
+    if (Cardy[static_cast<std::size_t>(i)]) continue;
+    auto* card = new FaceCard(i, Picture2);
+    card->SetSize(Cardy[0]->Width(), Cardy[0]->Height());
+    Cardy[static_cast<std::size_t>(i)] = card;
+  }
+  for (FaceCard* card : Cardy) {
+    connect(card, &FaceCard::MouseDown, this, &Form1::Cardy_MouseDown, Qt::UniqueConnection);
+    connect(card, &FaceCard::MouseMove, this, &Form1::Cardy_MouseMove, Qt::UniqueConnection);
+    connect(card, &FaceCard::MouseUp, this, &Form1::Cardy_MouseUp, Qt::UniqueConnection);
+    connect(card, &FaceCard::DblClick, this, &Form1::Cardy_DblClick, Qt::UniqueConnection);
+  }
+  for (int c = 0; c < kCards; ++c) Cardy[static_cast<std::size_t>(c)]->SetBorderStyle(CardLabel::kNoBorder);
+  for (int m = kCards; m < kLabels; ++m) {
+    Cardy[static_cast<std::size_t>(m)]->SetCaption(QString());
+    Cardy[static_cast<std::size_t>(m)]->SetBorderStyle(CardLabel::kSingleBorder);
+    Cardy[static_cast<std::size_t>(m)]->SetAppearance(CardLabel::kRaised);
+  }
+  DrawFaces();
+}
+
+void Form1::DrawFaces() {
+  common::ProgramContext& ctx = state_.ctx;
+  // A clear face shows the table, and the fixed background follows the table while it does.
+  if (state_.cfg.CardStyle == cardfaces::SabrevinCardSettings::kClearBackground) state_.cfg.CardBackColor = ctx.SchemeColors[2];
+  faces_.Refresh(state_.CardSettings());
+  for (int n = 0; n < kCards; ++n) Cardy[static_cast<std::size_t>(n)]->SetFace(faces_.Face(n));
+  const platform::Color background = ctx.SchemeColors[2];
+  const platform::Color panel = ctx.SchemeColors[static_cast<std::size_t>(ctx.SchemePanelIndex)];
+  for (int m = kCards; m < kLabels; ++m) {
+    const bool foundation = m >= kFirstFoundationMarker && m < kFirstColumnMarker;
+    Cardy[static_cast<std::size_t>(m)]->SetBackColor(foundation ? panel : background);
+  }
+  PaintBackground(Spacer, background);
+  PaintLegend();
+}
+
+void Form1::PaintLegend() {
+  for (int k = 0; k < kCards; ++k) {
+    CardLabel* label = Locx[static_cast<std::size_t>(k)];
+    label->SetForeColor(platform::QBColor(15));
+    label->SetBackColor(state_.cfg.SuitColor[static_cast<std::size_t>(k / kValues)]);
+    label->SetCaption(QString::number(k % kValues));
+  }
+}
+
+void Form1::Locx_MouseUp(int Index, int /*Button*/, int /*Shift*/, QPoint /*global*/) {
+  if (!IsCard(Index)) return;
+  const SabrevinTable& t = state_.table;
+  // The cards lying over the found one in its column stay over the marker; on a foundation the
+  // marker lies in front, or the cards above would hide it.
+  std::vector<QWidget*> above;
+  const int pile = t.CardStack[static_cast<std::size_t>(Index)];
+  if (pile >= 0 && pile < kFirstFoundation) {
+    const auto& items = t.Stacks[static_cast<std::size_t>(pile)].Items();
+    bool over = false;
+    for (const std::string& item : items) {
+      const int c = std::stoi(item);
+      if (over) above.push_back(Cardy[static_cast<std::size_t>(c)]);
+      over = over || c == Index;
+    }
+  }
+  const FaceCard* card = Cardy[static_cast<std::size_t>(Index)];
+  Finder->Mark(QRect(card->pos(), QSize(TwipsToPixels(kBlockWidth), TwipsToPixels(kBlockHeight))), above);
+}
+
+void Form1::NewDeal() {
+  ActivityScope scope(activity_, Activity::Dealing);
+  common::LockUpdate(state_.ctx, Picture2, true);
+  PlayOutcome(state_.table.DealCards(state_.ctx.random));
+  common::LockUpdate(state_.ctx, Picture2, false);
+  SetMousePointer(kDefaultPointer);
+}
+
+void Form1::ShowCardColors(Form6& form) {
+  if (optionsPanel_) {
+    optionsPanel_->ShowCardColors();
+  } else {
+    form.ShowCardColors();
+  }
+}
+
+void Form1::PressApplyTrigger() {
+  SabrevinCfg& cfg = state_.cfg;
+  cfg.SchemeName = optionSettings_.SchemeName;
+  cfg.FontName = optionSettings_.FontName;
+  cfg.SuitColor = optionSettings_.SuitColor;
+  cfg.NumberColor = optionSettings_.CardTextColor;
+  optionsPanel_->Apply(cfg, state_.CardText, state_.Picture1);
+  // A switch turned on gets its corners at once, not only at the next start.
+  cfg.CornerRadius = cardfaces::ComputeCornerRadius(cfg.RoundedOn, state_.table.CardWidth);
+  state_.ctx.SoundOn = state_.ctx.FalseValue;
+  Command2->click();
+}
+
+void Form1::Command2_Click() {
+  if (activity_ != Activity::Idle && activity_ != Activity::Options) return;
+  common::LockUpdate(state_.ctx, this, true);
+  LoadColorScheme(state_.cfg.SchemeName);
+  ApplyColors();
+  state_.table.AnimSteps = state_.cfg.AnimSteps;
+  DrawFaces();
+  common::LockUpdate(state_.ctx, this, false);
+}
+
+// --- Showing the table ----------------------------------------------------------------------------
+
+void Form1::ShowLabel(int index) {
+  const Label& l = state_.table.Labels[static_cast<std::size_t>(index)];
+  FaceCard* card = Cardy[static_cast<std::size_t>(index)];
+  card->SetGeometryTwips(l.Left, l.Top, l.Width, l.Height);
+  card->setVisible(l.Visible);
+}
+
+void Form1::ShowAllLabels() {
+  for (int i = 0; i < kLabels; ++i) ShowLabel(i);
+  for (int i : state_.table.DrawingOrder()) Cardy[static_cast<std::size_t>(i)]->raise();
+  KeepOverlaysInFront();
+}
+
+void Form1::KeepOverlaysInFront() {
+  if (!Score1->isHidden()) Score1->raise();
+}
+
+}  // namespace sabrevin

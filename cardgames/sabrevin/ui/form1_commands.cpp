@@ -1,0 +1,211 @@
+// The main window's menu: options, saving and restoring games, scores, printing, help, about,
+// exit and the close box.
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <string>
+
+#include "common/about_form.h"
+#include "common/fn_dialog.h"
+#include "common/help_form.h"
+#include "common/module1.h"
+#include "common/scores_box.h"
+#include "numberdeck/freecell/saved_game.h"
+#include "platform/core/units.h"
+#include "platform/dialogs.h"
+#include "ui/card_printing.h"
+#include "ui/form1.h"
+#include "ui/options_panel.h"
+#include "ui/program_icon.h"
+
+namespace sabrevin {
+
+using namespace numberdeck;
+
+namespace {
+
+constexpr char kReleaseDate[] = "December 2026";
+// The PDF file that holds the printed deck when no printer is installed.
+constexpr char kPrintFileName[] = "sabrevin cards.pdf";
+
+}  // namespace
+
+void Form1::mnuoptions_Click() {
+  if (activity_ != Activity::Idle) return;
+  const SabrevinCfg& cfg = state_.cfg;
+  optionSettings_.SchemeName = cfg.SchemeName;
+  optionSettings_.FontName = cfg.FontName;
+  optionSettings_.SuitColor = cfg.SuitColor;
+  optionSettings_.CardTextColor = cfg.NumberColor;
+  optionsPanel_->Load(cfg, state_.CardText);
+  {
+    ActivityScope scope(activity_, Activity::Options);
+    options_->ShowModal();
+  }
+  // The window's previews end with it: what the other windows read is the scheme applied last.
+  state_.ctx.SchemeColors = appliedColors_;
+  DoEvents();
+}
+
+void Form1::mnuprint_Click() {
+  if (activity_ != Activity::Idle) return;
+  if (Ask(PrintQuestion(), "vbyesno+vbinformation") != platform::vbYes) return;
+  SetMousePointer(kHourglassPointer);
+  std::shared_ptr<platform::Printer> printer =
+      printerFactory_ ? printerFactory_() : platform::OpenPrinter(state_.ctx.AppPath + kPrintFileName);
+  platform::PrintResult result;
+  if (printer) {
+    ActivityScope scope(activity_, Activity::Dealing);
+    result = PrintDeck(*printer, state_.CardSettings());
+  } else {
+    result.error = "no printer and no file to print to";
+  }
+  SetMousePointer(kDefaultPointer);
+  // "Done" only for a job that went through; a PDF written in place of a printer is named.
+  if (!result.ok) {
+    Ask("Cards could not be printed:\r\n" + result.error, "vbcritical+vbok");
+  } else if (!result.file.empty()) {
+    Ask("Done\r\nThe cards were printed to the file:\r\n" + result.file, "vbok+vbinformation");
+  } else {
+    Ask("Done", "vbok+vbinformation");
+  }
+}
+
+// --- Saved games ----------------------------------------------------------------------------------
+
+void Form1::mnusave_Click() {
+  if (activity_ != Activity::Idle) return;
+  SetMousePointer(kHourglassPointer);
+  const GameFileSaveResult saved = SaveGameUnderFreeName(state_.ctx.AppPath + kSavedGameFileName,
+                                                         PilesOf(state_.table), PlacesOf(state_.table));
+  SetMousePointer(kDefaultPointer);
+  if (saved.ok) {
+    Ask(GameSavedMessage(saved.path), "vbok+vbinformation");
+  } else {
+    Ask(saved.message, "vbcritical+vbok");
+  }
+}
+
+bool Form1::LoadGameFile(const std::string& path) {
+  // The whole file is read and checked before anything on the table changes.
+  const GameFileReadResult read = numberdeck::LoadGameFile(path);
+  if (read.ok) {
+    ActivityScope scope(activity_, Activity::Dealing);
+    common::LockUpdate(state_.ctx, Picture2, true);
+    // Every card goes on its pile's own place, whatever place the file gave it; the restored
+    // position becomes the first undo record.
+    const bool placed = PutPosition(state_.table, read.game.piles);
+    if (placed) ShowAllLabels();
+    common::LockUpdate(state_.ctx, Picture2, false);
+    if (placed) return true;
+  }
+  SetMousePointer(kDefaultPointer);
+  Ask(read.ok ? "Cannot load game file:\r\n" + path : read.message, "vbcritical+vbok");
+  return false;
+}
+
+void Form1::mnurestore_Click() {
+  if (activity_ != Activity::Idle) return;
+  common::ProgramContext& ctx = state_.ctx;
+  const QString remembered = QDir::currentPath();
+  const QString product = QString::fromStdString(ctx.ProductName);
+  QString folder = QString::fromStdString(ctx.AppPath);
+  if (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
+  gf1->SetTitle(QStringLiteral("Select a Saved Game File"));
+  gf1->SetFileTypes(QStringLiteral("*.gam"));
+  gf1->SetFileTypesName(product + " Game File");
+  gf1->SetTitle(product);
+  gf1->SetDefaultDir(folder);
+  QString path;
+  {
+    ActivityScope scope(activity_, Activity::Asking);
+    path = gf1->GetFileName(QStringLiteral("OPEN"));
+  }
+  QDir::setCurrent(remembered);
+  if (path.isEmpty()) return;
+
+  SetMousePointer(kHourglassPointer);
+  if (!LoadGameFile(path.toStdString())) return;
+  SetMousePointer(kDefaultPointer);
+  Ask(GameRestoredMessage(path.toStdString()), "vbok+vbinformation");
+}
+
+// --- Scores, help, about --------------------------------------------------------------------------
+
+void Form1::mnuscores_Click() {
+  if (activity_ != Activity::Idle) return;
+  // Over the columns, in the middle of the table.
+  Score1->move(std::max(0, (Picture2->width() - Score1->width()) / 2),
+               platform::TwipsToPixels(state_.table.StackTop[0]));
+  Score1->show();
+  Score1->raise();
+}
+
+void Form1::Score1_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) { Score1->hide(); }
+
+std::string Form1::HelpPath() const { return state_.ctx.AppPath + "sabrevin.htm"; }
+
+void Form1::mnuhelp_Click() {
+  if (activity_ != Activity::Idle) return;
+  if (!help_) help_ = new common::Form4(state_.ctx, this);
+  help_->SetTag(QString::fromStdString(HelpPath()));
+  help_->Show();
+  DoEvents();
+}
+
+std::string Form1::AboutText() const {
+  const std::string& product = state_.ctx.ProductName;
+  return product + " - " + kReleaseDate +
+         "\n\n"
+         "A free-cell solitaire with 50 number cards, the values 0 to 9 in five suits, dealt into ten "
+         "columns of five, with five free cells and five foundations.\n"
+         "Build each foundation up from 0 to 9 in one suit. A column takes the next lower card of the "
+         "suit of its top card, an empty column a run that begins or ends with a 9; a free cell holds "
+         "one card. The right mouse button puts a card in a free cell, a double click sends it home.\n\n"
+         "The help page explains the game in full.\n\n"
+         "Free to use and to pass on unchanged. " +
+         product + " comes without any warranty; you use it at your own risk.";
+}
+
+void Form1::mnuabout_Click() {
+  if (activity_ != Activity::Idle) return;
+  if (!about_) about_ = new common::AboutForm(state_.ctx, QString::fromStdString(AboutText()), ProgramIcon(), this);
+  {
+    ActivityScope scope(activity_, Activity::Asking);
+    about_->ShowModal();
+  }
+  DoEvents();
+}
+
+// --- Exit and the close box -----------------------------------------------------------------------
+
+void Form1::mnuexit_Click() {
+  if (activity_ != Activity::Idle) return;
+  if (Ask("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
+  // A file that cannot be written is reported; the program ends all the same.
+  SavecfgFile();
+  EndProgram();
+}
+
+void Form1::Form_QueryUnload() { EndProgram(); }
+
+void Form1::closeEvent(QCloseEvent* event) {
+  Form_QueryUnload();
+  event->accept();
+}
+
+void Form1::EndProgram() {
+  if (ending_) return;
+  ending_ = true;
+  Timer2->stop();
+  if (help_) help_->close();
+  if (about_) about_->hide();
+  if (MsgForm.Created()) MsgForm.Form().hide();
+  hide();
+  if (quit_) quit_();
+}
+
+}  // namespace sabrevin

@@ -1,0 +1,25 @@
+#include "ui/program_icon.h"
+
+#include <QPainter>
+
+#include "cardfaces/sabrevin_face.h"
+
+namespace sabrevin {
+
+QPixmap ProgramIcon() {
+  cardfaces::SabrevinCardSettings s;
+  s.PictureOn = 0;
+  s.CardStyle = cardfaces::SabrevinCardSettings::kColouredBackground;
+  s.SuitColor[1] = platform::RGB(40, 90, 200);
+  s.NumberColor = platform::RGB(255, 255, 255);
+  QImage face(71, 96, QImage::Format_ARGB32_Premultiplied);
+  face.fill(Qt::transparent);
+  {
+    QPainter painter(&face);
+    cardfaces::TwipsCanvas canvas(painter, QSizeF(cardfaces::kScreenPixelTwips, cardfaces::kScreenPixelTwips));
+    cardfaces::sabrevin::DrawCard(canvas, s, 9, 2);
+  }
+  return QPixmap::fromImage(face);
+}
+
+}  // namespace sabrevin
