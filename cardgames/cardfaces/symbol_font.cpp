@@ -5,6 +5,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <array>
 
 namespace cardfaces {
@@ -85,6 +86,13 @@ QString SymbolText(int code, const QFont& font) {
   if (!metrics.inFontUcs4(u) && KeepsSymbolEncoding(font) && metrics.inFontUcs4(static_cast<char32_t>(code)))
     return QString(QChar(code));
   return QString::fromUcs4(&u, 1);
+}
+
+double SymbolCellDrop(const QFont& font) {
+  constexpr double kSymbolCellAscent = 1.005;
+  if (font.family().compare(kSymbolFamily, Qt::CaseInsensitive) != 0) return 0;
+  const double em = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+  return std::max(0.0, kSymbolCellAscent * em - QFontMetricsF(font).ascent());
 }
 
 QFont SymbolFont() {

@@ -29,6 +29,14 @@ void TextCentredAt(TwipsCanvas& canvas, QPointF centre, const QFont& font, const
     canvas.Text(centre - QPointF(cell.width() / 2, cell.height() / 2), font, colour, text);
 }
 
+// A "Symbol" glyph with the top of its cell at a point as the card layouts mean it, upright or
+// turned about that point.
+void GlyphText(TwipsCanvas& canvas, QPointF topLeft, const QFont& font, const QColor& colour, const QString& text,
+               int escapement = 0) {
+  const double drop = SymbolCellDrop(font) * canvas.Ty();
+  canvas.Text(topLeft + QPointF(0, escapement == 1800 ? -drop : drop), font, colour, text, escapement);
+}
+
 // Pip centres of ranks 1 to 10 as fractions of the pip area; those below the middle are turned.
 struct Pip {
   double X;
@@ -110,7 +118,10 @@ void DrawCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int ra
 
   if (s.CardStyle == T::kCustomSmall || s.CardStyle == T::kCustomLarge) {
     const bool small = s.CardStyle == T::kCustomSmall;
-    canvas.TextCentredAcross(0, w, small ? 32 : -450, canvas.Font(SymbolFont(), small ? 48 : 84), colour, glyph);
+    const QFont font = canvas.Font(SymbolFont(), small ? 48 : 84);
+    const double width = canvas.TextSize(font, glyph).width();
+    GlyphText(canvas, {static_cast<double>(platform::RoundEven((w - width) / 2)), small ? 32.0 : -450.0}, font, colour,
+              glyph);
   }
   if (s.CardStyle != T::kCornersOnly) {
     // In the custom styles the rank is cut out of the large glyph in the background colour.
@@ -126,8 +137,8 @@ void DrawCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int ra
   canvas.Text({30, 10}, cornerRank, colour, rankText);
   canvas.Text({w - 375, h - 300}, cornerRank, colour, rankText);
   const QFont cornerGlyph = canvas.Font(SymbolFont(), 14);
-  canvas.Text({160, -50}, cornerGlyph, colour, glyph);
-  canvas.Text({w - 250, h - 375}, cornerGlyph, colour, glyph);
+  GlyphText(canvas, {160, -50}, cornerGlyph, colour, glyph);
+  GlyphText(canvas, {w - 250, h - 375}, cornerGlyph, colour, glyph);
 }
 
 void DrawStandardFace(TwipsCanvas& canvas, int rank, QChar suit, QSizeF size) {
@@ -187,6 +198,69 @@ void DrawJoker(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int j
   const QFont font = canvas.Font(s.FontName, 48);
   canvas.Text({size.width() / 2 - 1200, 150}, font, colour, QStringLiteral("Joker"));
   canvas.Text({size.width() / 2 + 1200, size.height() - 150}, font, colour, QStringLiteral("Joker"), 1800);
+}
+
+QSizeF PrintedCardSize(int cardWidth, int cardHeight) {
+  return {static_cast<double>(static_cast<float>(cardWidth * 3.65 * 0.865)),
+          static_cast<double>(static_cast<float>(cardHeight * 3.65))};
+}
+
+FrameLook PrintFrame(const TrellimarCardSettings& settings, double pixelTwips) {
+  const T s = Clamped(settings);
+  return {s.RoundedOn > 0 ? 4.0 * s.CornerRadius : 0.0, 8 * pixelTwips, QColor(10, 10, 10)};
+}
+
+void DrawPrintedCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int rank, QChar suit, QSizeF size,
+                     const FrameLook& frame) {
+  if (!InPack(rank, suit)) return;
+  const T s = Clamped(settings);
+  if (s.CardStyle == T::kStandard) {
+    DrawStandardFace(canvas, rank, suit, size);
+    return;
+  }
+  const CardClip clip(canvas, size);
+  DrawFaceGround(canvas, s, size, platform::ToQColor(s.CardBackColor), frame);
+
+  QColor colour = SuitColour(suit);
+  const QFont symbol = SymbolFont();
+  const QString glyph = SymbolText(GlyphCode(s, suit), symbol);
+  const QString rankText = RankText(rank);
+  const double w = size.width();
+  const double h = size.height();
+  const auto font = [&](double points) { return canvas.Font(s.FontName, points); };
+  const auto glyphFont = [&](double points) { return canvas.Font(symbol, points); };
+  // A text upright at a point and the same text turned about another, as a mirror image of it.
+  const auto pair = [&](const QFont& f, const QString& text, QPointF upright, QPointF turned) {
+    GlyphText(canvas, upright, f, colour, text);
+    GlyphText(canvas, turned, f, colour, text, 1800);
+  };
+
+  pair(font(32), rankText, {200, 100}, {w - 250, h - 100});
+  pair(glyphFont(44), glyph, {80, 400}, {w - 100, h - 400});
+
+  const QPointF m(w / 2, h / 2);
+  switch (s.CardStyle) {
+    case T::kCustomSmall:
+      pair(glyphFont(42), glyph, m + QPointF(-100, -800), m + QPointF(200, 800));
+      pair(font(20), rankText, m + QPointF(-350, -450), m + QPointF(400, 500));
+      break;
+    case T::kCustomLarge:
+      pair(glyphFont(164), glyph, m + QPointF(-1100, -3400), m + QPointF(1350, 3400));
+      colour = Qt::white;
+      pair(font(36), rankText, m + QPointF(-100, -1400), m + QPointF(350, 1400));
+      break;
+    case T::kNumbersOnly:
+      pair(font(94), rankText, m + QPointF(-450, -1950), m + QPointF(610, 2000));
+      break;
+    default:
+      break;
+  }
+
+  if (s.CardText.isEmpty()) return;
+  const QFont textFont = font(9);
+  const double tw = canvas.TextSize(textFont, s.CardText).width();
+  const double left = (w - tw) / 2;
+  pair(textFont, s.CardText, {left, 50}, {left + tw, h - 50});
 }
 
 QImage DefaultCardPicture() {

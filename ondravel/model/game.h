@@ -182,6 +182,8 @@ class GameState {
   std::string MakePlacementUndo(int slot, int cell) const;
   void RestoreUnoCard(int cell);
   Outcome EndOfTurn();
+  // Some guest of the player's hand may be seated now; without one a person may end the turn bare.
+  bool CanPlaceAnything(int player) const;
   // The reason the game is over now, or "".
   std::string CheckGameEnd() const;
   std::array<int, 2> FinalScores();
@@ -202,7 +204,6 @@ class GameState {
   void EndGame(Outcome& out);
   // The drop of slot on cell as the hand-seating rules judge it: "" when it would be accepted.
   std::string DropRefusal(int slot, int cell) const;
-  bool CanPlaceAnything(int player) const;
   // Score of the first move GenerateMoves would list for player after the first turn.
   int FirstMoveScore(int player);
   // Calls visit(card, chair, score) for each legal single placement in card and cell order, with

@@ -62,6 +62,30 @@ CountriesSetting ReadCountries(const std::string& folder) {
   return setting;
 }
 
+std::vector<std::string> ReadCountryEntries(const std::string& folder) {
+  std::vector<std::string> entries;
+  const platform::FileReadResult file = platform::ReadWholeFile(InFolder(folder, "countries.txt"));
+  if (!file.ok) return entries;
+  for (const std::string& line : platform::SplitLines(file.text)) {
+    std::size_t start = 0;
+    while (static_cast<int>(entries.size()) < kCountries) {
+      const std::size_t comma = line.find(',', start);
+      std::string entry = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      if (entry.size() >= 2 && entry.front() == '"' && entry.back() == '"') entry = entry.substr(1, entry.size() - 2);
+      entries.push_back(entry);
+      if (comma == std::string::npos) break;
+      start = comma + 1;
+    }
+  }
+  return entries;
+}
+
+std::string WriteCountries(const std::string& folder, const std::vector<std::string>& flags) {
+  std::string text;
+  for (const std::string& flag : flags) text += flag + "\r\n";
+  return platform::ReplaceFileAtomically(InFolder(folder, "countries.txt"), text).error;
+}
+
 CardsSetting ReadCardsPerPlayer(const std::string& folder) {
   const std::string path = InFolder(folder, "cardsperplayer.txt");
   const platform::FileReadResult file = platform::ReadWholeFile(path);
@@ -78,6 +102,31 @@ CardsSetting ReadCardsPerPlayer(const std::string& folder) {
     if (!written.ok) setting.error = written.error;
   }
   return setting;
+}
+
+std::string CardsPerPlayerText(int n) { return Str(n); }
+
+std::string WriteCardsPerPlayer(const std::string& folder, int n) {
+  return platform::ReplaceFileAtomically(InFolder(folder, "cardsperplayer.txt"), CardsPerPlayerText(n) + "\r\n").error;
+}
+
+SchemeSetting ReadSchemeName(const std::string& folder) {
+  SchemeSetting setting;
+  const platform::FileReadResult file = platform::ReadWholeFile(InFolder(folder, "colscheme.txt"));
+  if (file.ok) {
+    const std::vector<std::string> lines = platform::SplitLines(file.text);
+    if (!lines.empty() && !lines.front().empty()) {
+      setting.name = lines.front();
+      return setting;
+    }
+  }
+  // An empty file names no scheme; it is treated as missing rather than asking for the scheme "".
+  if (file.ok || file.missing) setting.error = WriteSchemeName(folder, kDefaultSchemeName);
+  return setting;
+}
+
+std::string WriteSchemeName(const std::string& folder, const std::string& name) {
+  return platform::ReplaceFileAtomically(InFolder(folder, "colscheme.txt"), name + "\r\n").error;
 }
 
 }  // namespace ondravel

@@ -30,8 +30,35 @@ struct CardsSetting {
   std::string error;
 };
 
+// The entries of "countries.txt" of folder in their order, at most 12: an entry ends at a line end
+// or a comma, and quotes around it are dropped. Empty when the file cannot be read.
+std::vector<std::string> ReadCountryEntries(const std::string& folder);
+
+// Writes the flag names, one a line, to "countries.txt" of folder through a temporary file.
+// "" on success, else why it failed.
+std::string WriteCountries(const std::string& folder, const std::vector<std::string>& flags);
+
 // The hand size from the first line of "cardsperplayer.txt" of folder, rounded and held to 5..10.
 // A missing file is created holding "5".
 CardsSetting ReadCardsPerPlayer(const std::string& folder);
+
+// The line "cardsperplayer.txt" holds for n: the number after a blank (" 7").
+std::string CardsPerPlayerText(int n);
+// Writes n to "cardsperplayer.txt" of folder through a temporary file; "" or why it failed.
+std::string WriteCardsPerPlayer(const std::string& folder, int n);
+
+inline constexpr char kDefaultSchemeName[] = "winclassic";
+
+struct SchemeSetting {
+  std::string name = kDefaultSchemeName;
+  // Why a missing or empty file could not be written anew; "" otherwise.
+  std::string error;
+};
+
+// The colour scheme's name from the first line of "colscheme.txt" of folder. A missing file, or one
+// whose first line is empty, is written anew holding "winclassic", which is then the name.
+SchemeSetting ReadSchemeName(const std::string& folder);
+// Writes the name to "colscheme.txt" of folder through a temporary file; "" or why it failed.
+std::string WriteSchemeName(const std::string& folder, const std::string& name);
 
 }  // namespace ondravel

@@ -31,9 +31,10 @@ QImage Face(const T& s, int rank, QChar suit, double tx = 15) {
 }
 
 TEST(TrellimarFace, EachStyleDrawsItsParts) {
-  // Where each part of a face lies, in twips: the large glyph across the top middle, the centre
-  // rank (which the large glyphs cover too), and the corner index of rank and glyph.
-  const QRectF topMiddle(380, 60, 305, 300);
+  // Where each part of a face lies, in twips: the body of the large glyph left of the middle, which
+  // the centre rank barely reaches, the centre rank (which the large glyphs cover too), and the
+  // corner index of rank and glyph.
+  const QRectF glyphBody(200, 450, 200, 400);
   const QRectF centre(380, 520, 305, 400);
   const QRectF corner(30, 0, 330, 300);
   struct StyleCase {
@@ -50,10 +51,10 @@ TEST(TrellimarFace, EachStyleDrawsItsParts) {
       SCOPED_TRACE(::testing::Message() << "style " << sc.style << " suit " << suit.toLatin1());
       const QColor colour = suit == u'S' ? kBlack : kRed;
       const QImage face = Face(Settings(sc.style), 10, suit);
-      EXPECT_TRUE(Near(At(face, 15, 150, 1000), kBack));
+      EXPECT_TRUE(Near(At(face, 15, 90, 1300), kBack));
       EXPECT_GT(Count(face, 15, corner, colour), 10);
       EXPECT_GT(Count(face, 15, {kW - 375, kH - 375, 345, 360}, colour), 10);
-      EXPECT_EQ(Count(face, 15, topMiddle, colour) > 40, sc.glyphOnTop);
+      EXPECT_EQ(Count(face, 15, glyphBody, colour) > 60, sc.glyphOnTop);
       EXPECT_EQ(Count(face, 15, centre, colour) > 40, sc.inkInCentre);
     }
   }

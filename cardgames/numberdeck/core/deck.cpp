@@ -38,6 +38,16 @@ const char* RoleName(PileRole role) {
 bool IsCard(int label) { return label >= 0 && label < kCards; }
 bool IsMarker(int label) { return label >= kCards && label < kLabels; }
 
+int CardOfItem(const std::string& item) {
+  if (item.empty() || item.size() > 2) return -1;
+  int card = 0;
+  for (const char ch : item) {
+    if (ch < '0' || ch > '9') return -1;
+    card = card * 10 + (ch - '0');
+  }
+  return card < kCards ? card : -1;
+}
+
 std::string TwoDigits(int n) {
   std::string s = std::to_string(n);
   return s.size() < 2 ? "0" + s : s;
@@ -78,7 +88,7 @@ int Table::TopCardOf(int pile) const {
   if (pile < 0 || pile >= kPiles) return -1;
   const auto& list = Stacks[pile];
   if (list.ListCount() == 0) return -1;
-  return std::stoi(list.List(list.ListCount() - 1));
+  return CardOfItem(list.List(list.ListCount() - 1));
 }
 
 bool Table::RemoveFromStack(int card) {
@@ -199,7 +209,11 @@ std::string Table::Dump() const {
     if (Layout.Is(p, PileRole::kUnused)) continue;
     out << RoleName(Layout.RoleOf(p)) << ' ' << TwoDigits(p) << ":";
     for (const auto& item : Stacks[p].Items()) {
-      const int card = std::stoi(item);
+      const int card = CardOfItem(item);
+      if (card < 0) {
+        out << ' ' << item;
+        continue;
+      }
       out << ' ' << CardCode[card];
       if (CardStack[card] != p) out << "(!stack " << CardStack[card] << ")";
     }

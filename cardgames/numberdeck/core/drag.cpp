@@ -33,6 +33,24 @@ bool Table::BeginDrag(int card, int button, int shift) {
   return true;
 }
 
+bool Table::IsRunFrom(int pile, int position) const {
+  if (pile < 0 || pile >= kPiles) return false;
+  const auto& list = Stacks[pile];
+  const int count = list.ListCount();
+  if (position < 0 || position >= count) return false;
+  auto at = [&list](int i) { return CardOfItem(list.List(i)); };
+  const std::string suit = CardSuit(at(position));
+  bool falling = true;
+  bool rising = true;
+  for (int i = position; i + 1 < count; ++i) {
+    if (at(i + 1) < 0 || CardSuit(at(i + 1)) != suit) return false;
+    const int step = CardValue(at(i + 1)) - CardValue(at(i));
+    falling = falling && step == -1;
+    rising = rising && step == 1;
+  }
+  return falling || rising;
+}
+
 void Table::CarryDrag(int dx, int dy) {
   if (Dragging == kNotDragging) return;
   for (int i = 1; i <= DragList[0] && i <= kMaxRun; ++i) {
@@ -44,21 +62,14 @@ void Table::CarryDrag(int dx, int dy) {
 DropTarget Table::FindDropTarget(int card) const {
   if (card < 0 || card >= kLabels) return {};
   const double x = Labels[card].Left;
-  const double y = Labels[card].Top;
   const double w = CardWidth;
-  const double h = CardHeight;
-  auto overMarker = [&](int m) {
-    const double ex = static_cast<double>(platform::RoundEven(LabelLeft[m] - w * 0.5));
-    const double ey = static_cast<double>(platform::RoundEven(LabelTop[m] - h * 0.5));
-    return Inside(ex, x, ex + w * 1.5) && Inside(ey, y, ey + h * 1.5);
-  };
   for (const int p : Layout.PilesOf(PileRole::kCell)) {
     const int m = MarkerOfPile(p);
-    if (m != card && overMarker(m)) return {DropKind::Cell, m};
+    if (m != card && LiesOverMarker(card, m)) return {DropKind::Cell, m};
   }
   for (const int p : Layout.PilesOf(PileRole::kFoundation)) {
     const int m = MarkerOfPile(p);
-    if (m != card && overMarker(m)) return {DropKind::Foundation, m};
+    if (m != card && LiesOverMarker(card, m)) return {DropKind::Foundation, m};
   }
   // Columns are long, so only the horizontal position decides.
   for (const int k : Layout.PilesOf(PileRole::kColumn)) {
@@ -69,6 +80,17 @@ DropTarget Table::FindDropTarget(int card) const {
     }
   }
   return {};
+}
+
+bool Table::LiesOverMarker(int card, int marker) const {
+  if (card < 0 || card >= kLabels || marker < 0 || marker >= kLabels) return false;
+  const double x = Labels[card].Left;
+  const double y = Labels[card].Top;
+  const double w = CardWidth;
+  const double h = CardHeight;
+  const double ex = static_cast<double>(platform::RoundEven(LabelLeft[marker] - w * 0.5));
+  const double ey = static_cast<double>(platform::RoundEven(LabelTop[marker] - h * 0.5));
+  return Inside(ex, x, ex + w * 1.5) && Inside(ey, y, ey + h * 1.5);
 }
 
 Outcome Table::ReturnCards() {

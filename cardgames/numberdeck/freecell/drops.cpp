@@ -14,23 +14,7 @@ bool FreeCellTable::CanPickUpRun(int card) const {
   if (!IsCard(card)) return false;
   const int pile = CardStack[card];
   if (pile < 0 || pile >= kFirstFoundation) return false;
-  const auto& list = Stacks[pile];
-  const int p = list.Find(TwoDigits(card));
-  if (p < 0) return false;
-  const int count = list.ListCount();
-  auto at = [&list](int i) { return std::stoi(list.List(i)); };
-  const std::string suit = CardSuit(card);
-  for (int i = p + 1; i < count; ++i) {
-    if (CardSuit(at(i)) != suit) return false;
-  }
-  bool falling = true;
-  bool rising = true;
-  for (int i = p; i + 1 < count; ++i) {
-    const int step = CardValue(at(i + 1)) - CardValue(at(i));
-    falling = falling && step == -1;
-    rising = rising && step == 1;
-  }
-  return falling || rising;
+  return IsRunFrom(pile, Stacks[pile].Find(TwoDigits(card)));
 }
 
 Outcome FreeCellTable::ReleaseCard(int index, int button) {

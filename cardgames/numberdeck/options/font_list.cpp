@@ -29,6 +29,11 @@ QStringList InstalledFontNames() {
 
 int FindFontEntry(const QStringList& list, const QString& name) {
   if (name.trimmed().isEmpty()) return -1;
+  // A stored name selects its own family before a longer one that begins with it: "Arial" never
+  // selects "Arial Black".
+  for (int i = 0; i < list.size(); ++i) {
+    if (list[i].compare(name, Qt::CaseInsensitive) == 0) return i;
+  }
   for (int i = 0; i < list.size(); ++i) {
     if (list[i].startsWith(name, Qt::CaseInsensitive)) return i;
   }

@@ -39,6 +39,9 @@ bool PlaySteps(const Outcome& outcome, const Table& table, StepView& view) {
       case StepKind::LayOutAll:
         view.LayOutAll();
         break;
+      case StepKind::ShowFace:
+        if (onLabel) view.ShowFace(step.card);
+        break;
     }
   }
   return returned;

@@ -29,6 +29,7 @@
 #include "platform/widgets.h"
 #include "numberdeck/ui/card_label.h"
 #include "numberdeck/ui/indicator_shape.h"
+#include "numberdeck/ui/window_support.h"
 #include "ui/program_icon.h"
 
 namespace quandrel {
@@ -228,15 +229,7 @@ void Form1::Form_Load() {
   // executable's folder; tests from their own folder).
   if (!ctx.AppPath.empty() && ctx.AppPath.back() != '/') ctx.AppPath += '/';
 
-  MsgForm.SetBackColor(platform::SystemColorValue(platform::kButtonFace));
-  MsgForm.SetFillColor(platform::SystemColorValue(platform::kButtonFace));
-  MsgForm.SetFontSize(9);
-  // Spelt exactly: a font name that matches no font leaves the box in whatever font the system
-  // substitutes.
-  MsgForm.SetFontName("Arial");
-  MsgForm.SetFontBold(false);
-  MsgForm.SetForeColor(platform::QBColor(0));
-  MsgForm.SetCaption(QString::fromStdString(ctx.ProductName));
+  GiveMessageBoxItsLook(MsgForm, platform::SystemColorValue(platform::kButtonFace), ctx.ProductName);
 
   ReadcfgFile();
   LoadColorScheme(state_.settings.SchemeName);
@@ -257,7 +250,7 @@ void Form1::Form_Load() {
   t.SetStackPositions();
   // The window comes back as the player left it: its height grows with the stored factor as its
   // width does, as far as the screen allows.
-  const float factor = FitScaleToScreen(ClampScale(state_.settings.ScaleFactor));
+  const float factor = FitScaleToScreen(ClampCardScale(state_.table, state_.settings.ScaleFactor, kMinCardScale));
   const int height = PictureTop() +
                      static_cast<int>(platform::RoundEven(kDesignTableHeight * static_cast<double>(factor))) +
                      kHeightBesideTable;
@@ -299,44 +292,19 @@ numberdeck::Form6* Form1::OptionsForm() {
 std::string Form1::CfgPath() const { return state_.ctx.AppPath + CfgFileName(state_.ProductFile); }
 
 void Form1::ReadcfgFile() {
-  const std::string path = CfgPath();
-  const CfgReadResult read = quandrel::ReadcfgFile(path);
-  if (read.ok) {
-    state_.settings = read.settings;
-  } else {
-    Ask(read.message, "vbcritical+vbok");
-    // Whatever was read before the fault gives way to the defaults.
-    state_.settings = CfgSettings{};
-    if (!quandrel::SavecfgFile(path, state_.settings).ok) {
-      // The notice promised a new file; say plainly that there is none.
-      Ask(CfgSaveFailedMessage(path), "vbcritical+vbok");
-    }
-  }
+  state_.settings = ReadcfgOrDefaults(CfgPath(), [this](const std::string& p, const std::string& t) { return Ask(p, t); });
   state_.ctx.SoundOn = state_.settings.SoundOn;
 }
 
 bool Form1::SavecfgFile() {
   state_.settings.SoundOn = state_.ctx.SoundOn;
-  const std::string path = CfgPath();
-  if (quandrel::SavecfgFile(path, state_.settings).ok) return true;
-  Ask(CfgSaveFailedMessage(path), "vbcritical+vbok");
-  return false;
+  return SavecfgOrReport(CfgPath(), state_.settings, [this](const std::string& p, const std::string& t) { return Ask(p, t); });
 }
 
 void Form1::LoadColorScheme(const std::string& key) {
-  common::ProgramContext& ctx = state_.ctx;
-  const colorscheme::SchemeStore store(ctx.AppPath);
-  colorscheme::SchemeReadResult read = store.LoadColorScheme(key);
-  if (!read.ok) {
-    Ask(read.message, "vbcritical");
-    state_.settings.SchemeName = colorscheme::kDefaultSchemeKey;
-    // The window takes the default's colours as well as its name, so that what it shows is what
-    // the configuration file will name; the built-in copy serves when the file's is damaged.
-    read = store.LoadColorScheme(colorscheme::kDefaultSchemeKey);
-    if (!read.ok) read.colors = colorscheme::DeriveSchemeRows(colorscheme::BuiltInDefaultScheme());
-  }
-  std::copy(read.colors.begin(), read.colors.end(), ctx.SchemeColors.begin());
-  appliedColors_ = ctx.SchemeColors;
+  numberdeck::LoadColorScheme(state_.ctx, state_.settings.SchemeName, key,
+                              [this](const std::string& p, const std::string& t) { return Ask(p, t); });
+  appliedColors_ = state_.ctx.SchemeColors;
 }
 
 void Form1::ApplyColors() {
@@ -351,9 +319,9 @@ void Form1::ApplyColors() {
   for (int m = kCards; m < kLabels; ++m) cardy[m]->SetBackColor(panel);
   cardy[0]->SetBackColor(state_.settings.SuitColor[0]);
   PaintBackground(Spacer, panel);
-  std::string upper = state_.settings.SchemeName;
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (upper.find("DEFAULT") == std::string::npos) common::SetMenuColor(this, ctx.SchemeColors[platform::kSchemeLighterRow]);
+  if (!colorscheme::IsDefaultSchemeName(state_.settings.SchemeName)) {
+    common::SetMenuColor(this, ctx.SchemeColors[platform::kSchemeLighterRow]);
+  }
   MsgForm.SetBackColor(background);
   MsgForm.SetFillColor(panel);
   MsgForm.SetForeColor(state_.DarkColor);
@@ -401,20 +369,9 @@ void Form1::NewDeal() {
 
 // --- Layout ---------------------------------------------------------------------------------------
 
-float Form1::ClampScale(float factor) const {
-  const FreeCellTable& t = state_.table;
-  if (!std::isfinite(factor) || factor <= 0) factor = 1.0f;
-  const double smallest = t.BaseCardWidth * static_cast<double>(kMinCardScale);
-  const double largest = t.BaseCardWidth * static_cast<double>(kMaxScaleFactor);
-  const double width = t.CardWidth * static_cast<double>(factor);
-  if (t.CardWidth > 0 && width < smallest) return static_cast<float>(smallest / t.CardWidth);
-  if (t.CardWidth > 0 && width > largest) return static_cast<float>(largest / t.CardWidth);
-  return factor;
-}
-
 void Form1::ArrangeCards(float factor) {
   ActivityScope scope(activity_, Activity::Dealing);
-  factor = ClampScale(factor);
+  factor = ClampCardScale(state_.table, factor, kMinCardScale);
   FreeCellTable& t = state_.table;
   t.ArrangeCards(factor);
 

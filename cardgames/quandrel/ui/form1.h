@@ -280,8 +280,6 @@ class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck
   void EndProgram();
   void PlaceScoreBox();
   void DoEvents();
-  // factor, changed where needed so that the card width stays within its bounds.
-  float ClampScale(float factor) const;
 
   QuandrelState state_;
   numberdeck::Activity activity_ = numberdeck::Activity::Idle;

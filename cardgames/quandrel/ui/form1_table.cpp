@@ -1,7 +1,9 @@
 // The main window at play: the mouse on the cards, the steps of each move, slides and waits, the
 // blink, the end of a game, undo and reset.
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QTimer>
 
 #include "common/box_control.h"
@@ -12,7 +14,7 @@
 #include "numberdeck/ui/card_label.h"
 #include "ui/form1.h"
 #include "numberdeck/ui/indicator_shape.h"
-#include "numberdeck/ui/window_helpers.h"
+#include "numberdeck/ui/window_support.h"
 
 namespace quandrel {
 
@@ -126,7 +128,7 @@ void Form1::LayOutAll() { ShowAllLabels(); }
 void Form1::SlideCard(int card, int left, int top) {
   if (!IsCard(card)) return;
   ActivityScope scope(activity_, Activity::Sliding);
-  SlideLabel(*cardy[static_cast<std::size_t>(card)], left, top, state_.table.AnimSteps, [this] {
+  SlideLabel(*cardy[static_cast<std::size_t>(card)], state_.table.AnimSteps, left, top, [this] {
     WaitTimer2(kSlidePause);
     return !ending_;
   });
@@ -134,7 +136,7 @@ void Form1::SlideCard(int card, int left, int top) {
 
 void Form1::WaitTimer2(int ms) {
   ActivityScope scope(activity_, Activity::Waiting);
-  WaitForTimer(*Timer2, ms, waitPump_);
+  WaitForTick(*Timer2, ms, waitPump_);
 }
 
 void Form1::Timer2_Timer() { Timer2->stop(); }
@@ -225,6 +227,12 @@ void Form1::Score1_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y
 
 int Form1::MsgboxA(const std::string& prompt, const std::string& typ) { return MsgForm.MsgboxA(prompt, typ); }
 
-void Form1::SetMousePointer(int pointer) { numberdeck::SetMousePointer(pointer); }
+void Form1::SetMousePointer(int pointer) {
+  if (pointer == kHourglassPointer) {
+    QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    return;
+  }
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
 
 }  // namespace quandrel

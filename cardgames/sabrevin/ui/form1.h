@@ -14,7 +14,6 @@
 #include "numberdeck/pile_layout.h"
 #include "numberdeck/ui/activity.h"
 #include "numberdeck/ui/step_player.h"
-#include "numberdeck/ui/window_helpers.h"
 #include "platform/printer.h"
 #include "ui/sabrevin_state.h"
 
@@ -65,6 +64,8 @@ class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck
   static constexpr int kButtonWidth = 1300;
   static constexpr int kButtonHeight = 360;
   static constexpr int kSlidePause = 3;
+  static constexpr int kDefaultPointer = 0;
+  static constexpr int kHourglassPointer = 13;
   // The legend along the bottom of the table, and the finder's card back.
   static constexpr int kLegendWidth = 255;
   static constexpr int kLegendHeight = 285;

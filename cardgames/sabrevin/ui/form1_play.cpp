@@ -1,14 +1,16 @@
 // The main window at play: the mouse on the cards, the steps of each move, slides, the automatic
 // moves, the end of a game, undo and reset.
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QTimer>
 
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
-#include "numberdeck/ui/window_helpers.h"
+#include "numberdeck/ui/window_support.h"
 #include "ui/face_card.h"
 #include "ui/form1.h"
 
@@ -121,7 +123,7 @@ void Form1::RaiseCard(int card) { Cardy[static_cast<std::size_t>(card)]->raise()
 void Form1::SlideCard(int card, int left, int top) {
   if (!IsCard(card)) return;
   ActivityScope scope(activity_, Activity::Sliding);
-  SlideLabel(*Cardy[static_cast<std::size_t>(card)], left, top, state_.table.AnimSteps, [this] {
+  SlideLabel(*Cardy[static_cast<std::size_t>(card)], state_.table.AnimSteps, left, top, [this] {
     WaitTimer2(kSlidePause);
     return !ending_;
   });
@@ -129,7 +131,7 @@ void Form1::SlideCard(int card, int left, int top) {
 
 void Form1::WaitTimer2(int ms) {
   ActivityScope scope(activity_, Activity::Waiting);
-  WaitForTimer(*Timer2, ms, waitPump_);
+  WaitForTick(*Timer2, ms, waitPump_);
 }
 
 void Form1::Timer2_Timer() { Timer2->stop(); }
@@ -182,6 +184,12 @@ int Form1::Ask(const std::string& prompt, const std::string& typ) {
   return answer;
 }
 
-void Form1::SetMousePointer(int pointer) { numberdeck::SetMousePointer(pointer); }
+void Form1::SetMousePointer(int pointer) {
+  if (pointer == kHourglassPointer) {
+    QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    return;
+  }
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+}
 
 }  // namespace sabrevin

@@ -6,6 +6,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "cardfaces/face_cache.h"
@@ -18,6 +19,10 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
+namespace platform {
+class Printer;
+}  // namespace platform
+
 namespace common {
 class AboutForm;
 class BoxControl;
@@ -28,6 +33,7 @@ namespace trellimar {
 
 class CardSurface;
 class Form2;
+class Form6;
 
 // What the main window is doing now. Table input and the commands are taken only while Idle; a
 // drag takes only its own moves and its release. Playing covers the steps of a command, the hint
@@ -94,6 +100,8 @@ class Form1 : public QWidget {
   common::MessageBox MsgForm;
   Form2* HighScoreForm() { return form2_; }
   common::Form4* HelpForm() { return help_; }
+  // The options window, made when first shown.
+  Form6* OptionsForm() { return form6_; }
 
   // --- Start-up and faces (form1.cpp) ------------------------------------------------------------
   void Form_Load();
@@ -153,6 +161,10 @@ class Form1 : public QWidget {
   // What ends the program once the windows are closed; by default the event loop's exit. Tests
   // record it instead.
   void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
+  // Opens the printer of Print Cards; by default the default printer, else a PDF file in the
+  // program folder. Tests give a recording printer.
+  using PrinterFactory = std::function<std::unique_ptr<platform::Printer>()>;
+  void SetPrinterFactory(PrinterFactory factory) { printer_factory_ = std::move(factory); }
   int MsgboxA(const std::string& prompt, const std::string& typ);
   void SetMousePointer(int pointer);
 
@@ -177,9 +189,11 @@ class Form1 : public QWidget {
   QPoint LastCursor;
   cardfaces::FaceCache<cardfaces::TrellimarCardSettings> faces_;
   Form2* form2_ = nullptr;
+  Form6* form6_ = nullptr;
   common::Form4* help_ = nullptr;
   common::AboutForm* about_ = nullptr;
   std::function<void()> quit_;
+  PrinterFactory printer_factory_;
   bool ending_ = false;
 };
 

@@ -18,18 +18,22 @@
 #include "common/module1.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "platform/program_folder.h"
 #include "platform/qt_color.h"
 #include "platform/widgets.h"
+#include "ui/card_printing.h"
 #include "ui/card_surface.h"
 #include "ui/form1.h"
 #include "ui/form2.h"
+#include "ui/form6.h"
 
 namespace trellimar {
 
 namespace {
 
 constexpr char kReleaseDate[] = "December 2026";
+constexpr char kPdfFileName[] = "trellimar cards.pdf";
 
 QFont FinderFont() {
   QFont font = cardfaces::SymbolFont();
@@ -136,12 +140,39 @@ void Form1::cmdHelp_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*
 }
 
 void Form1::cmdOptions_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  // Before the first deal the options are not offered; the options window itself is still to come.
   if (activity_ != Activity::Idle || !state_.grid.Dealt) return;
+  if (!form6_) form6_ = new Form6(*this);
+  // Idle while it is open: the window is modal, and its Apply presses Command2.
+  form6_->ShowModal();
+  DoEvents();
 }
 
 void Form1::PrintCards_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  // Printing the deck is still to come.
+  if (activity_ != Activity::Idle || !state_.grid.Dealt) return;
+  const std::string question =
+      "Print a set of 52 cards and 2 jokers\r\n"
+      "1. Cards will be printed in mirror layout (not exactly as shown on display)\r\n"
+      "2. Card size will be of standard cards 55x85 mm\r\n"
+      "3. Nine A4 pages will be printed, 6 cards per page\r\n"
+      "4. Set your printer to A4 paper before printing\r\n"
+      "\r\n"
+      "Proceed ?\r\n";
+  if (Ask(question, "vbyesno+vbinformation") != platform::vbYes) return;
+  activity_ = Activity::Playing;
+  SetMousePointer(kHourglassPointer);
+  const std::unique_ptr<platform::Printer> printer =
+      printer_factory_ ? printer_factory_() : platform::OpenPrinter(state_.ctx.PathOf(kPdfFileName));
+  PrintPack(*printer, state_.CardSettings());
+  const platform::PrintResult result = printer->EndDoc();
+  SetMousePointer(kDefaultPointer);
+  activity_ = Activity::Idle;
+  if (!result.ok)
+    Ask("The cards could not be printed:\r\n" + result.error, "vbok+vbcritical");
+  else if (!result.file.empty())
+    Ask("Done\r\nNo printer is installed; the cards were printed to the file:\r\n" + result.file,
+        "vbok+vbinformation");
+  else
+    Ask("Done", "vbok+vbinformation");
 }
 
 void Form1::Command2_Click() {

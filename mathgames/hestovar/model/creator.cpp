@@ -1,5 +1,7 @@
 #include "model/creator.h"
 
+#include "model/config_file.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -77,10 +79,7 @@ std::string LevelName(int level) {
 }
 
 std::string CreatorTitle(int level, const std::tm& when) {
-  char stamp[64];
-  std::snprintf(stamp, sizeof stamp, "%02d-%02d-%04d %02d:%02d:%02d", when.tm_mon + 1, when.tm_mday,
-                when.tm_year + 1900, when.tm_hour, when.tm_min, when.tm_sec);
-  return LevelName(level) + " " + stamp;
+  return LevelName(level) + " " + DateTimeText(when);
 }
 
 Creation CreatePuzzle(Board& board, platform::Random& random, int level, const LetEventsRun& letEventsRun) {

@@ -108,6 +108,24 @@ int CountPuzzles(const std::string& path) {
   return count;
 }
 
+namespace {
+
+// The record whose mark stands at lines[at]: its title, size line and rows, checked.
+std::string ReadRecordAt(const std::vector<std::string>& lines, std::size_t at, int number,
+                         PuzzleFileRecord& out) {
+  out.mark = lines[at];
+  if (at + 1 >= lines.size() || IsMark(lines[at + 1])) return "puzzle " + std::to_string(number) + " has no title";
+  out.title = lines[at + 1];
+  out.record.title = out.title;
+  const std::string error = ParseBody(lines, at + 2, out.record);
+  if (!error.empty()) return "puzzle " + std::to_string(number) + ": " + error;
+  out.size = lines[at + 2];
+  for (int r = 1; r <= out.record.rows; ++r) out.rows.push_back(lines[at + 2 + static_cast<std::size_t>(r)]);
+  return "";
+}
+
+}  // namespace
+
 PuzzleLoadResult LoadPuzzle(const std::string& path, int number) {
   PuzzleLoadResult result;
   std::string error;
@@ -119,17 +137,31 @@ PuzzleLoadResult LoadPuzzle(const std::string& path, int number) {
   int count = 0;
   for (std::size_t i = 0; i < lines.size() && number >= 1; ++i) {
     if (!IsMark(lines[i]) || ++count < number) continue;
-    if (i + 1 >= lines.size() || IsMark(lines[i + 1])) {
-      result.error = "puzzle " + std::to_string(number) + " has no title";
-      return result;
-    }
-    result.record.title = lines[i + 1];
-    result.error = ParseBody(lines, i + 2, result.record);
+    PuzzleFileRecord found;
+    result.error = ReadRecordAt(lines, i, number, found);
     result.ok = result.error.empty();
-    if (!result.ok) result.error = "puzzle " + std::to_string(number) + ": " + result.error;
+    if (result.ok) result.record = found.record;
     return result;
   }
   result.error = "there is no puzzle " + std::to_string(number);
+  return result;
+}
+
+PuzzleFileReadResult ReadPuzzleRecords(const std::string& path) {
+  PuzzleFileReadResult result;
+  const std::vector<std::string> lines = ReadLines(path, result.error);
+  if (!result.error.empty()) return result;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!IsMark(lines[i])) continue;
+    PuzzleFileRecord record;
+    result.error = ReadRecordAt(lines, i, static_cast<int>(result.records.size()) + 1, record);
+    if (!result.error.empty()) {
+      result.records.clear();
+      return result;
+    }
+    result.records.push_back(std::move(record));
+  }
+  result.ok = true;
   return result;
 }
 

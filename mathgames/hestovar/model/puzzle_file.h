@@ -18,6 +18,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/board.h"
 
@@ -54,6 +55,25 @@ int CountPuzzles(const std::string& path);
 
 // Reads puzzle number (1-based) of the file; fails for a missing record or a malformed one.
 PuzzleLoadResult LoadPuzzle(const std::string& path, int number);
+
+// One record of a file as it stands there: its lines unchanged, and what the reader made of them.
+struct PuzzleFileRecord {
+  std::string mark;
+  std::string title;
+  std::string size;
+  std::vector<std::string> rows;
+  PuzzleRecord record;
+};
+
+struct PuzzleFileReadResult {
+  bool ok = false;
+  std::vector<PuzzleFileRecord> records;
+  std::string error;
+};
+
+// Every record of the file, each checked as LoadPuzzle checks it; the first bad record fails the
+// whole read. Lines before the first record mark are not part of any record.
+PuzzleFileReadResult ReadPuzzleRecords(const std::string& path);
 
 // Puts a record on the board as a freshly loaded puzzle: the givens in Grid and InitialGrid, the
 // solution, the absent cards marked, the candidates and remaining lists computed and kept as the

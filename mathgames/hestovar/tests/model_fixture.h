@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ctime>
 #include <array>
 #include <sstream>
 #include <string>
@@ -23,6 +24,18 @@ namespace hestovar::testing {
 // A generator whose clock never moves, so every creation of a seed is the same creation.
 inline platform::Random FixedRandom(std::uint64_t seed) {
   return platform::Random(seed, [] { return 43210.5; });
+}
+
+// 12-14-2026 12:05:09, the time stamp of the files tests write.
+inline std::tm Noon() {
+  std::tm when{};
+  when.tm_year = 126;
+  when.tm_mon = 11;
+  when.tm_mday = 14;
+  when.tm_hour = 12;
+  when.tm_min = 5;
+  when.tm_sec = 9;
+  return when;
 }
 
 inline int Value(const std::string& code) {

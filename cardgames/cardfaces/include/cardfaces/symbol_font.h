@@ -30,6 +30,12 @@ QString SymbolText(int code);
 // which a font drawn without merging shows as missing.
 QString SymbolText(int code, const QFont& font);
 
+// How many pixels lower a glyph of font must be drawn than the top of its cell says, so that it
+// stands where the card layouts place it: they place "Symbol" glyphs by a cell that reaches 1.005
+// em above the baseline, and a "Symbol" served with a lower cell would set every glyph higher, into
+// the text above it. 0 for other fonts.
+double SymbolCellDrop(const QFont& font);
+
 // The "Symbol" font, not merged with other fonts: a character the font lacks shows as missing
 // rather than quietly borrowed from another family.
 QFont SymbolFont();

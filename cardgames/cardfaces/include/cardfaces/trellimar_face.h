@@ -49,6 +49,21 @@ void DrawStandardFace(TwipsCanvas& canvas, int rank, QChar suit, QSizeF size);
 void DrawJoker(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int joker, QSizeF size,
                const FrameLook& frame);
 
+// The size in twips of a printed card whose screen face is cardWidth by cardHeight: 3.65 times as
+// high and a little narrower, in single precision as the page grid was laid out for.
+QSizeF PrintedCardSize(int cardWidth, int cardHeight);
+
+// The frame of a printed card on a device of pixelTwips twips a pixel: 8 of its pixels wide in
+// near-black, the corners rounded by an ellipse of four times CornerRadius when RoundedOn.
+FrameLook PrintFrame(const TrellimarCardSettings& settings, double pixelTwips);
+
+// A card of the printed pack filling size from the origin: in style 0 the standard face stretched
+// to that size; otherwise the ground of the faces with the printed frame, rank and glyph in two
+// opposite corners (one pair upside down), the centre of the style upright and upside down, and
+// the card text at the top and, upside down, at the bottom. Anything off the pack draws nothing.
+void DrawPrintedCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int rank, QChar suit, QSizeF size,
+                     const FrameLook& frame);
+
 // The picture the holder shows until a picture file is loaded: 128 by 128 pixels.
 QImage DefaultCardPicture();
 

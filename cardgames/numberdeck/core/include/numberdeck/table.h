@@ -23,6 +23,7 @@
 //   HideIndicator  hide the indicator; a blink already running goes on ticking.
 //   StopBlink      hide the indicator and stop the blink timer.
 //   LayOutAll      show every label as Labels[] says (position, size, visibility, order, look).
+//   ShowFace       turn step.card face up (a table that deals cards face down asks for it).
 //
 // Because the model is final before the first step plays, the window must take no table input
 // while it plays an Outcome, and must not resync labels from the model half-way; the steps carry
@@ -66,6 +67,8 @@ bool IsCard(int label);
 bool IsMarker(int label);
 // n as two digits with a leading zero ("07").
 std::string TwoDigits(int n);
+// The card number of a pile item ("07" -> 7); -1 for an item that is no card number.
+int CardOfItem(const std::string& item);
 
 // Results of the end-of-game test (CheckAllDone).
 enum AllDoneResult : int {
@@ -129,6 +132,7 @@ enum class StepKind {
   HideIndicator,
   StopBlink,
   LayOutAll,
+  ShowFace,
 };
 
 struct Step {
@@ -220,7 +224,8 @@ class Table {
   int CardValue(int n) const;
   // "S", "H", "D", "C", "O", or "" for a marker.
   std::string CardSuit(int n) const;
-  // Last card of the pile, -1 when empty.
+  // Last card of the pile, -1 when empty or when its last item is no card number (the stock's
+  // end-of-pass item).
   int TopCardOf(int pile) const;
   // Removes the card's item from Stacks(CardStack(card)); CardStack is left for the caller. When
   // the item is missing the pile stays as it is, OnStackMessage gets the message and the result is
@@ -253,9 +258,14 @@ class Table {
   void CarryDrag(int dx, int dy);
   // Whether a press on the card lifts it with the cards above it; the game's rules decide.
   virtual bool CanPickUpRun(int card) const = 0;
+  // Whether the cards from position to the top of the pile are of one suit, their values falling
+  // or rising by one upwards (a top card alone always is).
+  bool IsRunFrom(int pile, int position) const;
   // The pile the card lies over, by its Left/Top in the model: a cell or foundation marker within
   // half a card, else the column under it (its top card or base marker).
   DropTarget FindDropTarget(int card) const;
+  // Whether the card's Left/Top lies within half a card of the marker's place (strict bounds).
+  bool LiesOverMarker(int card, int marker) const;
   // Puts the dragged cards back where the drag began (nothing when DragStartLeft is -1).
   Outcome ReturnCards();
   // Error and return: the error sound, then the dragged cards back.

@@ -29,6 +29,8 @@ class StepView {
   virtual void StopBlink() = 0;
   // Shows every label as the table says.
   virtual void LayOutAll() = 0;
+  // Turns the card face up; only tables that deal cards face down ask for it.
+  virtual void ShowFace(int /*card*/) {}
   // True once the window is closing: the steps left are dropped with it.
   virtual bool Ending() const = 0;
 };

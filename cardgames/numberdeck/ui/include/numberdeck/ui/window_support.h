@@ -1,0 +1,53 @@
+#pragma once
+
+// What every number-deck main window does the same way around its table: the configuration file
+// with its notices, the colour scheme with its fallback, the bounds of the card scale, the slide of
+// a card label with its short waits, and the message box's first look.
+
+#include <functional>
+#include <string>
+
+#include "colorscheme/scheme_fallback.h"
+#include "common/msg_form.h"
+#include "common/program_context.h"
+#include "numberdeck/config_file.h"
+#include "numberdeck/table.h"
+
+class QTimer;
+
+namespace numberdeck {
+
+class CardLabel;
+
+// The program's keyword message box: the prompt, the style, the button pressed.
+using AskFunction = std::function<int(const std::string& prompt, const std::string& typ)>;
+
+// Reads the configuration file. A file that cannot be read is reported, replaced by the defaults
+// and written anew (a file that cannot be written either is reported as well).
+CfgSettings ReadcfgOrDefaults(const std::string& path, const AskFunction& ask);
+// Writes the configuration file; a failure is reported and gives false.
+bool SavecfgOrReport(const std::string& path, const CfgSettings& settings, const AskFunction& ask);
+
+// Loads the scheme of key into ctx.SchemeColors. A scheme that cannot be loaded is reported, and
+// the default scheme is loaded and named in schemeName instead (the built-in copy when the
+// file's is damaged), so that what the window shows is what the configuration file will name.
+void LoadColorScheme(common::ProgramContext& ctx, std::string& schemeName, const std::string& key,
+                     const AskFunction& ask);
+
+// factor, changed where needed so that the card width stays between minScale and the largest
+// scale the configuration file accepts, both of the base card width.
+float ClampCardScale(const Table& table, float factor, float minScale);
+
+// Moves the label towards (left, top) in steps, rounding each step to a whole twip, and calls
+// pause after each; stops early when pause returns false (the window is closing).
+void SlideLabel(CardLabel& label, int steps, int left, int top, const std::function<bool()>& pause);
+
+// Starts the timer with ms and lets window events through until its first tick stops it; pump, when
+// set, runs instead of the event loop (tests end the wait from it).
+void WaitForTick(QTimer& timer, int ms, const std::function<void()>& pump);
+
+// The look of the keyword message box at start-up: back and fill colour, 9-point Arial, black text,
+// the product name as caption.
+void GiveMessageBoxItsLook(common::MessageBox& box, platform::Color back, const std::string& caption);
+
+}  // namespace numberdeck

@@ -1,0 +1,90 @@
+#include "numberdeck/ui/window_support.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include "colorscheme/scheme_fallback.h"
+#include "numberdeck/ui/card_label.h"
+#include "platform/core/units.h"
+
+namespace numberdeck {
+
+CfgSettings ReadcfgOrDefaults(const std::string& path, const AskFunction& ask) {
+  const CfgReadResult read = ReadcfgFile(path);
+  if (read.ok) return read.settings;
+  ask(read.message, "vbcritical+vbok");
+  // Whatever was read before the fault gives way to the defaults.
+  const CfgSettings defaults;
+  // The notice promised a new file; say plainly when there is none.
+  if (!SavecfgFile(path, defaults).ok) ask(CfgSaveFailedMessage(path), "vbcritical+vbok");
+  return defaults;
+}
+
+bool SavecfgOrReport(const std::string& path, const CfgSettings& settings, const AskFunction& ask) {
+  if (SavecfgFile(path, settings).ok) return true;
+  ask(CfgSaveFailedMessage(path), "vbcritical+vbok");
+  return false;
+}
+
+void LoadColorScheme(common::ProgramContext& ctx, std::string& schemeName, const std::string& key,
+                     const AskFunction& ask) {
+  const colorscheme::ShownScheme shown = colorscheme::LoadSchemeOrDefault(colorscheme::SchemeStore(ctx.AppPath), key);
+  if (!shown.message.empty()) {
+    ask(shown.message, "vbcritical");
+    schemeName = shown.key;
+  }
+  std::copy(shown.colors.begin(), shown.colors.end(), ctx.SchemeColors.begin());
+}
+
+float ClampCardScale(const Table& table, float factor, float minScale) {
+  if (!std::isfinite(factor) || factor <= 0) factor = 1.0f;
+  const double smallest = table.BaseCardWidth * static_cast<double>(minScale);
+  const double largest = table.BaseCardWidth * static_cast<double>(kMaxScaleFactor);
+  const double width = table.CardWidth * static_cast<double>(factor);
+  if (table.CardWidth > 0 && width < smallest) return static_cast<float>(smallest / table.CardWidth);
+  if (table.CardWidth > 0 && width > largest) return static_cast<float>(largest / table.CardWidth);
+  return factor;
+}
+
+void SlideLabel(CardLabel& label, int steps, int left, int top, const std::function<bool()>& pause) {
+  if (steps < 1) return;
+  label.raise();
+  const float dx = static_cast<float>(left - label.Left()) / static_cast<float>(steps);
+  const float dy = static_cast<float>(top - label.Top()) / static_cast<float>(steps);
+  float x = static_cast<float>(label.Left());
+  float y = static_cast<float>(label.Top());
+  for (int i = 0; i < steps; ++i) {
+    x = static_cast<float>(platform::RoundEven(x + dx));
+    y = static_cast<float>(platform::RoundEven(y + dy));
+    label.Move(static_cast<int>(x), static_cast<int>(y));
+    if (!pause()) return;
+  }
+}
+
+void WaitForTick(QTimer& timer, int ms, const std::function<void()>& pump) {
+  timer.setInterval(ms);
+  timer.start();
+  while (timer.isActive()) {
+    if (pump) {
+      pump();
+    } else {
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+  }
+}
+
+void GiveMessageBoxItsLook(common::MessageBox& box, platform::Color back, const std::string& caption) {
+  box.SetBackColor(back);
+  box.SetFillColor(back);
+  box.SetFontSize(9);
+  // Spelt as the font is installed, so that the box never falls back to a substitute.
+  box.SetFontName("Arial");
+  box.SetFontBold(false);
+  box.SetForeColor(platform::QBColor(0));
+  box.SetCaption(QString::fromStdString(caption));
+}
+
+}  // namespace numberdeck

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/testing/program_folder_test.h"
+#include "model/deal_file.h"
+#include "platform/core/file_io.h"
+
+namespace pemberlux {
+namespace {
+
+class DealFiles : public common::testing::ProgramFolderTest {
+ protected:
+  static std::string Lines(int from, int to) {
+    std::string text;
+    for (int c = from; c <= to; ++c) text += (c < 10 ? "0" : "") + std::to_string(c) + "\r\n";
+    return text;
+  }
+};
+
+TEST_F(DealFiles, AnOrderIsWrittenAndReadBack) {
+  platform::StringList order;
+  for (int c = 49; c >= 0; --c) order.AddItem((c < 10 ? "0" : "") + std::to_string(c));
+  ASSERT_TRUE(SaveCardOrder(PathOf("tempgame.txt"), order).ok);
+  EXPECT_EQ(ReadFile("tempgame.txt").substr(0, 8), "49\r\n48\r\n");
+  const DealFileRead read = ReadDealFile(PathOf("tempgame.txt"));
+  ASSERT_TRUE(read.ok) << read.message;
+  EXPECT_EQ(read.order, order.Items());
+}
+
+TEST_F(DealFiles, LineFeedsAloneAreRead) {
+  std::string text;
+  for (int c = 0; c < 50; ++c) text += (c < 10 ? "0" : "") + std::to_string(c) + "\n";
+  WriteFile("deal.gam", text);
+  EXPECT_TRUE(ReadDealFile(PathOf("deal.gam")).ok);
+}
+
+TEST_F(DealFiles, BadFilesAreRefusedWithTheirFault) {
+  const struct {
+    const char* name;
+    std::string text;
+    const char* fault;
+  } cases[] = {
+      {"short", Lines(0, 48), "holds 50 lines, this one 49"},
+      {"long", Lines(0, 49) + "00\r\n", "holds 50 lines, this one 51"},
+      {"out of range", Lines(0, 48) + "50\r\n", "line 50 holds no card number"},
+      {"not a number", "xx\r\n" + Lines(1, 49), "line 1 holds no card number"},
+      {"twice", Lines(0, 48) + "07\r\n", "line 50: card 07 is listed twice"},
+      {"a position file", std::string(50, '0') + "\r\n", "this one 1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteFile("bad.gam", c.text);
+    const DealFileRead read = ReadDealFile(PathOf("bad.gam"));
+    EXPECT_FALSE(read.ok);
+    EXPECT_TRUE(read.order.empty());
+    EXPECT_EQ(read.message.rfind("Cannot load game file:\r\n" + PathOf("bad.gam") + "\r\n", 0), 0u) << read.message;
+    EXPECT_NE(read.message.find(c.fault), std::string::npos) << read.message;
+  }
+  EXPECT_NE(ReadDealFile(PathOf("missing.gam")).message.find("does not exist"), std::string::npos);
+}
+
+TEST_F(DealFiles, SavedCopiesTakeFreeNamesAndNeverReplaceAFile) {
+  WriteFile("tempgame.txt", Lines(0, 49));
+  WriteFile("savedgame;01.gam", "keep me");
+  const DealCopyResult first = SaveDealUnderFreeName(PathOf("tempgame.txt"), PathOf("savedgame.gam"));
+  const DealCopyResult second = SaveDealUnderFreeName(PathOf("tempgame.txt"), PathOf("savedgame.gam"));
+  ASSERT_TRUE(first.ok && second.ok) << first.message << second.message;
+  EXPECT_EQ(first.path, PathOf("savedgame;02.gam"));
+  EXPECT_EQ(second.path, PathOf("savedgame;03.gam"));
+  EXPECT_EQ(ReadFile("savedgame;01.gam"), "keep me");
+  EXPECT_EQ(ReadFile("savedgame;03.gam"), Lines(0, 49));
+  EXPECT_EQ(GameSavedMessage(first.path), "Game saved to file:\r\n" + first.path);
+}
+
+TEST_F(DealFiles, ACopyOfAMissingDealIsAFailure) {
+  const DealCopyResult copy = SaveDealUnderFreeName(PathOf("tempgame.txt"), PathOf("savedgame.gam"));
+  EXPECT_FALSE(copy.ok);
+  EXPECT_NE(copy.message.find("could not be saved"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace pemberlux

@@ -1,0 +1,246 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/box_control.h"
+#include "common/scores_box.h"
+#include "common/testing/program_folder_test.h"
+#include "model/deal_file.h"
+#include "numberdeck/config_file.h"
+#include "numberdeck/testing/clock.h"
+#include "numberdeck/testing/positions.h"
+#include "numberdeck/ui/card_label.h"
+#include "platform/core/units.h"
+#include "ui/form1.h"
+
+namespace pemberlux {
+namespace {
+
+using numberdeck::CardLabel;
+using numberdeck::testing::Card;
+
+// The main window in a fresh program folder, with the sound on, each wait of a slide ended on its
+// first tick and the end of the program counted.
+class PemberluxWindow : public common::testing::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    ctx->ProductName = "Pemberlux";
+    numberdeck::CfgSettings settings;
+    settings.SoundOn = 1;
+    WriteFile("pemberlux.cfg", numberdeck::FormatCfgFile(settings, numberdeck::testing::FixedTime()));
+  }
+  void TearDown() override {
+    form.reset();
+    ProgramFolderTest::TearDown();
+  }
+
+  void StartWindow() {
+    form = std::make_unique<Form1>(*ctx);
+    form->SetWaitPump([this] { form->Timer2_Timer(); });
+    form->SetQuitHandler([this] { ++quits; });
+    form->show();
+    if (form->Timer3->isActive()) form->Timer3_Timer();
+  }
+
+  KlondikeTable& table() { return form->table(); }
+
+  // A deal file: the columns, bottom first, then the stock (the card shown first last).
+  static std::string DealText(const std::vector<std::string>& codes) {
+    std::string text;
+    for (const auto& code : codes) text += numberdeck::TwoDigits(Card(code)) + "\r\n";
+    return text;
+  }
+
+  // Every suit in a column of its own, 0 on top, so that one right click sends it up; column 2
+  // holds 07S and 08S below it, column 1 the 09S; the stock the rest, lowest shown first.
+  static std::string NearWonDeal() {
+    std::vector<std::string> codes = {"09S", "08S", "07S", "02O", "01O", "00O", "03C", "02C", "01C", "00C",
+                                      "04D", "03D", "02D", "01D", "00D"};
+    for (int v = 5; v >= 0; --v) codes.push_back("0" + std::to_string(v) + "H");
+    for (int v = 6; v >= 0; --v) codes.push_back("0" + std::to_string(v) + "S");
+    std::vector<std::string> stock;
+    for (int v = 6; v <= 9; ++v) stock.push_back("0" + std::to_string(v) + "H");
+    for (int v = 5; v <= 9; ++v) stock.push_back("0" + std::to_string(v) + "D");
+    for (int v = 4; v <= 9; ++v) stock.push_back("0" + std::to_string(v) + "C");
+    for (int v = 3; v <= 9; ++v) stock.push_back("0" + std::to_string(v) + "O");
+    codes.insert(codes.end(), stock.rbegin(), stock.rend());
+    return DealText(codes);
+  }
+
+  // Answers the file dialog of Load Saved Game with name, and the notice that follows.
+  void LoadThroughDialog(const std::string& name) {
+    dialogs->Then(platform::vbOK, PathOf(name), "OpenFile").Then(platform::vbOK, "", "MsgboxA");
+    Click(form->cmdLoadGame);
+  }
+
+  void Click(QWidget* w, Qt::MouseButton button = Qt::LeftButton) { QTest::mouseClick(w, button); }
+  void RightClick(const std::string& code) { Click(form->cardy[static_cast<std::size_t>(Card(code))], Qt::RightButton); }
+
+  // A left drag that brings the card's top-left corner onto the label's.
+  void DragOnto(const std::string& code, int target) {
+    CardLabel* label = form->cardy[static_cast<std::size_t>(Card(code))];
+    const QPoint start = label->rect().center();
+    const QPoint startGlobal = label->mapToGlobal(start);
+    const QPoint delta = form->cardy[static_cast<std::size_t>(target)]->pos() - label->pos();
+    QTest::mousePress(label, Qt::LeftButton, {}, start);
+    QTest::mouseMove(label, label->mapFromGlobal(startGlobal + delta / 2));
+    QTest::mouseMove(label, label->mapFromGlobal(startGlobal + delta));
+    QTest::mouseRelease(label, Qt::LeftButton, {}, label->mapFromGlobal(startGlobal + delta));
+  }
+
+  std::unique_ptr<Form1> form;
+  int quits = 0;
+};
+
+TEST_F(PemberluxWindow, StartUpKeepsTheDealAndShowsTheFirstStockCard) {
+  StartWindow();
+  const std::string deal = ReadFile("tempgame.txt");
+  EXPECT_EQ(deal, FormatDealOrder(table().CardOrder));
+  EXPECT_EQ(table().ShownStockCard(), std::stoi(table().CardOrder.List(49)));
+  CardLabel* shown = form->cardy[static_cast<std::size_t>(table().ShownStockCard())];
+  EXPECT_TRUE(shown->isVisible());
+  EXPECT_EQ(shown->Caption(), QString::number(table().CardValue(table().ShownStockCard())));
+  // Face-down cards show nothing; the stock buttons stand right of the stock.
+  const int buried = std::stoi(table().Stacks[7].List(0));
+  EXPECT_TRUE(form->cardy[static_cast<std::size_t>(buried)]->Caption().isEmpty());
+  EXPECT_EQ(form->NextCard[0]->x(), platform::TwipsToPixels(40 + 405));
+  EXPECT_EQ(form->Buttons().size(), 10u);
+  EXPECT_EQ(form->cmdundo->x(), platform::TwipsToPixels(3270));
+}
+
+TEST_F(PemberluxWindow, ADealSavedAndLoadedComesBackByteForByte) {
+  StartWindow();
+  const std::string deal = ReadFile("tempgame.txt");
+  dialogs->Then(platform::vbOK);
+  Click(form->cmdSaveGame);
+  EXPECT_EQ(dialogs->LastPrompt(), "Game saved to file:\r\n" + PathOf("savedgame;01.gam"));
+  EXPECT_EQ(ReadFile("savedgame;01.gam"), deal);
+
+  // Another game, then the saved deal loaded: it is dealt again and is the deal in play.
+  dialogs->Then(platform::vbYes);
+  Click(form->cmdnewgame);
+  ASSERT_NE(ReadFile("tempgame.txt"), deal);
+  LoadThroughDialog("savedgame;01.gam");
+  EXPECT_EQ(dialogs->LastPrompt(), "Game restored from file:\r\n" + PathOf("savedgame;01.gam"));
+  EXPECT_EQ(ReadFile("tempgame.txt"), deal);
+  EXPECT_EQ(FormatDealOrder(table().CardOrder), deal);
+
+  // A move, then Restore: the deal from the start.
+  const std::string dealt = table().Dump();
+  Click(form->NextCard[1]);
+  dialogs->Then(platform::vbYes).Then(platform::vbOK);
+  Click(form->cmdreset);
+  EXPECT_EQ(dialogs->LastPrompt(), "Game restored");
+  EXPECT_EQ(table().Dump(), dealt);
+}
+
+TEST_F(PemberluxWindow, ABadDealFileLeavesTheGameAsItWas) {
+  StartWindow();
+  const std::string deal = ReadFile("tempgame.txt");
+  const std::string before = table().Dump();
+  WriteFile("bad.gam", "00\r\n01\r\n");
+  LoadThroughDialog("bad.gam");
+  EXPECT_NE(dialogs->LastPrompt().find("Cannot load game file:\r\n" + PathOf("bad.gam")), std::string::npos);
+  EXPECT_EQ(dialogs->asked.size(), 2u) << "no \"Game restored\" after a refusal";
+  EXPECT_EQ(table().Dump(), before);
+  EXPECT_EQ(ReadFile("tempgame.txt"), deal);
+
+  // Restore refuses a damaged deal in play the same way.
+  WriteFile("tempgame.txt", "garbage\r\n");
+  dialogs->Then(platform::vbYes).Then(platform::vbOK);
+  Click(form->cmdreset);
+  EXPECT_NE(dialogs->LastPrompt().find("Cannot load game file:"), std::string::npos);
+  EXPECT_EQ(table().Dump(), before);
+}
+
+TEST_F(PemberluxWindow, StockMovesAreUndoneByTheButton) {
+  WriteFile("near.gam", NearWonDeal());
+  StartWindow();
+  LoadThroughDialog("near.gam");
+  // The shown 06H goes onto the empty column 0; Undo brings it back to the stock.
+  DragOnto("06H", numberdeck::kFirstColumnMarker);
+  ASSERT_EQ(table().TopCardOf(0), Card("06H"));
+  Click(form->cmdundo);
+  EXPECT_EQ(table().TopCardOf(0), -1);
+  EXPECT_EQ(table().ShownStockCard(), Card("06H"));
+  EXPECT_TRUE(form->cardy[static_cast<std::size_t>(Card("06H"))]->isVisible());
+  // Nothing left to take back: no sound at all.
+  sounds->played.clear();
+  Click(form->cmdundo);
+  EXPECT_TRUE(sounds->played.empty());
+}
+
+TEST_F(PemberluxWindow, AGameIsWonByTheMouse) {
+  WriteFile("near.gam", NearWonDeal());
+  StartWindow();
+  LoadThroughDialog("near.gam");
+  for (const char* zero : {"00S", "00H", "00D", "00C", "00O"}) RightClick(zero);
+  DragOnto("07S", numberdeck::kFirstFoundationMarker);
+  RightClick("09S");
+  ASSERT_EQ(table().Stacks[15].ListCount(), 10) << table().Dump();
+
+  dialogs->Then(platform::vbOK);
+  for (int presses = 0; presses < 200 && dialogs->asked.back().prompt != "Its all done!"; ++presses) {
+    const int shown = table().ShownStockCard();
+    bool fits = false;
+    for (int f = 15; f < 20; ++f) fits = fits || table().FitsOnFoundation(shown, f);
+    if (fits) {
+      RightClick(table().CardCode[static_cast<std::size_t>(shown)]);
+    } else {
+      Click(form->NextCard[1]);
+    }
+  }
+  EXPECT_EQ(dialogs->LastPrompt(), "Its all done!");
+  // A new deal is in play and kept.
+  EXPECT_EQ(table().Stacks[10].ListCount(), 23);
+  EXPECT_EQ(ReadFile("tempgame.txt"), FormatDealOrder(table().CardOrder));
+  EXPECT_EQ(form->Score1->ThisSession(1)->text().trimmed(), "1");
+}
+
+TEST_F(PemberluxWindow, ApplyShowsTheNewColoursOnEveryFaceUpCard) {
+  StartWindow();
+  const int card = table().ShownStockCard();
+  form->Settings().SuitColor.fill(platform::RGB(1, 2, 3));
+  form->Command2_Click();
+  EXPECT_EQ(form->cardy[static_cast<std::size_t>(card)]->BackColor(), platform::RGB(1, 2, 3));
+  // Card 0 takes its own face like every other card, never the table colour.
+  const platform::Color panel = ctx->SchemeColors[4];
+  EXPECT_EQ(form->cardy[0]->BackColor(), table().FaceUp[0] ? platform::RGB(1, 2, 3) : panel);
+}
+
+TEST_F(PemberluxWindow, WideningTheWindowScalesTheTableByTheFirstRatio) {
+  StartWindow();
+  const int width = form->WidthTwips();
+  form->SetWidthTwips(width * 5 / 4);
+  // A second event before the tick changes nothing of the ratio kept.
+  form->SetWidthTwips(width * 2);
+  ASSERT_TRUE(form->Timer3->isActive());
+  form->Timer3_Timer();
+  EXPECT_NEAR(table().CardWidth, 506, 2);
+  EXPECT_EQ(form->WidthTwips(), form->LayoutWidth());
+  EXPECT_NEAR(form->WidthTwips(), table().TableWidth() + Form1::kWidthBesideTable, 15);
+  EXPECT_FALSE(form->Timer3->isActive());
+}
+
+TEST_F(PemberluxWindow, SettingsSurviveExit) {
+  StartWindow();
+  form->Settings().SchemeName = "felt.col";
+  form->ArrangeCards(1.5f);
+  dialogs->Then(platform::vbYes);
+  Click(form->cmdexit);
+  EXPECT_EQ(quits, 1);
+  form.reset();
+  StartWindow();
+  EXPECT_EQ(form->Settings().SchemeName, "felt.col");
+  EXPECT_EQ(table().CardWidth, 608);
+}
+
+}  // namespace
+}  // namespace pemberlux

@@ -1,0 +1,252 @@
+// The command buttons: new game, restore, save and load of deals, options and the colour trigger,
+// scores, help, about, exit and the close box.
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <string>
+
+#include "common/about_form.h"
+#include "common/box_control.h"
+#include "common/fn_dialog.h"
+#include "common/help_form.h"
+#include "common/module1.h"
+#include "common/scores_box.h"
+#include "model/deal_file.h"
+#include "platform/core/units.h"
+#include "platform/dialogs.h"
+#include "ui/button_pictures.h"
+#include "ui/form1.h"
+
+namespace pemberlux {
+
+using namespace numberdeck;
+
+namespace {
+
+constexpr char kExitSound[] = "_exit.wav";
+constexpr char kReleaseDate[] = "December 2026";
+
+}  // namespace
+
+int Form1::Ask(const std::string& prompt, const std::string& typ) {
+  ActivityScope scope(activity_, Activity::Asking);
+  const int answer = MsgboxA(prompt, typ);
+  DoEvents();
+  return answer;
+}
+
+// --- New game and restore -------------------------------------------------------------------------
+
+void Form1::cmdnewgame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::PlayWav(state_.ctx, kMenuSound);
+  const Outcome done = state_.table.CheckAllDone();
+  PlayOutcome(done);
+  if (done.allDone != kAllDoneWon && Ask("Abandon current game?", "vbquestion+vbyesno") != platform::vbYes) return;
+  SetMousePointer(kHourglassPointer);
+  Score1->SetLostSession(true);
+  DealNewGame();
+  SetMousePointer(kDefaultPointer);
+}
+
+void Form1::cmdreset_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::PlayWav(state_.ctx, kMenuSound);
+  if (Ask("Restore current game?", "vbquestion+vbyesno") != platform::vbYes) return;
+  const bool restored = LoadCardOrder(DealOrderPath());
+  SetMousePointer(kDefaultPointer);
+  if (restored) Ask("Game restored", "vbok+vbinformation");
+}
+
+// --- Deal files -----------------------------------------------------------------------------------
+
+std::string Form1::DealOrderPath() const { return state_.ctx.AppPath + kDealOrderFile; }
+
+bool Form1::SaveCardOrder(const std::string& path) {
+  const platform::FileWriteResult written = pemberlux::SaveCardOrder(path, state_.table.CardOrder);
+  if (written.ok) return true;
+  Ask(DealNotSavedMessage(path, written.error), "vbcritical+vbok");
+  return false;
+}
+
+bool Form1::LoadCardOrder(const std::string& path) {
+  // The whole file is read and checked before anything on the table changes.
+  const DealFileRead read = ReadDealFile(path);
+  if (!read.ok) {
+    SetMousePointer(kDefaultPointer);
+    Ask(read.message, "vbcritical+vbok");
+    return false;
+  }
+  KlondikeTable& t = state_.table;
+  ActivityScope scope(activity_, Activity::Dealing);
+  common::LockUpdate(state_.ctx, Picture2, true);
+  t.CardOrder.Clear();
+  for (const std::string& item : read.order) t.CardOrder.AddItem(item);
+  PlayOutcome(t.DealOrder());
+  ArrangeCards(1.0f);
+  PlayOutcome(t.StockForward());
+  common::LockUpdate(state_.ctx, Picture2, false);
+  return true;
+}
+
+void Form1::cmdSaveGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  SetMousePointer(kHourglassPointer);
+  common::PlayWav(state_.ctx, kMenuSound);
+  // A new file under a free name: an existing file is never replaced.
+  const DealCopyResult saved = SaveDealUnderFreeName(DealOrderPath(), state_.ctx.AppPath + kSavedGameFileName);
+  SetMousePointer(kDefaultPointer);
+  if (saved.ok) {
+    Ask(GameSavedMessage(saved.path), "vbok+vbinformation");
+  } else {
+    Ask(saved.message, "vbcritical+vbok");
+  }
+}
+
+void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::ProgramContext& ctx = state_.ctx;
+  common::PlayWav(ctx, kMenuSound);
+  const QString remembered = QDir::currentPath();
+  QString folder = QString::fromStdString(ctx.AppPath);
+  if (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
+  gf1->SetTitle(QStringLiteral("Select a Saved Game File"));
+  gf1->SetFileTypes(QStringLiteral("*.gam"));
+  gf1->SetFileTypesName(QStringLiteral("pemberlux Game File"));
+  gf1->SetTitle(QStringLiteral("pemberlux"));
+  gf1->SetDefaultDir(folder);
+  QString path;
+  {
+    ActivityScope scope(activity_, Activity::Asking);
+    path = gf1->GetFileName(QStringLiteral("OPEN"));
+  }
+  QDir::setCurrent(remembered);
+  if (path.isEmpty()) return;
+
+  SetMousePointer(kHourglassPointer);
+  if (!LoadCardOrder(path.toStdString())) return;
+  // The loaded deal becomes the deal in play, which Restore deals again.
+  SaveCardOrder(DealOrderPath());
+  SetMousePointer(kDefaultPointer);
+  Ask(GameRestoredMessage(path.toStdString()), "vbok+vbinformation");
+}
+
+// --- Options and the colour trigger ---------------------------------------------------------------
+
+void Form1::cmdopts_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::PlayWav(state_.ctx, kMenuSound);
+  {
+    ActivityScope scope(activity_, Activity::Options);
+    options_->ShowModal();
+  }
+  // The window's previews end with it: what the other windows read is the scheme applied last.
+  state_.ctx.SchemeColors = appliedColors_;
+  DoEvents();
+}
+
+void Form1::PressApplyTrigger() { Command2->click(); }
+
+void Form1::Command2_Click() {
+  if (activity_ != Activity::Idle && activity_ != Activity::Options) return;
+  LoadColorScheme(state_.settings.SchemeName);
+  ApplyColors();
+  // Every label takes its face from the table again, so face-up cards show the new colours and
+  // face-down cards and markers the new panel colour.
+  ArrangeCards(1.0f);
+}
+
+// --- Scores, help, about --------------------------------------------------------------------------
+
+void Form1::PlaceScoreBox() {
+  const int left = std::max(0, (Picture2->width() - Score1->width()) / 2);
+  const int top = std::max(0, std::min(platform::TwipsToPixels(state_.table.StackTop[0]),
+                                       Picture2->height() - Score1->height()));
+  Score1->move(left, top);
+}
+
+void Form1::cmdscore_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::PlayWav(state_.ctx, kMenuSound);
+  PlaceScoreBox();
+  Score1->show();
+  Score1->raise();
+}
+
+void Form1::Score1_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) { Score1->hide(); }
+
+std::string Form1::HelpPath() const { return state_.ctx.AppPath + "pemberlux.htm"; }
+
+void Form1::cmdhelp_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::PlayWav(state_.ctx, kMenuSound);
+  if (!help_) help_ = new common::Form4(state_.ctx, this);
+  help_->SetTag(QString::fromStdString(HelpPath()));
+  help_->Show();
+  DoEvents();
+}
+
+std::string Form1::AboutText() const {
+  const std::string& product = state_.ctx.ProductName;
+  return product + " - " + kReleaseDate +
+         "\n\n"
+         "A Klondike solitaire with numbers instead of a card deck: 50 cards, the values 0 to 9 in "
+         "five suits. Seven columns hold one to seven cards, only the top one face up; an eighth "
+         "column starts empty, and 22 cards wait in the stock, which the buttons < and > step "
+         "through as often as you like.\n"
+         "Build each foundation up from 0 to 9 in one suit. A column takes the next lower card of "
+         "the suit of its top card; an empty column takes any card or run.\n\n"
+         "The help page explains the game in full.\n\n"
+         "Free to use and to pass on unchanged. " +
+         product + " comes without any warranty; you use it at your own risk.";
+}
+
+void Form1::cmdabout_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::PlayWav(state_.ctx, kMenuSound);
+  if (!about_) about_ = new common::AboutForm(state_.ctx, QString::fromStdString(AboutText()), ProgramIcon(), this);
+  {
+    ActivityScope scope(activity_, Activity::Asking);
+    about_->ShowModal();
+  }
+  DoEvents();
+}
+
+// --- Exit and the close box -----------------------------------------------------------------------
+
+void Form1::cmdexit_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::PlayWav(state_.ctx, kMenuSound);
+  if (Ask("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
+  const KlondikeTable& t = state_.table;
+  state_.settings.ScaleFactor = static_cast<float>(t.CardWidth) / static_cast<float>(t.BaseCardWidth);
+  // A file that cannot be written is reported; the program ends all the same.
+  SavecfgFile();
+  common::PlayWav(state_.ctx, kExitSound);
+  EndProgram();
+}
+
+void Form1::Form_QueryUnload() { EndProgram(); }
+
+void Form1::closeEvent(QCloseEvent* event) {
+  Form_QueryUnload();
+  event->accept();
+}
+
+void Form1::EndProgram() {
+  if (ending_) return;
+  ending_ = true;
+  Timer3->stop();
+  if (help_) help_->close();
+  if (about_) about_->hide();
+  if (options_) options_->hide();
+  if (MsgForm.Created()) MsgForm.Form().hide();
+  hide();
+  if (quit_) quit_();
+}
+
+}  // namespace pemberlux

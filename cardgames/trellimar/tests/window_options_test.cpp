@@ -1,0 +1,107 @@
+// The options window: the glyph picker, Apply through the main window's trigger, and the card
+// picture path kept over openings.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "cardfaces/symbol_font.h"
+#include "common/col_pik.h"
+#include "tests/window_fixture.h"
+#include "ui/form6.h"
+
+namespace trellimar::testing {
+namespace {
+
+class TrellimarOptionsTest : public TrellimarWindowTest {
+ protected:
+  void SetUp() override {
+    TrellimarWindowTest::SetUp();
+    StartWindow();
+    options = std::make_unique<Form6>(*form);
+  }
+  void TearDown() override {
+    options.reset();
+    TrellimarWindowTest::TearDown();
+  }
+
+  // A picture file in the program folder, of one colour.
+  std::string PictureFile(const std::string& name, const QColor& colour) {
+    QImage picture(30, 40, QImage::Format_RGB32);
+    picture.fill(colour);
+    EXPECT_TRUE(picture.save(QString::fromStdString(PathOf(name))));
+    return PathOf(name);
+  }
+
+  CfgSettings& settings() { return form->State().settings; }
+  std::unique_ptr<Form6> options;
+};
+
+TEST_F(TrellimarOptionsTest, TheGlyphPickerSetsTheSelectedSuitAtOnce) {
+  options->Form_Activate();
+  ASSERT_EQ(options->Combo1->count(), kGlyphChoices);
+  EXPECT_EQ(options->Combo1->currentIndex(), IndexOfGlyph(170));
+
+  options->Option1[1]->click();
+  EXPECT_EQ(options->Combo1->currentIndex(), IndexOfGlyph(169));
+  options->Combo1->setCurrentIndex(94);
+  options->Combo1_Click();
+  EXPECT_EQ(settings().HeartGlyph, 161);
+  EXPECT_EQ(settings().SpadeGlyph, 170);
+  EXPECT_EQ(options->Label3[1]->text(), cardfaces::SymbolText(161, options->Label3[1]->font()));
+
+  options->ResetSuite_MouseUp();
+  EXPECT_EQ(settings().HeartGlyph, 169);
+  EXPECT_TRUE(options->Option1[0]->isChecked());
+}
+
+TEST_F(TrellimarOptionsTest, ApplyStoresTheSettingsAndRedrawsTheFacesThroughTheTrigger) {
+  options->Form_Activate();
+  const QImage before = form->Cardy[0]->Face().toImage();
+  options->cs[2]->setChecked(true);
+  options->RoundedCheck->setChecked(true);
+  options->Text1->setText("12.6");
+  options->Text2->setText("My deck");
+  options->ColPik2->SetSchemeColor(platform::RGB(200, 230, 255));
+  // The picture box ticked without a picture chosen: pictures stay off.
+  options->Check3->setChecked(true);
+  options->List1->setCurrentRow(0);
+  const std::string scheme = options->List1->item(0)->text().toStdString() + ".col";
+
+  options->Command3_MouseUp();
+  const CfgSettings& s = settings();
+  EXPECT_EQ(s.CardStyle, 2);
+  EXPECT_EQ(s.RoundedOn, 1);
+  EXPECT_EQ(s.PictureMargin, 13);
+  EXPECT_EQ(s.CardText, "My deck");
+  EXPECT_EQ(s.CardBackColor, platform::RGB(200, 230, 255));
+  EXPECT_EQ(s.PictureOn, 0);
+  EXPECT_EQ(s.SchemeName, scheme);
+  EXPECT_NE(form->Cardy[0]->Face().toImage(), before);
+
+  // With no scheme picked, Apply keeps the scheme in use.
+  options->Form_Activate();
+  options->Command3_MouseUp();
+  EXPECT_EQ(settings().SchemeName, scheme);
+}
+
+TEST_F(TrellimarOptionsTest, OpeningKeepsTheSavedPicturePathAndApplyTakesThePicture) {
+  settings().CardPicturePath = PictureFile("mine.png", QColor(0, 160, 0));
+  settings().PictureOn = 0;
+  options->Form_Activate();
+  EXPECT_EQ(settings().CardPicturePath, PathOf("mine.png"));
+  EXPECT_FALSE(options->Check3->isChecked());
+
+  options->Check3->setChecked(true);
+  options->Command3_MouseUp();
+  EXPECT_EQ(settings().PictureOn, 1);
+  EXPECT_EQ(form->State().Picture1.pixelColor(5, 5), QColor(0, 160, 0));
+  EXPECT_EQ(settings().CardPicturePath, PathOf("mine.png"));
+}
+
+}  // namespace
+}  // namespace trellimar::testing

@@ -1,0 +1,37 @@
+#pragma once
+
+// The printed pack: the 52 cards and two jokers, six to an A4 page on nine pages, each card painted
+// by the face routines of the screen at the printed card size.
+
+#include <QImage>
+#include <QPointF>
+
+#include "cardfaces/card_settings.h"
+#include "platform/printer.h"
+
+namespace trellimar {
+
+inline constexpr int kPrintPlaces = 54;
+inline constexpr int kPlacesPerPage = 6;
+inline constexpr int kPrintPages = kPrintPlaces / kPlacesPerPage;
+// Places 53 and 54 hold jokers 1 and 2.
+inline constexpr int kFirstJokerPlace = 53;
+// The finest resolution a card is painted at before it goes on paper: sharp on any printer, and a
+// printout of the pack stays a few megabytes.
+inline constexpr double kPrintDpiLimit = 300;
+
+// The top-left corner in twips of place k (1 to 54) on its page: rows of three, two rows a page.
+QPointF PrintPlace(int k);
+// The page of place k, 1 to 9.
+constexpr int PrintPageOf(int k) { return (k - 1) / kPlacesPerPage + 1; }
+
+// The picture that goes on paper for place k at the printed card size, painted at the printer's
+// resolution (printerTwips twips a pixel) up to kPrintDpiLimit.
+QImage PrintedFace(const cardfaces::TrellimarCardSettings& settings, int k, double printerTwips);
+
+// Prints the pack in place order, spades ace to king, then hearts, diamonds, clubs and the two
+// jokers, ending each page after its sixth place. The caller ends the job. The settings are only
+// read: a style-0 face is painted from the standard face routine, never through the card picture.
+void PrintPack(platform::Printer& printer, const cardfaces::TrellimarCardSettings& settings);
+
+}  // namespace trellimar

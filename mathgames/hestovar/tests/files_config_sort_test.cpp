@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "model/config_file.h"
+#include "model/sort_file.h"
+#include "model_fixture.h"
+#include "platform/core/file_io.h"
+#include "platform/core/testing/scratch_files.h"
+
+namespace hestovar {
+namespace {
+
+using testing::Noon;
+
+class FilesTest : public platform::testing::ScratchFolderTest {
+ protected:
+  void Write(const std::string& name, const std::string& text) {
+    ASSERT_TRUE(platform::ReplaceFileAtomically(Path(name), text).ok);
+  }
+  std::string Read(const std::string& name) { return platform::ReadWholeFile(Path(name)).text; }
+};
+
+TEST_F(FilesTest, ConfigDefaultBytesAndRoundTrip) {
+  HestovarConfig first;
+  first.PuzzleFileName = "";
+  ASSERT_TRUE(SaveCfgFile(Path(kCfgFileName), first, Noon()).ok);
+  EXPECT_EQ(Read(kCfgFileName), "12-14-2026 12:05:09\r\ndefault.col\r\n\r\n1\r\n");
+
+  const HestovarConfig config{"ocean.col", "/tmp/my puzzles.hvr", 17};
+  ASSERT_TRUE(SaveCfgFile(Path(kCfgFileName), config, Noon()).ok);
+  const CfgReadResult read = ReadCfgFile(Path(kCfgFileName));
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.config, config);
+}
+
+TEST_F(FilesTest, ConfigReadTakesFieldsAndRefusesDamage) {
+  Write("a.cfg", "x\nsea.col, old\n\n -3 \n");
+  const CfgReadResult read = ReadCfgFile(Path("a.cfg"));
+  ASSERT_TRUE(read.ok);
+  EXPECT_EQ(read.config, (HestovarConfig{"sea.col", "", 0}));
+  Write("b.cfg", "x\n \nf\n2\n");
+  EXPECT_EQ(ReadCfgFile(Path("b.cfg")).config.SchemeName, "default.col");
+  for (const char* bad : {"x\ny\nz\n", "x\ny\nz\nseven\n"}) {
+    Write("c.cfg", bad);
+    EXPECT_FALSE(ReadCfgFile(Path("c.cfg")).ok) << bad;
+  }
+  EXPECT_FALSE(ReadCfgFile(Path("missing.cfg")).ok);
+}
+
+// Three 2 by 2 records: marks 10, 2, 7; blanks 1, 3, 2.
+constexpr char kSource[] =
+    "#10\r\nBeta\r\n 2, 2\r\nA@|AF\r\nKL|KL\r\n"
+    "#2\r\nalpha\r\n 2, 2, 3\r\n@@|AF\r\nK@|KL\r\n"
+    "#7\r\nGamma\r\n 2, 2, 9\r\nA@|AF\r\n@L|KL\r\n";
+
+std::vector<std::string> Marks(const std::string& text) {
+  std::vector<std::string> marks;
+  for (const std::string& line : platform::SplitLines(text)) {
+    if (!line.empty() && line[0] == '#') marks.push_back(line);
+  }
+  return marks;
+}
+
+std::vector<std::string> Titles(const std::string& text) {
+  std::vector<std::string> titles;
+  const auto lines = platform::SplitLines(text);
+  for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
+    if (!lines[i].empty() && lines[i][0] == '#') titles.push_back(lines[i + 1]);
+  }
+  return titles;
+}
+
+TEST_F(FilesTest, SortKeysOrdersAndRenumbering) {
+  Write("p.hvr", kSource);
+  platform::Random random = testing::FixedRandom(5);
+  struct Case {
+    SortKey key;
+    SortOrder order;
+    bool renumber;
+    int start;
+    std::vector<std::string> titles;
+    std::vector<std::string> marks;
+  } cases[] = {
+      {SortKey::PuzzleNumber, SortOrder::Ascending, true, 1, {"alpha", "Gamma", "Beta"}, {"#1", "#2", "#3"}},
+      {SortKey::PuzzleNumber, SortOrder::Ascending, false, 1, {"alpha", "Gamma", "Beta"}, {"#2", "#7", "#10"}},
+      {SortKey::PuzzleNumber, SortOrder::Descending, true, 5, {"Beta", "Gamma", "alpha"}, {"#5", "#6", "#7"}},
+      // Letter case is ignored.
+      {SortKey::Header, SortOrder::Ascending, false, 1, {"alpha", "Beta", "Gamma"}, {"#2", "#10", "#7"}},
+      // Blanks are the '@' cells, whatever the size line says; equal keys go by mark text ("#10" < "#7").
+      {SortKey::Blanks, SortOrder::Ascending, false, 1, {"Beta", "Gamma", "alpha"}, {"#10", "#7", "#2"}},
+      {SortKey::PuzzleSize, SortOrder::Ascending, false, 1, {"Beta", "alpha", "Gamma"}, {"#10", "#2", "#7"}},
+  };
+  for (const Case& c : cases) {
+    const SortResult result =
+        SortPuzzleFile({Path("p.hvr"), Path("out.hvr"), c.key, c.order, c.renumber, c.start}, random);
+    ASSERT_EQ(result.outcome, SortResult::Outcome::Sorted) << result.message;
+    EXPECT_EQ(result.message, "3 puzzles sorted to file:\r\n" + Path("out.hvr"));
+    const std::string out = Read("out.hvr");
+    EXPECT_EQ(Titles(out), c.titles) << static_cast<int>(c.key);
+    EXPECT_EQ(Marks(out), c.marks) << static_cast<int>(c.key);
+  }
+  // Size lines and rows are written as they stood.
+  EXPECT_NE(Read("out.hvr").find("#10\r\nBeta\r\n 2, 2\r\nA@|AF\r\nKL|KL\r\n"), std::string::npos);
+  EXPECT_EQ(Read("p.hvr"), kSource);
+}
+
+TEST_F(FilesTest, RandomOrderRenumbersFromTheStart) {
+  Write("p.hvr", kSource);
+  platform::Random random = testing::FixedRandom(9);
+  SortPuzzleFile({Path("p.hvr"), Path("out.hvr"), SortKey::Header, SortOrder::Random, false, 4}, random);
+  EXPECT_EQ(Marks(Read("out.hvr")), (std::vector<std::string>{"#4", "#5", "#6"}));
+}
+
+TEST_F(FilesTest, SortRefusesItsSourceEmptyAndBadFiles) {
+  Write("p.hvr", kSource);
+  platform::Random random = testing::FixedRandom(1);
+  EXPECT_EQ(SortPuzzleFile({Path("p.hvr"), Path("./p.hvr")}, random).outcome, SortResult::Outcome::SameFile);
+  EXPECT_EQ(SortPuzzleFile({Path("p.hvr"), Path("P.HVR")}, random).outcome, SortResult::Outcome::SameFile);
+  Write("none.hvr", "no marks here\r\n");
+  EXPECT_EQ(SortPuzzleFile({Path("none.hvr"), Path("o.hvr")}, random).message, "There are no puzzles in this file");
+  Write("bad.hvr", "#1\r\nt\r\n 2, 2\r\nA\r\n");
+  const SortResult bad = SortPuzzleFile({Path("bad.hvr"), Path("o.hvr")}, random);
+  EXPECT_EQ(bad.outcome, SortResult::Outcome::Failed);
+  EXPECT_EQ(bad.message.rfind("Unable to sort file:\r\n" + Path("bad.hvr"), 0), 0u);
+  EXPECT_FALSE(platform::ReadWholeFile(Path("o.hvr")).ok);
+  EXPECT_EQ(Read("p.hvr"), kSource);
+}
+
+TEST(SortNames, OutputNameAndStartNumber) {
+  EXPECT_EQ(SortedFileName("/a/puzzles.hvr"), "/a/puzzles_sorted.hvr");
+  EXPECT_EQ(SortedFileName("/a.b/puzzles"), "");
+  EXPECT_EQ(SortedFileName("/a.b/p.x.txt"), "/a.b/p.x_sorted.txt");
+  EXPECT_EQ(RenumberStart("0"), 1);
+  EXPECT_EQ(RenumberStart("abc"), 1);
+  EXPECT_EQ(RenumberStart(" 12"), 12);
+}
+
+}  // namespace
+}  // namespace hestovar

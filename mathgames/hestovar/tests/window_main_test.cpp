@@ -1,0 +1,235 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+
+#include "common/box_control.h"
+#include "model/puzzle_file.h"
+#include "platform/dialogs.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/sort_form.h"
+#include "window_fixture.h"
+
+namespace hestovar {
+namespace {
+
+using platform::vbNo;
+using platform::vbOK;
+using platform::vbYes;
+
+using MainWindowTest = testing::WindowTest;
+
+TEST_F(MainWindowTest, FirstStartWritesTheDefaultFileAndShowsNoPuzzle) {
+  dialogs->Then(vbOK, "", "MsgBox");
+  StartWindow();
+  EXPECT_EQ(dialogs->LastPrompt(),
+            "Configuration file:\r\n" + PathOf(kCfgFileName) + "\r\ncould not be accessed, new file will be created");
+  EXPECT_EQ(ReadFile(kCfgFileName), "12-14-2026 12:05:09\r\ndefault.col\r\n\r\n1\r\n");
+  EXPECT_EQ(form->PuzzleNumber, 0);
+  EXPECT_EQ(form->PuzzleFileName, "");
+  EXPECT_EQ(form->board().CountBlanks(), 49);
+}
+
+TEST_F(MainWindowTest, ExitWritesTheSettingsThatTheNextStartReads) {
+  StartOn("p.hvr", ShippedRecords(3), 2);
+  dialogs->Then(vbNo, "", "MsgBox");
+  form->cmdexit_Click();
+  EXPECT_EQ(quits, 0);
+  dialogs->Then(vbYes, "", "MsgBox");
+  form->cmdexit_Click();
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(ReadFile(kCfgFileName), "12-14-2026 12:05:09\r\ndefault.col\r\n" + PathOf("p.hvr") + "\r\n2\r\n");
+  StartWindow();
+  EXPECT_EQ(form->PuzzleNumber, 2);
+  EXPECT_EQ(form->MaxPuzCount->text(), " of 3");
+}
+
+TEST_F(MainWindowTest, MissingFileFallsBackToTheShippedPuzzles) {
+  WriteCfg(PathOf("gone.hvr"), 4);
+  StartWindow();
+  EXPECT_EQ(form->PuzzleFileName, PathOf(kDefaultPuzzleFile));
+  EXPECT_EQ(form->PuzzleNumber, 4);
+}
+
+TEST_F(MainWindowTest, ArrowsAndNumberBox) {
+  StartOn("p.hvr", ShippedRecords(3), 1);
+  form->arrows_Click(0, common::BoxControl::kLeftButton);
+  EXPECT_EQ(form->PuzzleNumber, 3);
+  form->arrows_Click(2, common::BoxControl::kLeftButton);
+  EXPECT_EQ(form->PuzzleNumber, 1);
+  form->arrows_Click(2, common::BoxControl::kRightButton);
+  EXPECT_EQ(form->PuzzleNumber, 3);
+  form->arrows_Click(0, common::BoxControl::kRightButton);
+  EXPECT_EQ(form->PuzzleNumber, 1);
+  for (const char* typed : {"0", "4", "x"}) {
+    form->PuzNumNow->setText(typed);
+    form->PuzNumNow_KeyPress(13);
+    EXPECT_EQ(form->PuzzleNumber, 1) << typed;
+  }
+  form->PuzNumNow->setText("2");
+  form->PuzNumNow_KeyPress(13);
+  EXPECT_EQ(form->PuzzleNumber, 2);
+}
+
+TEST_F(MainWindowTest, BoardClicksPlaceAndEmptyCardsAndTheMarginDoesNothing) {
+  StartOn("p.hvr", ShippedRecords(1));
+  Board& board = form->board();
+  form->Picture1_MouseUp(common::BoxControl::kLeftButton, 20, 20);
+  EXPECT_EQ(form->Label3->text(), "0");
+  EXPECT_EQ(form->Label4->text(), "0");
+  // Cell (1, 2) is open in the first shipped puzzle; its solution card goes there.
+  ASSERT_EQ(board.Grid[CellIndex(1, 2)], kEmpty);
+  const std::string card = ShortName(board.Solution[CellIndex(1, 2)]);
+  const int list = SuitIndex(card.substr(1));
+  const auto items = form->Remain[list]->findItems(QString::fromStdString(card), Qt::MatchExactly);
+  ASSERT_EQ(items.size(), 1);
+  form->Remain[list]->setCurrentItem(items[0]);
+  form->Remain_Click(list);
+  EXPECT_EQ(form->editing().SelectedCard, card);
+  form->Picture1_MouseUp(common::BoxControl::kLeftButton, CellX(2) + 1, CellY(1) + kCellSize);
+  EXPECT_EQ(board.Grid[CellIndex(1, 2)], board.Solution[CellIndex(1, 2)]);
+  EXPECT_TRUE(form->Remain[list]->findItems(QString::fromStdString(card), Qt::MatchExactly).isEmpty());
+  form->Picture1_MouseMove(CellX(2) + 5, CellY(1) + 5);
+  EXPECT_EQ(form->pb->text().toStdString(), " Cell 2, Card=" + card);
+  form->Picture1_MouseUp(common::BoxControl::kRightButton, CellX(2) + 5, CellY(1) + 5);
+  EXPECT_EQ(board.Grid[CellIndex(1, 2)], kEmpty);
+  form->UndoEdit_Click();
+  EXPECT_EQ(board.Grid[CellIndex(1, 2)], board.Solution[CellIndex(1, 2)]);
+}
+
+TEST_F(MainWindowTest, AutoSolveRestoreAndALoadForgetTheBackup) {
+  StartOn("p.hvr", ShippedRecords(3));
+  Board& board = form->board();
+  const auto givens = board.Grid;
+  dialogs->Then(vbOK, "", "MsgBox");
+  form->mnusolveall_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Done");
+  EXPECT_EQ(board.CountBlanks(), 0);
+  int remaining = 0;
+  for (QListWidget* list : form->Remain) remaining += list->count();
+  EXPECT_EQ(remaining, 3);
+  dialogs->Then(vbOK, "", "MsgBox");
+  form->mnusolveall_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Puzzles appears to been solved!");
+  form->mnurestore_Click();
+  EXPECT_EQ(board.Grid, givens);
+  dialogs->Then(vbOK, "", "MsgBox");
+  form->mnurestore_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Backup grid not found");
+
+  dialogs->Then(vbOK, "", "MsgBox");
+  form->mnusolveall_Click();
+  form->arrows_Click(2, common::BoxControl::kLeftButton);
+  dialogs->Then(vbOK, "", "MsgBox");
+  form->mnurestore_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Backup grid not found");
+}
+
+TEST_F(MainWindowTest, WhileCreatingOnlyCancelActs) {
+  StartOn("p.hvr", ShippedRecords(3), 2);
+  const auto shown = form->board().Grid;
+  bool tried = false;
+  QTimer poke;
+  // Fires at the first point where the creation lets events through.
+  QObject::connect(&poke, &QTimer::timeout, form.get(), [&] {
+    if (form->CurrentActivity() != Activity::Creating || tried) return;
+    tried = true;
+    dialogs->Then(vbOK, "", "MsgBox");
+    form->mnudelete_Click();
+    EXPECT_EQ(dialogs->LastPrompt(), "Cancel AutoSolve first");
+    dialogs->Then(vbYes, "", "MsgBox");
+    form->Picture1_MouseUp(common::BoxControl::kLeftButton, 100, 100);
+    EXPECT_EQ(dialogs->LastPrompt(), "Cancel Solution?");
+  });
+  poke.start(0);
+  dialogs->Then(vbOK, "", "Form3");
+  form->mnumultipuzx_Click();
+  EXPECT_TRUE(tried);
+  EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
+  // A cancelled display-only creation keeps the puzzle shown and writes nothing.
+  EXPECT_EQ(form->board().Grid, shown);
+  EXPECT_EQ(CountPuzzles(PathOf("p.hvr")), 3);
+  EXPECT_EQ(dialogs->Pending(), 0u);
+}
+
+TEST_F(MainWindowTest, MultiplePuzzlesAreNumberedAfterTheFilesRecords) {
+  StartOn("p.hvr", ShippedRecords(3), 2);
+  Form3& dialog = *form->CreateForm();
+  dialog.Text1->setText("2");
+  EXPECT_FALSE(dialog.Check1->isChecked());
+  dialog.Option2->setChecked(true);
+  dialog.Text4->setText("Mine");
+  dialogs->Then(vbOK, "", "Form3").Then(vbOK, "", "MsgBox");
+  form->mnumultipuzx_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), " 2 new puzzles added to file:\r\n" + PathOf("p.hvr"));
+  EXPECT_EQ(form->PuzzleNumber, 2);
+  EXPECT_EQ(form->PuzzleCount, 5);
+  const std::string text = ReadFile("p.hvr");
+  EXPECT_NE(text.find("#4\r\nMine\r\n"), std::string::npos);
+  EXPECT_NE(text.find("#5\r\nMine\r\n"), std::string::npos);
+}
+
+TEST_F(MainWindowTest, OnePuzzleGoesToTheTemporaryFile) {
+  StartOn("p.hvr", ShippedRecords(1));
+  dialogs->Then(vbOK, "", "MsgBox");
+  form->mnunewrandpuzx_Click();
+  EXPECT_EQ(form->PuzzleFileName, form->TempPuzzleFile());
+  EXPECT_EQ(dialogs->LastPrompt(), "Done - " + form->PuzTitle->text().section(' ', 0, 0).toStdString());
+  EXPECT_EQ(form->PuzTitle->text().section(' ', 1).toStdString(), "12-14-2026 12:05:09");
+}
+
+TEST_F(MainWindowTest, SortWindowChecksBeforeItSorts) {
+  StartOn("p.hvr", ShippedRecords(3));
+  SortForm& sort = *form->SortWindow();
+  sort.Form_Activate(form->PuzzleFileName);
+  EXPECT_EQ(sort.Text1->text().toStdString(), PathOf("p_sorted.hvr"));
+  sort.Text1->setText(" ");
+  dialogs->Then(vbOK, "", "MsgBox");
+  sort.Command1_MouseUp();
+  EXPECT_EQ(dialogs->LastPrompt(), "Specify output file name");
+  sort.Text1->setText(QString::fromStdString(PathOf("P.HVR")));
+  dialogs->Then(vbOK, "", "MsgBox");
+  sort.Command1_MouseUp();
+  EXPECT_EQ(dialogs->LastPrompt(), "Input and output files cannot be same");
+  sort.Text1->setText(QString::fromStdString(PathOf("s.hvr")));
+  sort.Option2->setChecked(true);
+  dialogs->Then(vbOK, "", "MsgBox");
+  sort.Command1_MouseUp();
+  EXPECT_EQ(dialogs->LastPrompt(), "3 puzzles sorted to file:\r\n" + PathOf("s.hvr"));
+  EXPECT_EQ(LoadPuzzle(PathOf("s.hvr"), 1).record.title, LoadPuzzle(PathOf("p.hvr"), 3).record.title);
+}
+
+TEST_F(MainWindowTest, OptionsExitRestoresTheSchemeFoundAndAddRefusesBadNames) {
+  StartOn("p.hvr", ShippedRecords(1));
+  Form2& options = *form->OptionsForm();
+  options.Form_Activate();
+  const auto found = ctx->SchemeColors;
+  const auto ocean = options.List1->findItems("ocean", Qt::MatchExactly);
+  ASSERT_EQ(ocean.size(), 1);
+  options.List1->setCurrentItem(ocean[0]);
+  options.List1_MouseUp();
+  EXPECT_NE(ctx->SchemeColors, found);
+  options.ContrastV->setValue(150);
+  options.Command2_Click();
+  EXPECT_EQ(ctx->SchemeColors, found);
+  EXPECT_EQ(form->SchemeName, "default.col");
+
+  const std::string before = ReadFile("all.col");
+  for (const char* bad : {"sea.col", "a;b", "two\nlines"}) {
+    dialogs->Then(vbOK, bad, "InputBox").Then(vbOK, "", "MsgBox");
+    options.AddSch_MouseUp();
+    EXPECT_EQ(dialogs->LastPrompt().rfind("Error in adding Color Scheme:", 0), 0u) << bad;
+  }
+  EXPECT_EQ(ReadFile("all.col"), before);
+  dialogs->Then(vbOK, "Night", "InputBox").Then(vbOK, "", "MsgBox");
+  options.AddSch_MouseUp();
+  EXPECT_EQ(dialogs->LastPrompt(), "Color Scheme: Night added");
+  EXPECT_FALSE(options.List1->findItems("night", Qt::MatchExactly).isEmpty());
+}
+
+}  // namespace
+}  // namespace hestovar

@@ -1,0 +1,154 @@
+#include <QFileInfo>
+#include <QLineEdit>
+
+#include <algorithm>
+
+#include "model/puzzle_file.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "ui/form5.h"
+#include "ui/printing.h"
+#include "window_fixture.h"
+
+namespace hestovar {
+namespace {
+
+using platform::vbOK;
+using platform::vbYes;
+
+// The texts a recording printer printed, with their page and place in twips.
+struct Printed {
+  int page;
+  double x;
+  double y;
+  std::string text;
+};
+
+std::vector<Printed> Texts(const platform::RecordingPrinter& printer) {
+  std::vector<Printed> texts;
+  for (const platform::PrintCall& call : printer.calls) {
+    if (call.op != "Text") continue;
+    texts.push_back({call.page, call.values[0] * printer.TwipsPerPixelX(), call.values[1] * printer.TwipsPerPixelY(),
+                     call.text});
+  }
+  return texts;
+}
+
+std::vector<Printed> Headers(const platform::RecordingPrinter& printer) {
+  std::vector<Printed> headers;
+  for (const Printed& t : Texts(printer)) {
+    if (t.text.rfind("Puz#", 0) == 0 || t.text.rfind("Sol#", 0) == 0) headers.push_back(t);
+  }
+  return headers;
+}
+
+using PrintTest = testing::WindowTest;
+
+TEST_F(PrintTest, PuzzleAndSolutionShareOnePageWithTheListsOnlyBesideThePuzzle) {
+  StartOn("p.hvr", ShippedRecords(3), 2);
+  const Board& board = form->board();
+  platform::RecordingPrinter printer;
+  double y = kPrintTop;
+  PrintPuzzle(printer, kPrintLeft, y, 2, "T", PrintMode::Puzzle, board);
+  EXPECT_DOUBLE_EQ(y, kPrintTop + 200);
+  y = kPrintSecondCurrent;
+  PrintPuzzle(printer, kPrintLeft, y, 2, "T", PrintMode::Solution, board);
+  ASSERT_TRUE(printer.EndDoc().ok);
+  EXPECT_EQ(printer.pages, 1);
+  const auto headers = Headers(printer);
+  ASSERT_EQ(headers.size(), 2u);
+  EXPECT_EQ(headers[0].text, "Puz#2:T");
+  EXPECT_NEAR(headers[0].x, 1800, 3);
+  EXPECT_NEAR(headers[0].y, 1400, 3);
+  EXPECT_EQ(headers[1].text, "Sol#2:T");
+  EXPECT_NEAR(headers[1].y, 8500, 3);
+  // Each remaining card's symbol is printed once, beside the puzzle only; the solution shows a card
+  // in every cell, the puzzle one in every given cell.
+  int remaining = 0;
+  for (const auto& list : board.Remain) remaining += static_cast<int>(list.size());
+  int besideGrid = 0;
+  int numbers = 0;
+  for (const Printed& t : Texts(printer)) {
+    if (t.x > kPrintLeft + CellX(8)) ++besideGrid;
+    if (t.x <= kPrintLeft + CellX(8) && t.text.rfind("Puz#", 0) != 0 && t.text.rfind("Sol#", 0) != 0) ++numbers;
+  }
+  EXPECT_EQ(besideGrid, remaining);
+  EXPECT_EQ(numbers, 49 + 49 - board.CountBlanks());
+}
+
+TEST_F(PrintTest, FilePagesTwoBlocksAPageWithoutATrailingBlankPage) {
+  WriteFile("five.hvr", ShippedRecords(5));
+  struct Case {
+    bool solutions;
+    int pages;
+  } cases[] = {{false, 3}, {true, 5}};
+  for (const Case& c : cases) {
+    platform::RecordingPrinter printer;
+    const FilePrintResult result = PrintPuzzleFile(printer, {PathOf("five.hvr"), 1, 5, c.solutions});
+    ASSERT_TRUE(printer.EndDoc().ok);
+    EXPECT_EQ(result.printed, 5);
+    EXPECT_EQ(printer.pages, c.pages) << c.solutions;
+    const auto headers = Headers(printer);
+    ASSERT_EQ(headers.size(), c.solutions ? 10u : 5u);
+    EXPECT_NEAR(headers[1].y, 8400, 3);
+    EXPECT_EQ(headers.back().page, c.pages);
+  }
+}
+
+TEST_F(PrintTest, FilePuzzleWithoutKnownSolutionGetsNoSolutionBlock) {
+  std::string text = ShippedRecords(1);
+  // Without its bars the record's solution is not known.
+  std::string plain;
+  for (const std::string& line : platform::SplitLines(text)) plain += line.substr(0, line.find('|')) + "\r\n";
+  WriteFile("plain.hvr", plain);
+  platform::RecordingPrinter printer;
+  PrintPuzzleFile(printer, {PathOf("plain.hvr"), 1, 1, true});
+  ASSERT_TRUE(printer.EndDoc().ok);
+  const auto headers = Headers(printer);
+  ASSERT_EQ(headers.size(), 1u);
+  EXPECT_EQ(headers[0].text.substr(0, 5), "Puz#1");
+}
+
+TEST_F(PrintTest, CreditLineOnlyWhenSet) {
+  StartOn("p.hvr", ShippedRecords(1));
+  for (const std::string credit : {"", "made by us"}) {
+    platform::RecordingPrinter printer;
+    double y = kPrintTop;
+    PrintPuzzle(printer, kPrintLeft, y, 1, "T", PrintMode::Puzzle, form->board(), credit);
+    printer.EndDoc();
+    const auto texts = Texts(printer);
+    const auto found = std::find_if(texts.begin(), texts.end(), [&](const Printed& t) { return t.text == credit; });
+    EXPECT_EQ(found != texts.end(), !credit.empty());
+    if (found != texts.end()) {
+      EXPECT_NEAR(found->x, kPrintLeft + TextX(6) + 500, 3);
+      EXPECT_NEAR(found->y, kPrintTop, 3);
+    }
+  }
+}
+
+TEST_F(PrintTest, PrintingAFileLeavesTheBoardAsItWas) {
+  StartOn("p.hvr", ShippedRecords(3), 2);
+  form->SetPrinterFactory([this](const std::string&) { return platform::OpenPdfPrinter(PathOf("out.pdf")); });
+  const auto grid = form->board().Grid;
+  const auto solution = form->board().Solution;
+  Form5& dialog = *form->PrintForm();
+  dialog.Text1->setText("0");
+  dialogs->Then(vbOK, "", "Form5").Then(vbOK, "", "MsgBox");
+  form->mnuprintfile_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Invalid from or to puzzle number");
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(PathOf("out.pdf"))));
+  dialog.Text1->setText("1");
+  dialogs->Then(vbOK, "", "Form5").Then(vbOK, "", "MsgBox");
+  form->mnuprintfile_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Done\r\nNo printer is installed; printed to the file:\r\n" + PathOf("out.pdf"));
+  EXPECT_EQ(form->board().Grid, grid);
+  EXPECT_EQ(form->board().Solution, solution);
+  EXPECT_EQ(form->PuzzleNumber, 2);
+
+  dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+  form->mnuprintcurrent_Click();
+  EXPECT_EQ(dialogs->asked[dialogs->asked.size() - 2].prompt, "Print Current Puzzle and Solution?");
+}
+
+}  // namespace
+}  // namespace hestovar

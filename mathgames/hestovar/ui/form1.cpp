@@ -1,0 +1,460 @@
+#include "ui/form1.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+
+#include <chrono>
+
+#include "colorscheme/scheme_store.h"
+#include "common/box_control.h"
+#include "common/help_form.h"
+#include "model/config_file.h"
+#include "model/puzzle_file.h"
+#include "platform/core/units.h"
+#include "platform/dialogs.h"
+#include "platform/widgets.h"
+#include "ui/board_picture.h"
+#include "ui/form2.h"
+#include "ui/form3.h"
+#include "ui/form5.h"
+#include "ui/messages.h"
+#include "ui/sort_form.h"
+#include "zolbery/components/about_form.h"
+#include "zolbery/components/fn_dialog.h"
+#include "zolbery/components/menu_handlers.h"
+
+namespace hestovar {
+
+using platform::PlaceInTwips;
+
+namespace {
+
+constexpr int kEnterKey = 13;
+
+QString AboutText() {
+  return "Hestovar Puzzle Creator and Solver\n"
+         "June 2007\n"
+         "\n"
+         "Fill the 7x7 grid with 49 cards\n"
+         "No duplicate numbers in a row or a column\n"
+         "A cell cannot have a card suite of the neighboring cells\n"
+         "(Up,Down,Left and Right)\n"
+         "A cell cannot have neighboring numbers of the neighboring cells\n";
+}
+
+// Hands key presses of the number box to the window.
+class KeyForwarder : public QObject {
+ public:
+  KeyForwarder(QObject* parent, std::function<void(int)> onKey) : QObject(parent), on_key_(std::move(onKey)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) on_key_(kEnterKey);
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void(int)> on_key_;
+};
+
+}  // namespace
+
+Form1::Form1(common::ProgramContext& ctx, std::function<std::tm()> clock, QWidget* parent)
+    : QMainWindow(parent), ctx_(ctx), clock_(std::move(clock)) {
+  setObjectName("Form1");
+  CreateControls();
+  CreateMenus();
+  options_ = new Form2(
+      ctx_, SchemeName, [this] { Command2_Click(); }, [this] { Command8_Click(); }, this);
+  create_ = new Form3(ctx_, this);
+  sort_ = new SortForm(ctx_, this);
+  print_ = new Form5(ctx_, this);
+  Form_Load();
+}
+
+Form1::~Form1() = default;
+
+std::string Form1::TempPuzzleFile() const { return ctx_.PathOf(kTempPuzzleFile); }
+std::string Form1::AllColPath() const { return ctx_.PathOf(colorscheme::kSchemeFileName); }
+
+std::tm Form1::Now() const {
+  if (clock_) return clock_();
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local;
+}
+
+int Form1::Message(const std::string& prompt, int style) { return PlainMessage(ctx_, this, prompt, style); }
+
+void Form1::CreateControls() {
+  Central = new QWidget(this);
+  Central->setAutoFillBackground(true);
+  setCentralWidget(Central);
+  Central->setFixedSize(platform::TwipsToPixels(kClientWidth), platform::TwipsToPixels(kClientHeight));
+
+  const char* arrowCaptions[] = {"<", "?", ">"};
+  const char* arrowTips[] = {"Previous puzzle, right-click for first puzzle", "Random puzzle",
+                             "Next puzzle, right-click for last puzzle"};
+  const int arrowLeft[] = {30, 1785, 2175};
+  for (int i = 0; i < 3; ++i) {
+    arrows[i] = new common::BoxControl(Central);
+    arrows[i]->SetIndex(i);
+    arrows[i]->SetCaption(arrowCaptions[i]);
+    arrows[i]->SetFontBold(true);
+    arrows[i]->setToolTip(arrowTips[i]);
+    PlaceInTwips(arrows[i], arrowLeft[i], 45, 375, 360);
+    connect(arrows[i], &common::BoxControl::MouseUp, this,
+            [this, i](int button, int, float, float) { arrows_Click(i, button); });
+  }
+  PuzNumNow = new QLineEdit(Central);
+  PuzNumNow->setObjectName("PuzNumNow");
+  PlaceInTwips(PuzNumNow, 435, 45, 600, 360);
+  PuzNumNow->installEventFilter(new KeyForwarder(PuzNumNow, [this](int key) { PuzNumNow_KeyPress(key); }));
+  MaxPuzCount = new QLabel(Central);
+  PlaceInTwips(MaxPuzCount, 1065, 45, 700, 360);
+  PuzTitle = new QLineEdit(Central);
+  PuzTitle->setObjectName("PuzTitle");
+  PlaceInTwips(PuzTitle, 2595, 45, 2700, 360);
+  UndoEdit = new common::BoxControl(Central);
+  UndoEdit->SetCaption("Undo");
+  UndoEdit->setToolTip("Undo last change");
+  PlaceInTwips(UndoEdit, 5340, 45, 700, 360);
+  connect(UndoEdit, &common::BoxControl::MouseUp, this, [this] { UndoEdit_Click(); });
+  cmdcancel = new common::BoxControl(Central);
+  cmdcancel->SetCaption("Cancel");
+  cmdcancel->setToolTip("Cancel current command");
+  PlaceInTwips(cmdcancel, 6070, 45, 830, 360);
+  connect(cmdcancel, &common::BoxControl::MouseUp, this, [this] { cmdcancel_Click(); });
+
+  Picture1 = new BoardPicture(board_, Central);
+  PlaceInTwips(Picture1, 30, kBoardTop, kBoardWidth, kBoardHeight);
+  Picture1->OnMouseUp([this](int button, double x, double y) { Picture1_MouseUp(button, x, y); });
+  Picture1->OnMouseMove([this](int, double x, double y) { Picture1_MouseMove(x, y); });
+
+  Frame1 = new QFrame(Picture1);
+  Frame1->setFrameStyle(QFrame::Box | QFrame::Plain);
+  Frame1->setAutoFillBackground(true);
+  PlaceInTwips(Frame1, 600, 2300, 4600, 1200);
+  NewLab = new QLabel(Frame1);
+  NewLab->setAlignment(Qt::AlignCenter);
+  NewLab->setWordWrap(true);
+  NewLab->setTextFormat(Qt::PlainText);
+  PlaceInTwips(NewLab, 60, 60, 4480, 1080);
+  Frame1->hide();
+
+  const char* suitNames[] = {"Spades", "Hearts", "Diamonds", "Clubs"};
+  for (int i = 0; i < kSuits; ++i) {
+    Frame2[i] = new QGroupBox(suitNames[i], Central);
+    Frame2[i]->setAutoFillBackground(true);
+    PlaceInTwips(Frame2[i], 5880, kBoardTop + i * 1455, 1020, 1440);
+    Remain[i] = new QListWidget(Frame2[i]);
+    Remain[i]->setObjectName(QString("Remain%1").arg(i));
+    PlaceInTwips(Remain[i], 90, 260, 840, 1110);
+    connect(Remain[i], &QListWidget::itemClicked, this, [this, i] { Remain_Click(i); });
+  }
+
+  pb = new QLabel(Central);
+  pb->setObjectName("pb");
+  pb->setTextFormat(Qt::PlainText);
+  pb->setAutoFillBackground(true);
+  PlaceInTwips(pb, 30, kBoardTop + kBoardHeight + 60, 5790, 300);
+  Label3 = new QLabel(Central);
+  PlaceInTwips(Label3, 5910, kBoardTop + kBoardHeight + 60, 450, 300);
+  Label4 = new QLabel(Central);
+  PlaceInTwips(Label4, 6420, kBoardTop + kBoardHeight + 60, 450, 300);
+  Label3->setToolTip("Row");
+  Label4->setToolTip("Column");
+
+  gf1 = new zolbery::FNDialog(ctx_, Central);
+  gf1->hide();
+}
+
+void Form1::CreateMenus() {
+  QMenuBar* bar = menuBar();
+  auto item = [this](QMenu* menu, const char* name, const char* caption, void (Form1::*handler)()) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    if (handler != nullptr) connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    return action;
+  };
+  QMenu* program = bar->addMenu("Hestovar");
+  program->setObjectName("mnumain");
+  QMenu* file = program->addMenu("File");
+  file->setObjectName("mnupuzfile");
+  item(file, "mnuloadpuz", "Load", &Form1::mnuloadpuz_Click);
+  item(file, "mnusaveas", "Copy", &Form1::mnusaveas_Click);
+  item(file, "mnubackup", "Backup", nullptr);
+  item(file, "mnusortpuz", "Sort", &Form1::mnusortpuz_Click);
+  file->addSeparator();
+  item(file, "can3", "Cancel", nullptr);
+  item(program, "mnucolsch", "Options", &Form1::mnucolsch_Click);
+  program->addSeparator();
+  item(program, "mnuhelp", "Help", &Form1::mnuhelp_Click);
+  item(program, "mnuabout", "About", &Form1::mnuabout_Click);
+  program->addSeparator();
+  item(program, "cmdexit", "Exit", &Form1::cmdexit_Click);
+  program->addSeparator();
+  item(program, "can5", "Cancel", nullptr);
+
+  QMenu* puzzle = bar->addMenu("Puzzle");
+  puzzle->setObjectName("mnupuzzlex");
+  item(puzzle, "mnupuzreset", "Reset", &Form1::mnupuzreset_Click);
+  item(puzzle, "mnuviewsol", "Show Solution", &Form1::mnuviewsol_Click);
+  puzzle->addSeparator();
+  item(puzzle, "mnusaveassli", "Save", &Form1::mnusaveassli_Click);
+  item(puzzle, "mnuappend", "Append", &Form1::mnuappend_Click);
+  item(puzzle, "mnudelete", "Delete", &Form1::mnudelete_Click);
+  puzzle->addSeparator();
+  item(puzzle, "can2", "Cancel", nullptr);
+
+  QMenu* create = bar->addMenu("Create");
+  create->setObjectName("mnucreatex");
+  item(create, "mnunewrandpuzx", "One Puzzle", &Form1::mnunewrandpuzx_Click);
+  item(create, "mnumultipuzx", "Multiple Puzzles", &Form1::mnumultipuzx_Click);
+  create->addSeparator();
+  item(create, "can6", "Cancel", nullptr);
+
+  QMenu* solve = bar->addMenu("Solve");
+  solve->setObjectName("mnusolve");
+  item(solve, "mnusolveall", "AutoSolve", &Form1::mnusolveall_Click);
+  item(solve, "mnurestore", "Restore", &Form1::mnurestore_Click);
+  solve->addSeparator();
+  item(solve, "can1", "Cancel", nullptr);
+
+  QMenu* print = bar->addMenu("Print");
+  print->setObjectName("mnuprint");
+  QMenu* current = print->addMenu("Current");
+  current->setObjectName("mnuprntcur");
+  item(current, "mnuprintcurrentpuz", "Puzzle", &Form1::mnuprintcurrentpuz_Click);
+  item(current, "mnuprintcurrentsol", "Solution", &Form1::mnuprintcurrentsol_Click);
+  item(current, "mnuprintcurrent", "Puzzle and Solution", &Form1::mnuprintcurrent_Click);
+  print->addSeparator();
+  item(print, "mnuprintfile", "Puzzle File", &Form1::mnuprintfile_Click);
+  print->addSeparator();
+  item(print, "mnucan", "Cancel", nullptr);
+}
+
+// --- Start-up, configuration and colours ------------------------------------------------------
+
+void Form1::Form_Load() {
+  setWindowTitle("Hestovar");
+  options_->FillSchemeList();
+  ReadcfgFile();
+  LoadSchemeFile(SchemeName);
+  ApplyColors();
+  options_->Frame1->setTitle("Color Scheme: " + QString::fromStdString(SchemeName));
+  if (PuzzleFileName.empty() || CountPuzzles(PuzzleFileName) == 0) {
+    PuzzleFileName = ctx_.PathOf(kDefaultPuzzleFile);
+  }
+  PuzzleCount = CountPuzzles(PuzzleFileName);
+  if (!LoadPuzzle(PuzzleFileName, PuzzleNumber, true)) {
+    board_.NRows = board_.NCols = kGridSide;
+    board_.ClearGrid();
+    PuzzleFileName.clear();
+    PuzzleNumber = 0;
+    PuzNumNow->clear();
+    DrawBoard();
+  }
+}
+
+void Form1::ReadcfgFile() {
+  const std::string path = ctx_.PathOf(kCfgFileName);
+  const CfgReadResult read = ReadCfgFile(path);
+  if (read.ok) {
+    SchemeName = read.config.SchemeName;
+    PuzzleFileName = read.config.PuzzleFileName;
+    PuzzleNumber = read.config.PuzzleNumber;
+    return;
+  }
+  Message(CfgReadFailedMessage(path));
+  SchemeName = colorscheme::kDefaultSchemeKey;
+  SaveCfgFile(path, {SchemeName, PuzzleFileName, 1}, Now());
+}
+
+void Form1::SavecfgFile() {
+  const std::string path = ctx_.PathOf(kCfgFileName);
+  if (!SaveCfgFile(path, {SchemeName, PuzzleFileName, PuzzleNumber}, Now()).ok) Message(CfgSaveFailedMessage(path));
+}
+
+bool Form1::LoadSchemeFile(const std::string& key) {
+  const colorscheme::SchemeReadResult read =
+      colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact).ReadSchemeForDialog(key, ctx_.SchemeColors);
+  if (!read.ok) {
+    Message(read.message);
+    SchemeName = colorscheme::kDefaultSchemeKey;
+    return false;
+  }
+  ctx_.SchemeColors = read.colors;
+  ctx_.SchemeColors[5] = ctx_.SchemeColors[3];
+  return true;
+}
+
+void Form1::ApplyColors() {
+  ctx_.SchemePanelIndex = platform::kSchemePanelRow;
+  platform::Color background = ctx_.SchemeColors[2];
+  platform::Color panel = ctx_.SchemeColors[platform::kSchemePanelRow];
+  if (QString::fromStdString(SchemeName).toUpper() == "DEFAULT.COL") {
+    background = platform::SystemColorValue(platform::kButtonFace);
+    panel = kLightColor;
+  }
+  platform::SetColorRole(Central, QPalette::Window, background);
+  for (QWidget* w : std::initializer_list<QWidget*>{pb, NewLab, MaxPuzCount, Frame1}) {
+    platform::SetColorRole(w, QPalette::Window, background);
+  }
+  for (QGroupBox* frame : Frame2) platform::SetColorRole(frame, QPalette::Window, background);
+  platform::SetColorRole(PuzTitle, QPalette::Base, background);
+  platform::SetColorRole(PuzTitle, QPalette::Text, kDarkColor);
+  platform::SetColorRole(PuzNumNow, QPalette::Base, panel);
+  for (common::BoxControl* b : {arrows[0], arrows[1], arrows[2], UndoEdit, cmdcancel}) b->SetBackColor(panel);
+  for (QListWidget* list : Remain) platform::SetColorRole(list, QPalette::Base, panel);
+  gf1->SetBackColor(panel);
+  for (QDialog* dialog : std::initializer_list<QDialog*>{create_, sort_, print_}) {
+    platform::SetColorRole(dialog, QPalette::Window, background);
+    dialog->setAutoFillBackground(true);
+    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) platform::SetColorRole(edit, QPalette::Base, panel);
+    for (QPushButton* button : dialog->findChildren<QPushButton*>()) platform::SetColorRole(button, QPalette::Button, panel);
+  }
+  BoardLineColor = kDarkColor;
+  BoardLook look;
+  look.face = ctx_.SchemeColors[2];
+  Picture1->SetLook(look);
+}
+
+// --- Navigation, cancel, exit and the other windows -------------------------------------------
+
+void Form1::SetActivity(Activity activity) {
+  activity_ = activity;
+  const bool idle = activity == Activity::Idle;
+  for (QListWidget* list : Remain) list->setEnabled(idle);
+}
+
+bool Form1::RefuseWhileBusy() {
+  if (activity_ == Activity::Idle) return false;
+  Message("Cancel AutoSolve first");
+  return true;
+}
+
+void Form1::arrows_Click(int Index, int Button) {
+  if (PuzzleNumber == 0 || (PuzzleNumber == 1 && PuzzleCount == 1)) return;
+  if (RefuseWhileBusy()) return;
+  PuzzleCount = CountPuzzles(PuzzleFileName);
+  const int p = PuzzleNumber;
+  int next = 0;
+  if (Index == 0 && Button == common::BoxControl::kLeftButton) {
+    next = p - 1 < 1 ? PuzzleCount : p - 1;
+  } else if (Index == 0 && Button == common::BoxControl::kRightButton) {
+    next = 1;
+  } else if (Index == 2 && Button == common::BoxControl::kLeftButton) {
+    next = p + 1 > PuzzleCount ? 1 : p + 1;
+  } else if (Index == 2 && Button == common::BoxControl::kRightButton) {
+    next = PuzzleCount;
+  } else if (Index == 1 && (Button == common::BoxControl::kLeftButton || Button == common::BoxControl::kRightButton)) {
+    ctx_.random.Randomize();
+    next = std::min(ctx_.random.Below(PuzzleCount) + 1, PuzzleCount);
+  } else {
+    return;
+  }
+  if (!LoadPuzzle(PuzzleFileName, next, true)) LoadPuzzle(PuzzleFileName, p, true);
+}
+
+void Form1::PuzNumNow_KeyPress(int KeyAscii) {
+  if (KeyAscii != kEnterKey || RefuseWhileBusy()) return;
+  const int n = TypedPuzzleNumber();
+  PuzzleCount = CountPuzzles(PuzzleFileName);
+  if (n < 1 || n > PuzzleCount) return;
+  const int previous = PuzzleNumber;
+  if (!LoadPuzzle(PuzzleFileName, n, true)) LoadPuzzle(PuzzleFileName, previous, true);
+}
+
+int Form1::TypedPuzzleNumber() const {
+  bool ok = false;
+  const double value = PuzNumNow->text().trimmed().toDouble(&ok);
+  return ok && value >= 0 && value < 1e9 ? static_cast<int>(platform::RoundEven(value)) : 0;
+}
+
+void Form1::cmdcancel_Click() {
+  if (pb->text() == " Canceling...") return;
+  board_.CancelFlag = true;
+  if (creating_ != nullptr) creating_->CancelFlag = true;
+  pb->setText(" Canceling...");
+  QApplication::processEvents();
+}
+
+void Form1::cmdexit_Click() {
+  if (RefuseWhileBusy()) return;
+  if (Message("Exit?", platform::vbYesNo) != platform::vbYes) return;
+  SavecfgFile();
+  Quit();
+}
+
+void Form1::Quit() {
+  if (quit_) {
+    quit_();
+    return;
+  }
+  if (help_ != nullptr) help_->close();
+  QApplication::quit();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  // The close box ends the program without a question and without the configuration. Work that
+  // lets events through still has the board in hand: it is stopped first and the window closes
+  // when it has returned.
+  if (activity_ != Activity::Idle) {
+    quit_after_work_ = true;
+    cmdcancel_Click();
+    event->ignore();
+    return;
+  }
+  if (help_ != nullptr) help_->close();
+  event->accept();
+}
+
+void Form1::mnucolsch_Click() {
+  if (RefuseWhileBusy()) return;
+  options_->ShowModal();
+  QApplication::processEvents();
+}
+
+void Form1::mnusortpuz_Click() {
+  if (RefuseWhileBusy()) return;
+  sort_->ShowModal(PuzzleFileName);
+  QApplication::processEvents();
+}
+
+void Form1::mnuabout_Click() {
+  if (RefuseWhileBusy()) return;
+  if (about_ == nullptr) about_ = new zolbery::AboutForm(ctx_, AboutText(), zolbery::AboutColours{5, {}}, QPixmap(), this);
+  about_->setWindowTitle("About Hestovar");
+  zolbery::ShowAboutBox(*about_);
+}
+
+void Form1::mnuhelp_Click() {
+  if (RefuseWhileBusy()) return;
+  if (help_ == nullptr) help_ = new common::Form4(ctx_, this);
+  zolbery::ShowHelpPage(ctx_, *help_, "hestovar.htm");
+}
+
+void Form1::Command2_Click() {
+  ApplyColors();
+  DrawBoard();
+}
+
+void Form1::Command8_Click() {
+  ApplyColors();
+  DrawBoard();
+}
+
+}  // namespace hestovar

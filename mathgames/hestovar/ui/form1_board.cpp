@@ -1,0 +1,146 @@
+// The board of the main window: loading a puzzle onto it, drawing it, editing it with the mouse,
+// the remaining-card lists, undo, the solution overlay, AutoSolve and Restore.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+
+#include <algorithm>
+
+#include "common/box_control.h"
+#include "model/puzzle_file.h"
+#include "model/solver.h"
+#include "platform/dialogs.h"
+#include "ui/board_picture.h"
+#include "ui/form1.h"
+
+namespace hestovar {
+
+bool Form1::LoadPuzzle(const std::string& file, int number, bool draw) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const PuzzleLoadResult loaded = hestovar::LoadPuzzle(file, number);
+  QApplication::restoreOverrideCursor();
+  if (!loaded.ok) return false;
+  ApplyPuzzle(board_, loaded.record);
+  // Edits and the backup belong to the grid they were made on.
+  edit_.Forget();
+  BackupSlot.clear();
+  PuzzleNumber = number;
+  PuzNumNow->setText(QString::number(number));
+  PuzzleCount = CountPuzzles(file);
+  MaxPuzCount->setText(QString::fromStdString(" of" + SignedText(PuzzleCount)));
+  PuzTitle->setText(QString::fromStdString(loaded.record.title));
+  PuzTitle->setToolTip(PuzTitle->text());
+  setWindowTitle(QString::fromStdString("File: " + file));
+  ShowRemain();
+  if (draw) DrawBoard();
+  return true;
+}
+
+void Form1::ShowRemain() {
+  for (int i = 0; i < kSuits; ++i) {
+    Remain[i]->clear();
+    for (const std::string& name : board_.Remain[i]) Remain[i]->addItem(QString::fromStdString(name));
+  }
+}
+
+void Form1::DrawBoard() { Picture1->DrawBoard(); }
+
+void Form1::Picture1_MouseUp(int Button, double X, double Y) {
+  if (activity_ != Activity::Idle) {
+    if (Message("Cancel Solution?", platform::vbYesNo) == platform::vbYes) cmdcancel_Click();
+    return;
+  }
+  const CellPos cell = CellFromPoint(board_, X, Y);
+  Label3->setText(QString::number(cell.r));
+  Label4->setText(QString::number(cell.c));
+  if (cell.r == 0 && cell.c == 0) return;
+  if (Button == common::BoxControl::kRightButton) {
+    if (edit_.ClearCell(board_, cell)) {
+      ShowRemain();
+      DrawBoard();
+    }
+    return;
+  }
+  if (Button != common::BoxControl::kLeftButton) return;
+  const PlaceOutcome placed = edit_.PlaceSelected(board_, cell);
+  if (placed == PlaceOutcome::Ignored) return;
+  ShowRemain();
+  DrawBoard();
+  if (placed == PlaceOutcome::Done) Message("Done");
+}
+
+void Form1::Picture1_MouseMove(double X, double Y) {
+  if (activity_ != Activity::Idle) return;
+  pb->setText(QString::fromStdString(CellStatusText(board_, CellFromPoint(board_, X, Y))));
+}
+
+void Form1::Remain_Click(int Index) {
+  if (activity_ != Activity::Idle) return;
+  QListWidgetItem* item = Remain[Index]->currentItem();
+  if (item == nullptr) return;
+  for (int i = 0; i < kSuits; ++i) {
+    if (i != Index) Remain[i]->clearSelection();
+  }
+  item->setSelected(true);
+  edit_.SelectedCard = item->text().toStdString();
+}
+
+void Form1::UndoEdit_Click() {
+  if (RefuseWhileBusy()) return;
+  if (edit_.UndoLast(board_) == CellPos{}) return;
+  ShowRemain();
+  DrawBoard();
+}
+
+void Form1::mnuviewsol_Click() {
+  if (RefuseWhileBusy()) return;
+  Picture1->ShowSolution();
+}
+
+void Form1::mnusolveall_Click() {
+  if (RefuseWhileBusy()) return;
+  const CheckResult check = board_.CheckGrid();
+  if (check.result == kCheckDone) {
+    Message("Puzzles appears to been solved!");
+    return;
+  }
+  if (check.result == kCheckProblem) {
+    Message(check.message);
+    return;
+  }
+  BackupSlot = BackupGrid(board_);
+  SetActivity(Activity::Solving);
+  const int solved = SolvePuzzle(board_, [] { QApplication::processEvents(); });
+  SetActivity(Activity::Idle);
+  if (quit_after_work_) {
+    close();
+    return;
+  }
+  DrawBoard();
+  if (solved == kSolved) {
+    // The three cards the solution leaves out are all that remain.
+    for (auto& list : board_.Remain) list.clear();
+    ForEachCard(board_.UnusedCards(), [this](int card) { board_.Remain[SuitOfCard(card)].push_back(ShortName(card)); });
+    for (auto& list : board_.Remain) std::sort(list.begin(), list.end());
+    ShowRemain();
+    Message("Done");
+  } else {
+    Message("No unique solution - please check the puzzle");
+  }
+}
+
+void Form1::mnurestore_Click() {
+  if (RefuseWhileBusy()) return;
+  if (QString::fromStdString(BackupSlot).trimmed().isEmpty() || !RestoreGrid(board_, BackupSlot)) {
+    Message("Backup grid not found");
+    return;
+  }
+  board_.GetOptions(true);
+  ShowRemain();
+  DrawBoard();
+  BackupSlot.clear();
+}
+
+}  // namespace hestovar

@@ -1,0 +1,123 @@
+// The creator commands of the main window: One Puzzle and Multiple Puzzles (through Form3), with
+// the progress frame and Cancel.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "model/creator.h"
+#include "model/puzzle_file.h"
+#include "ui/form1.h"
+#include "ui/form3.h"
+
+namespace hestovar {
+
+bool Form1::CreateInto(Board& scratch, int& level) {
+  creating_ = &scratch;
+  SetActivity(Activity::Creating);
+  const Creation made = CreatePuzzle(scratch, ctx_.random, level, [] { QApplication::processEvents(); });
+  SetActivity(Activity::Idle);
+  creating_ = nullptr;
+  level = made.level;
+  return !made.cancelled;
+}
+
+bool Form1::EndCreation(const QString& status) {
+  Frame1->hide();
+  pb->setText(status);
+  QApplication::restoreOverrideCursor();
+  if (!quit_after_work_) return false;
+  close();
+  return true;
+}
+
+void Form1::ShowCreated(const Board& scratch, int level) {
+  const std::string title = CreatorTitle(level, Now());
+  const PuzzleAppendResult added = AppendPuzzle(TempPuzzleFile(), scratch, title);
+  if (added.ok && LoadPuzzle(TempPuzzleFile(), added.number, true)) {
+    PuzzleFileName = TempPuzzleFile();
+    Message("Done - " + LevelName(level));
+  } else {
+    Message("Error apending puzzle to file: " + TempPuzzleFile());
+  }
+}
+
+void Form1::mnunewrandpuzx_Click() {
+  if (RefuseWhileBusy()) return;
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  Board scratch;
+  int level = kLevelRandom;
+  bool made = false;
+  // A cancel drops the puzzle under construction and starts another; only closing the window ends
+  // the command without a puzzle.
+  while (!made && !quit_after_work_) {
+    NewLab->setText("Creating New Puzzle...");
+    pb->setText(" This may take a bit of time...");
+    Frame1->show();
+    level = kLevelRandom;
+    made = CreateInto(scratch, level);
+  }
+  if (EndCreation("")) return;
+  ShowCreated(scratch, level);
+}
+
+void Form1::mnumultipuzx_Click() {
+  if (RefuseWhileBusy()) return;
+  create_->FileNow->setText(QString::fromStdString(PuzzleFileName));
+  create_->ShowModal();
+  QApplication::processEvents();
+  if (create_->Tag() != "Y") return;
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  pb->clear();
+  Frame1->show();
+  Frame1->raise();
+  board_.CancelFlag = false;
+  const int chosenLevel = create_->Level();
+  if (create_->Check1->isChecked()) {
+    NewLab->setText("Creating Puzzle");
+    Board scratch;
+    int level = chosenLevel;
+    const bool made = CreateInto(scratch, level);
+    if (EndCreation("")) return;
+    // A cancelled creation is no puzzle: the board keeps the current one.
+    if (made) ShowCreated(scratch, level);
+    return;
+  }
+
+  const std::string output = create_->FileNow->text().trimmed().toStdString();
+  const int base = CountPuzzles(output);
+  const QString caption = windowTitle();
+  const int requested = static_cast<int>(create_->Text1->text().trimmed().toDouble());
+  const std::string typedTitle = create_->Text4->text().toStdString();
+  int done = 0;
+  bool failed = false;
+  for (int i = 1; i <= requested && !board_.CancelFlag && !quit_after_work_; ++i) {
+    const std::string counter = SignedText(i) + " of" + SignedText(requested);
+    setWindowTitle(QString::fromStdString("New" + counter));
+    pb->setText(QString::fromStdString(" New" + counter));
+    NewLab->setText(QString::fromStdString("Creating Puzzle" + counter + "\nOutput File: " + output));
+    Board scratch;
+    int level = chosenLevel;
+    if (!CreateInto(scratch, level)) break;
+    const std::string title =
+        QString::fromStdString(typedTitle).trimmed().isEmpty() ? CreatorTitle(level, Now()) : typedTitle;
+    if (!WritePuzzle(output, base + i, scratch, title).ok) {
+      failed = true;
+      break;
+    }
+    done = i;
+  }
+  setWindowTitle(caption);
+  board_.CancelFlag = false;
+  if (EndCreation(" Done")) return;
+  // The board still shows the puzzle that was current; the file may have grown.
+  if (!PuzzleFileName.empty()) PuzzleCount = CountPuzzles(PuzzleFileName);
+  MaxPuzCount->setText(QString::fromStdString(" of" + SignedText(PuzzleCount)));
+  std::string report = SignedText(done) + " new puzzles added to file:\r\n" + output;
+  if (failed) report += "\r\nError apending puzzle to file: " + output;
+  Message(report);
+}
+
+}  // namespace hestovar

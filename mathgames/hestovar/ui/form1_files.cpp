@@ -1,0 +1,97 @@
+// The file commands of the main window: Load and Copy of the File menu; Reset, Save, Append and
+// Delete of the Puzzle menu.
+
+#include <QApplication>
+#include <QLineEdit>
+
+#include "model/puzzle_file.h"
+#include "platform/dialogs.h"
+#include "ui/form1.h"
+#include "ui/messages.h"
+
+namespace hestovar {
+
+void Form1::mnuloadpuz_Click() {
+  if (RefuseWhileBusy()) return;
+  const std::string chosen = AskPuzzleFile(ctx_, *gf1, "Select a Puzzle file to open", "OPEN");
+  if (chosen.empty()) return;
+  const std::string oldFile = PuzzleFileName;
+  const int oldNumber = PuzzleNumber;
+  const int oldCount = PuzzleCount;
+  if (LoadPuzzle(chosen, 1, true)) {
+    PuzzleFileName = chosen;
+    PuzzleNumber = 1;
+    return;
+  }
+  // The board never changed; the puzzle shown is loaded again as the file stands now.
+  PuzzleFileName = oldFile;
+  PuzzleNumber = oldNumber;
+  PuzzleCount = oldCount;
+  if (!oldFile.empty()) LoadPuzzle(oldFile, oldNumber, true);
+  Message("Unable to load puzzle file:\r\n" + chosen);
+}
+
+void Form1::mnupuzreset_Click() {
+  if (RefuseWhileBusy()) return;
+  if (Message("Reset puzzle from file?", platform::vbYesNo) != platform::vbYes) return;
+  LoadPuzzle(PuzzleFileName, TypedPuzzleNumber(), true);
+}
+
+void Form1::mnusaveassli_Click() {
+  if (RefuseWhileBusy()) return;
+  const std::string chosen = AskPuzzleFile(ctx_, *gf1, "Select an output Puzzle file", "SAVE");
+  if (chosen.empty()) return;
+  const PuzzleAppendResult added = AppendPuzzle(chosen, board_, PuzTitle->text().toStdString());
+  if (!added.ok) {
+    Message("Error saving to file:\r\n" + chosen);
+    return;
+  }
+  Message("Puzzle number" + SignedText(added.number) + " added to file:\r\n" + chosen);
+}
+
+void Form1::mnuappend_Click() {
+  if (RefuseWhileBusy()) return;
+  if (Message("Append current puzzle to file:\r\n" + PuzzleFileName, platform::vbYesNo) != platform::vbYes) return;
+  const PuzzleAppendResult added =
+      PuzzleFileName.empty() ? PuzzleAppendResult{} : AppendPuzzle(PuzzleFileName, board_, PuzTitle->text().toStdString());
+  if (!added.ok || !LoadPuzzle(PuzzleFileName, added.number, true)) {
+    Message("Error apending puzzle to file: " + PuzzleFileName);
+    return;
+  }
+  Message("Puzzle#" + std::to_string(added.number) + " appended to file " + PuzzleFileName);
+}
+
+void Form1::mnudelete_Click() {
+  if (RefuseWhileBusy()) return;
+  if (PuzzleCount < 2) {
+    Message("There is only one puzzle in this file");
+    return;
+  }
+  if (Message("Delete current puzzle from file:\r\n" + PuzzleFileName, platform::vbYesNo) != platform::vbYes) return;
+  // The record shown is the one deleted, whatever has been typed into the number box since.
+  const int n = PuzzleNumber;
+  if (CountPuzzles(PuzzleFileName) == 1) {
+    Message("There is only one puzzle in this file");
+    return;
+  }
+  if (!DeletePuzzle(PuzzleFileName, n).ok) {
+    Message("Error deleting puzzle from file:\r\n" + PuzzleFileName);
+    return;
+  }
+  LoadPuzzle(PuzzleFileName, n > 1 ? n - 1 : 1, true);
+  Message("Done");
+}
+
+void Form1::mnusaveas_Click() {
+  if (RefuseWhileBusy()) return;
+  const std::string chosen = AskPuzzleFile(ctx_, *gf1, "Select an output Puzzle file", "SAVE");
+  if (chosen.empty()) return;
+  if (!ConfirmOverwrite(ctx_, this, chosen)) return;
+  if (!CopyPuzzleFile(PuzzleFileName, chosen).ok) {
+    Message("Error saving to file:\r\n" + chosen);
+    return;
+  }
+  Message("Puzzle file saved as:\r\n" + chosen);
+}
+
+}  // namespace hestovar

@@ -1,0 +1,75 @@
+// The print commands of the main window: the current puzzle, its solution or both, and a range of
+// puzzles from a file through Form5.
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "model/puzzle_file.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "ui/form1.h"
+#include "ui/form5.h"
+#include "ui/printing.h"
+
+namespace hestovar {
+
+namespace {
+
+constexpr char kPdfFileName[] = "hestovar.pdf";
+
+}  // namespace
+
+void Form1::ReportPrint(bool ok, const std::string& error, const std::string& file) {
+  if (!ok) {
+    Message("Unable to print:\r\n" + error);
+  } else if (!file.empty()) {
+    Message("Done\r\nNo printer is installed; printed to the file:\r\n" + file);
+  } else {
+    Message("Done");
+  }
+}
+
+void Form1::PrintCurrent(const std::string& question, bool puzzle, bool solution) {
+  if (RefuseWhileBusy()) return;
+  if (Message(question, platform::vbYesNo) != platform::vbYes) return;
+  const std::unique_ptr<platform::Printer> printer =
+      printer_factory_ ? printer_factory_(PrinterName) : platform::OpenPrinter(ctx_.PathOf(kPdfFileName), PrinterName);
+  const int number = TypedPuzzleNumber();
+  const std::string title = PuzTitle->text().toStdString();
+  double y = kPrintTop;
+  if (puzzle) PrintPuzzle(*printer, kPrintLeft, y, number, title, PrintMode::Puzzle, board_, CreditLine);
+  if (solution) {
+    y = puzzle ? kPrintSecondCurrent : kPrintTop;
+    PrintPuzzle(*printer, kPrintLeft, y, number, title, PrintMode::Solution, board_, CreditLine);
+  }
+  const platform::PrintResult result = printer->EndDoc();
+  ReportPrint(result.ok, result.error, result.file);
+}
+
+void Form1::mnuprintcurrentpuz_Click() { PrintCurrent("Print Current Puzzle?", true, false); }
+
+void Form1::mnuprintcurrentsol_Click() { PrintCurrent("Print Current solution?", false, true); }
+
+void Form1::mnuprintcurrent_Click() { PrintCurrent("Print Current Puzzle and Solution?", true, true); }
+
+void Form1::mnuprintfile_Click() {
+  if (RefuseWhileBusy()) return;
+  print_->Form_Activate(PuzzleFileName, PuzzleCount, PrinterName);
+  print_->ShowModal();
+  QApplication::processEvents();
+  if (print_->Tag().isEmpty() || print_->Tag() == "X") return;
+  PrinterName = print_->PrinterName();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  const std::unique_ptr<platform::Printer> printer =
+      printer_factory_ ? printer_factory_(PrinterName) : platform::OpenPrinter(ctx_.PathOf(kPdfFileName), PrinterName);
+  // The puzzles are read into boards of their own: the one on the window stays as it is.
+  PrintPuzzleFile(*printer, print_->Request(), CreditLine);
+  const platform::PrintResult result = printer->EndDoc();
+  board_.CancelFlag = false;
+  pb->clear();
+  QApplication::restoreOverrideCursor();
+  ReportPrint(result.ok, result.error, result.file);
+}
+
+}  // namespace hestovar

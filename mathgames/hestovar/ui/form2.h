@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+#include "common/program_context.h"
+#include "platform/core/color.h"
+#include "platform/core/scheme_colors.h"
+
+class QGroupBox;
+class QListWidget;
+class QScrollBar;
+
+namespace common {
+class BoxControl;
+}  // namespace common
+namespace zolbery {
+class ColPik;
+}  // namespace zolbery
+
+namespace hestovar {
+
+// "Hestovar Options": picks, previews, stores, replaces and deletes colour schemes of "all.col".
+// It works on the program's SchemeName and SchemeColors directly; Apply keeps what they hold and
+// presses the main window's apply trigger, Exit (and the close box) puts back the scheme found at
+// the opening and presses the exit trigger.
+class Form2 : public QDialog {
+ public:
+  static constexpr int kContrastNormal = 100;
+
+  Form2(common::ProgramContext& ctx, std::string& schemeName, std::function<void()> applyTrigger,
+        std::function<void()> exitTrigger, QWidget* parent = nullptr);
+
+  // Shows the window modally through the program's dialog seam (the question "Form2").
+  void ShowModal();
+
+  // The scheme names of "all.col"; at start-up and after Add and Delete.
+  void FillSchemeList();
+
+  void Form_Activate();
+  platform::Color ReadSchemeForDialog(const std::string& key);
+  void ApplyDialogColors();
+
+  void List1_MouseUp();
+  void ColPik1_SelColor(platform::Color colour);
+  void ContrastV_Change();
+  void ShowSch_MouseUp();
+  void AddSch_MouseUp();
+  void RepSch_MouseUp();
+  void DelSch_MouseUp();
+  void Command1_Click();
+  void Command2_Click();
+
+  // The scheme key found at the opening.
+  QString Tag() const { return tag_; }
+  // The entry selected in List1, or "".
+  QString SelectedScheme() const;
+
+  QGroupBox* Frame1 = nullptr;
+  QListWidget* List1 = nullptr;
+  zolbery::ColPik* ColPik1 = nullptr;
+  QScrollBar* ContrastV = nullptr;
+  common::BoxControl* ShowSch = nullptr;
+  common::BoxControl* AddSch = nullptr;
+  common::BoxControl* RepSch = nullptr;
+  common::BoxControl* DelSch = nullptr;
+  common::BoxControl* Command1 = nullptr;
+  common::BoxControl* Command2 = nullptr;
+
+ protected:
+  void reject() override;
+
+ private:
+  void Paint();
+  void ShowInPicker(platform::Color colour);
+  int Message(const std::string& prompt, int style = 0);
+
+  common::ProgramContext& ctx_;
+  std::string& scheme_name_;
+  std::function<void()> apply_trigger_;
+  std::function<void()> exit_trigger_;
+  QString tag_;
+  QString contrast_tag_;
+  // The colours in effect at the opening, which Exit puts back.
+  platform::SchemeColorTable found_colors_{};
+  bool showing_in_picker_ = false;
+};
+
+// Why a typed scheme name cannot be stored (it would break "all.col": a ".col" inside it, a ";",
+// a line break), or "" for a good one.
+std::string SchemeNameProblem(const std::string& name);
+
+}  // namespace hestovar

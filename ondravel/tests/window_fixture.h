@@ -1,0 +1,69 @@
+#pragma once
+
+// The main window in a fresh program folder holding the program's data files, started past its
+// start-up tick. Timers are ticked by hand.
+
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common/testing/program_folder_test.h"
+#include "ui/bx.h"
+#include "ui/form1.h"
+
+namespace ondravel::testing {
+
+class WindowTest : public common::testing::ProgramFolderTest {
+ protected:
+  void SetUp() override {
+    ProgramFolderTest::SetUp();
+    ctx->ProductName = "Ondravel";
+  }
+  void TearDown() override {
+    form.reset();
+    ProgramFolderTest::TearDown();
+  }
+
+  void StartWindow() {
+    form = std::make_unique<Form1>(*ctx);
+    form->Timer1_Timer();
+  }
+
+  // Ticks the automatic player's timers until none runs or ticks have passed; the ticks used.
+  int RunAutoTimers(int ticks = 200000) {
+    int used = 0;
+    while (used < ticks && (form->AutoTimer->isActive() || form->SlideTimer->isActive())) {
+      if (form->SlideTimer->isActive()) form->SlideTimer_Timer();
+      else form->AutoTimer_Timer();
+      ++used;
+    }
+    return used;
+  }
+
+  void Click(Bx* button) {
+    QTest::mousePress(button, Qt::LeftButton);
+    QTest::mouseRelease(button, Qt::LeftButton);
+  }
+
+  // The sounds played, without their folder.
+  std::vector<std::string> Played() const {
+    std::vector<std::string> names;
+    for (const auto& path : sounds->played) names.push_back(path.substr(path.find_last_of('/') + 1));
+    return names;
+  }
+
+  std::vector<std::string> Prompts() const {
+    std::vector<std::string> prompts;
+    for (const auto& q : dialogs->asked) prompts.push_back(q.prompt);
+    return prompts;
+  }
+
+  std::unique_ptr<Form1> form;
+};
+
+}  // namespace ondravel::testing

@@ -1,0 +1,137 @@
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+#include <cstdio>
+
+#include "colorscheme/scheme_store.h"
+#include "common/help_form.h"
+#include "zolbery/components/about_form.h"
+#include "tests/window_fixture.h"
+
+namespace ondravel::testing {
+namespace {
+
+using OptionsWindowTest = WindowTest;
+
+TEST_F(OptionsWindowTest, FirstStartWritesBothOptionFiles) {
+  StartWindow();
+  EXPECT_EQ(ReadFile("colscheme.txt"), "winclassic\r\n");
+  EXPECT_EQ(ReadFile("cardsperplayer.txt"), "5\r\n");
+  EXPECT_EQ(form->SchemeName(), "winclassic");
+  EXPECT_EQ(ctx->SchemeColors[2], platform::RGB(212, 208, 200));
+  EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(OptionsWindowTest, EmptySchemeFileCountsAsMissing) {
+  WriteFile("colscheme.txt", "");
+  StartWindow();
+  EXPECT_EQ(ReadFile("colscheme.txt"), "winclassic\r\n");
+  EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(OptionsWindowTest, UnknownSchemeOrMissingSchemeFileGivesReadableColours) {
+  struct Case {
+    const char* scheme;
+    bool removeAllCol;
+  } cases[] = {{"nosuch", false}, {"WinClassic", false}, {"winclassic", true}};
+  for (const Case& c : cases) {
+    WriteFile("colscheme.txt", std::string(c.scheme) + "\r\n");
+    if (c.removeAllCol) std::remove(PathOf("all.col").c_str());
+    ctx->SchemeColors = {};
+    dialogs->Then(platform::vbOK, {}, "MsgBox");
+    StartWindow();
+    EXPECT_EQ(dialogs->LastPrompt(), std::string("Color Scheme: ") + c.scheme + " not found");
+    EXPECT_EQ(ctx->SchemeColors, colorscheme::BuiltInDefaultScheme()) << c.scheme;
+  }
+}
+
+TEST_F(OptionsWindowTest, SetOptionsWritesTheChangedCountAndScheme) {
+  StartWindow();
+  form->Text2->setText("7.6");
+  form->Combo1->setCurrentText("ocean");
+  form->Option7->setChecked(true);
+  dialogs->Then(platform::vbNo, {}, "MsgBox");
+  form->SetOpts_MouseUp();
+  EXPECT_EQ(dialogs->LastPrompt(), "Board will be reset, proceed?");
+  // No: the gender limit is already off, the count and scheme stay.
+  EXPECT_FALSE(form->Game().board.GenderLimit);
+  EXPECT_EQ(ReadFile("cardsperplayer.txt"), "5\r\n");
+  EXPECT_EQ(ReadFile("colscheme.txt"), "winclassic\r\n");
+
+  dialogs->Then(platform::vbYes, {}, "MsgBox");
+  form->SetOpts_MouseUp();
+  EXPECT_EQ(ReadFile("cardsperplayer.txt"), " 8\r\n");
+  EXPECT_EQ(ReadFile("colscheme.txt"), "ocean\r\n");
+  EXPECT_EQ(form->Game().CardsPerPlayer, 8);
+  EXPECT_EQ(form->SchemeName(), "ocean");
+  EXPECT_EQ(form->Game().Deck.size(), 96u - 16u + 4u);
+  EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(PathOf("cardsperplayer.txt"))));
+}
+
+TEST_F(OptionsWindowTest, CardsPerPlayerOutsideFiveToTenIsRefused) {
+  StartWindow();
+  for (const char* text : {"abc", "4", "11", "10.6", "inf", "1e300"}) {
+    form->Text2->setText(text);
+    dialogs->Then(platform::vbOK, {}, "MsgBox");
+    form->SetOpts_MouseUp();
+    EXPECT_EQ(dialogs->LastPrompt(), "Cards per player must be 5 to 10") << text;
+  }
+  EXPECT_EQ(ReadFile("cardsperplayer.txt"), "5\r\n");
+}
+
+TEST_F(OptionsWindowTest, SoundButtonNamesWhatItsNextClickDoes) {
+  StartWindow();
+  EXPECT_EQ(form->Soundon->Caption(), "Sound On");
+  Click(form->Soundon);
+  EXPECT_EQ(form->Soundon->Caption(), "Sound Off");
+  EXPECT_EQ(Played(), std::vector<std::string>{"soundon.wav"});
+  Click(form->Soundon);
+  EXPECT_EQ(form->Soundon->Caption(), "Sound On");
+  EXPECT_EQ(Played(), (std::vector<std::string>{"soundon.wav", "command.wav"}));
+}
+
+TEST_F(OptionsWindowTest, WebLinkOpensOnlyAWebAddress) {
+  StartWindow();
+  std::vector<QUrl> opened;
+  form->OpenUrl = [&opened](const QUrl& url) { opened.push_back(url); };
+  for (const char* address : {"", "file:///etc/passwd", "javascript:alert(1)", "ftp://example.org/", "http://"}) {
+    form->SiteAddress = address;
+    form->website_MouseUp();
+  }
+  EXPECT_TRUE(dialogs->asked.empty());
+  EXPECT_TRUE(opened.empty());
+  form->SiteAddress = "https://example.org/games";
+  dialogs->Then(platform::vbNo, {}, "MsgBox").Then(platform::vbYes, {}, "MsgBox");
+  form->website_MouseUp();
+  EXPECT_TRUE(opened.empty());
+  form->website_MouseUp();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].toString(), "https://example.org/games");
+  EXPECT_EQ(dialogs->LastPrompt(), "More than 50 mind-stretching free games\r\nGo to web site ?");
+}
+
+}  // namespace
+}  // namespace ondravel::testing
+
+namespace ondravel::testing {
+namespace {
+
+TEST_F(OptionsWindowTest, HelpShowsTheGamesOwnPageAndAboutItsBox) {
+  StartWindow();
+  form->Helpx_MouseUp();
+  ASSERT_NE(form->HelpForm(), nullptr);
+  EXPECT_EQ(form->HelpForm()->Tag().toStdString(), PathOf("ondravel.htm"));
+  EXPECT_EQ(form->HelpForm()->windowTitle(), "Ondravel Help");
+  form->HelpForm()->Form_Activate();
+  EXPECT_TRUE(form->HelpForm()->WebBrowser1->toPlainText().contains("guest-seating card game"));
+  form->HelpForm()->command3_Click();
+
+  dialogs->Then(platform::vbOK, {}, "AboutForm");
+  form->Aboutx_MouseUp();
+  ASSERT_NE(form->AboutBox(), nullptr);
+  EXPECT_EQ(form->AboutBox()->windowTitle(), "About Ondravel");
+}
+
+}  // namespace
+}  // namespace ondravel::testing

@@ -1,0 +1,181 @@
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "model/board.h"
+#include "tests/window_fixture.h"
+
+namespace ondravel::testing {
+namespace {
+
+class PlayWindowTest : public WindowTest {
+ protected:
+  // A chair where hand card k may sit in the first turn, or 0.
+  int ChairFor(int k) {
+    const GameState& g = form->Game();
+    for (int cell = 1; cell <= NumCells; ++cell)
+      if (g.board.Cell(cell).Kind == Chair && g.board.CheckPlacement(g.HandSlots[k], cell).message.empty()) return cell;
+    return 0;
+  }
+
+  // Presses card k, moves it over `over` (window twips) and lets it go at `at`.
+  void Drag(int k, QPointF over, QPointF at) {
+    HandCard* card = form->CardInHand[static_cast<std::size_t>(k)];
+    const QPoint press(10, 10);
+    QTest::mousePress(card, Qt::LeftButton, {}, press);
+    const auto local = [&](QPointF twips) { return card->mapFrom(form.get(), (twips / 15.0).toPoint()); };
+    QMouseEvent move(QEvent::MouseMove, local(over), card->mapToGlobal(local(over)), Qt::NoButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(card, &move);
+    QTest::mouseRelease(card, Qt::LeftButton, {}, local(at));
+  }
+
+  static QPointF Centre(const CellRecord& c) { return {c.X + CellWidth / 2.0, c.Y + CellHeight / 2.0}; }
+
+  void SetBothAutomatic() {
+    form->Option2->setChecked(true);
+    form->Option4->setChecked(true);
+    form->Option5->setChecked(true);
+  }
+};
+
+TEST_F(PlayWindowTest, GuestIsSeatedWhereItIsLetGoAndTheClipboardIsLeftAlone) {
+  StartWindow();
+  QGuiApplication::clipboard()->setText("the user's text");
+  const int chair = ChairFor(0);
+  ASSERT_NE(chair, 0);
+  const GameState& g = form->Game();
+  // Passing over another cell on the way does not decide the drop.
+  Drag(0, Centre(g.board.Cell(1)), Centre(g.board.Cell(chair)));
+  EXPECT_EQ(g.board.Cell(chair).Nation, g.HandSlots[0].Nation);
+  EXPECT_FALSE(g.HandVisible[0]);
+  EXPECT_TRUE(form->EndTurn->Enabled());
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), "the user's text");
+  EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
+  EXPECT_TRUE(form->dragpic->isHidden());
+}
+
+TEST_F(PlayWindowTest, CardLetGoOffTheBoardGoesBackSilently) {
+  StartWindow();
+  const GameState& g = form->Game();
+  Drag(1, Centre(g.board.Cell(40)), QPointF(BoardLeft - 1, 500));
+  EXPECT_TRUE(g.HandVisible[1]);
+  EXPECT_TRUE(g.UnDoList.empty());
+  EXPECT_TRUE(Played().empty());
+  EXPECT_FALSE(form->CardInHand[1]->Lifted());
+}
+
+TEST_F(PlayWindowTest, TwoAutomaticPlayersPlayToTheEndOnTickedTimers) {
+  StartWindow();
+  SetBothAutomatic();
+  dialogs->Then(platform::vbOK, {}, "MsgBox");  // "First player is AutoMove, will begin"
+  form->SetOpts_MouseUp();
+  EXPECT_EQ(dialogs->LastPrompt(), "First player is AutoMove, will begin");
+  EXPECT_EQ(form->CurrentActivity(), Activity::AutoTurn);
+
+  // Part way through, the game commands do nothing; Halt holds the game until Resume.
+  RunAutoTimers(40);
+  const std::string log = form->Game().EventLog.front();
+  form->EndTurn_MouseUp();
+  form->Undo_MouseUp();
+  form->Hintx_MouseUp();
+  form->ResetBoardx_MouseUp();
+  form->SetOpts_MouseUp();
+  form->SetFlags_MouseUp();
+  EXPECT_EQ(form->Game().EventLog.front(), log);
+  form->HaltRes_MouseUp();
+  EXPECT_TRUE(form->Halted());
+  EXPECT_EQ(form->HaltRes->Caption(), "Resume");
+  EXPECT_EQ(RunAutoTimers(), 0);
+  form->AutoTimer_Timer();
+  form->SlideTimer_Timer();
+  EXPECT_EQ(form->Game().EventLog.front(), log);
+  form->HaltRes_MouseUp();
+  EXPECT_FALSE(form->Halted());
+  EXPECT_EQ(form->Msglab->text(), "Play Resumed...");
+
+  dialogs->Then(platform::vbOK, {}, "MsgBox");  // the end of the game
+  RunAutoTimers();
+  const GameState& g = form->Game();
+  ASSERT_TRUE(g.GameOver);
+  EXPECT_GT(g.TurnNumber, 4);
+  EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
+  EXPECT_EQ(form->HaltRes->Caption(), "NewGame");
+  EXPECT_EQ(dialogs->LastPrompt().rfind("The game has ended\r\n", 0), 0u);
+  EXPECT_EQ(form->EventLog->item(0)->text().toStdString(),
+            "End:P#1 score=" + std::to_string(g.PlayerScore[0]) + ", P#2 score=" + std::to_string(g.PlayerScore[1]));
+  EXPECT_FALSE(form->Undo->Enabled());
+  EXPECT_FALSE(form->Hintx->Enabled());
+  EXPECT_FALSE(form->EndTurn->Enabled());
+
+  // A person takes player 1 again; the new game from Halt gives Undo and Hint back.
+  form->Option1->setChecked(true);
+  form->SetOpts_MouseUp();
+  form->HaltRes_MouseUp();
+  EXPECT_FALSE(form->Game().GameOver);
+  EXPECT_EQ(form->HaltRes->Caption(), "Halt");
+  EXPECT_TRUE(form->Undo->Enabled());
+  EXPECT_TRUE(form->Hintx->Enabled());
+}
+
+TEST_F(PlayWindowTest, FiveHintsAGameEachShownUntilItsTimerTicks) {
+  StartWindow();
+  for (int i = 0; i < 5; ++i) {
+    form->Hintx_MouseUp();
+    EXPECT_EQ(form->CurrentActivity(), Activity::Hinting);
+    EXPECT_FALSE(form->HintLines().empty());
+    EXPECT_TRUE(form->Timer4->isActive());
+    EXPECT_EQ(form->Timer4->interval(), 3500);
+    // The hint holds the game: a drop is not taken meanwhile.
+    form->EndTurn_MouseUp();
+    EXPECT_TRUE(form->Game().UnDoList.empty());
+    form->Timer4_Timer();
+    EXPECT_TRUE(form->HintLines().empty());
+    EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
+  }
+  dialogs->Then(platform::vbOK, {}, "MsgBox");
+  form->Hintx_MouseUp();
+  EXPECT_EQ(dialogs->LastPrompt(), "Cannot have more than 5 hints during a game");
+  EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
+}
+
+TEST_F(PlayWindowTest, PersonAgainstTheAutomaticPlayer) {
+  StartWindow();
+  const int chair = ChairFor(0);
+  ASSERT_NE(chair, 0);
+  Drag(0, Centre(form->Game().board.Cell(chair)), Centre(form->Game().board.Cell(chair)));
+  Click(form->EndTurn);
+  EXPECT_EQ(form->Game().CurrentPlayer, 1);
+  EXPECT_EQ(form->CurrentActivity(), Activity::AutoTurn);
+  EXPECT_FALSE(form->Hintx->Enabled());
+  RunAutoTimers();
+  EXPECT_EQ(form->Game().CurrentPlayer, 0);
+  EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
+  EXPECT_TRUE(form->Hintx->Enabled());
+  EXPECT_EQ(form->Msglab->text(), "P#1 - Place your Guests");
+}
+
+}  // namespace
+}  // namespace ondravel::testing
+
+namespace ondravel::testing {
+namespace {
+
+TEST_F(PlayWindowTest, ThirdGuestIsRefusedWhereverItIsLetGo) {
+  StartWindow();
+  form->Soundon_MouseUp();
+  sounds->played.clear();
+  form->Game().GuestsThisTurn = kGuestsPerTurn;
+  const GameState& g = form->Game();
+  for (QPointF at : {QPointF(BoardLeft - 1, 500), Centre(g.board.Cell(16))}) {
+    Drag(2, at, at);
+    EXPECT_EQ(form->Msglab->text(), "Only 2 guests in one turn");
+    EXPECT_TRUE(g.HandVisible[2]);
+    form->Msglab->clear();
+  }
+  EXPECT_EQ(Played(), (std::vector<std::string>{"error.wav", "error.wav"}));
+}
+
+}  // namespace
+}  // namespace ondravel::testing

@@ -1,0 +1,464 @@
+// The main window's frame: controls and their places, start-up, the options panel, the colour
+// scheme, the option files and the buttons that change no game (sound, help, about, web link, exit).
+
+#include "ui/form1.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "colorscheme/scheme_store.h"
+#include "common/help_form.h"
+#include "common/module1.h"
+#include "model/option_files.h"
+#include "platform/core/units.h"
+#include "platform/dialogs.h"
+#include "platform/qt_color.h"
+#include "platform/widgets.h"
+#include "ui/bx.h"
+#include "ui/form2.h"
+#include "ui/hint_overlay.h"
+#include "zolbery/components/about_form.h"
+
+namespace ondravel {
+
+using platform::PlaceInTwips;
+
+namespace {
+
+constexpr char kProductName[] = "Ondravel";
+constexpr int kButtonWidth = 1650;
+constexpr int kButtonHeight = 400;
+constexpr int kColumn2 = Form1::kPanelLeft + kButtonWidth + 150;
+constexpr int kFrameHeight = 800;
+constexpr int kModeWidth = 1230;
+constexpr int kModeHeight = 360;
+
+const char kAboutText[] =
+    "Ondravel\r\n"
+    "A guest-seating card game for two players.\r\n\r\n"
+    "Seat the guests of your hand at the tables of their own country, a lady beside a gentleman, "
+    "or send them to the lounge. Full tables score more, tables of one nation most of all. "
+    "Up to two guests a turn; the player with the higher score at the end wins.";
+
+QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int width, int height) {
+  auto* label = new QLabel(text, parent);
+  label->setAlignment(Qt::AlignCenter);
+  label->setAutoFillBackground(true);
+  PlaceInTwips(label, left, top, width, height);
+  return label;
+}
+
+void SetBackground(QWidget* w, platform::Color colour) {
+  w->setAutoFillBackground(true);
+  platform::SetColorRole(w, QPalette::Window, colour);
+  platform::SetColorRole(w, QPalette::Base, colour);
+  platform::SetColorRole(w, QPalette::Button, colour);
+}
+
+// The numeric value at the start of a text (blanks skipped), 0 when it holds none, to the nearest
+// whole number with a half to the even neighbour.
+long LeadingNumber(const std::string& text) {
+  const double value = std::strtod(text.c_str(), nullptr);
+  return std::isfinite(value) && std::abs(value) < 1e6 ? platform::RoundEven(value) : 0;
+}
+
+}  // namespace
+
+Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+  setObjectName("Form1");
+  setWindowTitle(kProductName);
+  setFixedSize(platform::TwipsToPixels(kWindowWidth), platform::TwipsToPixels(kWindowHeight));
+  setMouseTracking(true);
+  OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+  ctx_.SoundOn = 0;
+
+  game_.CardsPerPlayer = kMaxCardsPerPlayer;
+  CreateControls();
+
+  const SchemeSetting scheme = ReadSchemeName(ctx_.AppPath);
+  scheme_name_ = scheme.name;
+  if (!scheme.error.empty()) Message("colscheme.txt\r\n" + scheme.error);
+  LoadColorFile(scheme_name_);
+  SetColors();
+
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(kStartInterval);
+  connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+  Timer1->start();
+}
+
+Form1::~Form1() = default;
+
+Bx* Form1::MakeButton(const char* caption, const char* tip, int left, int top, int width, int height,
+                      void (Form1::*handler)()) {
+  auto* b = new Bx(this);
+  b->SetCaption(caption);
+  b->SetToolTipText(tip);
+  PlaceInTwips(b, left, top, width, height);
+  connect(b, &Bx::MouseUp, this, [this, handler] { (this->*handler)(); });
+  return b;
+}
+
+void Form1::CreateControls() {
+  for (int k = 0; k < kHandCards; ++k) {
+    auto* card = new HandCard(k, this);
+    connect(card, &HandCard::MouseDown, this, &Form1::CardInHand_MouseDown);
+    connect(card, &HandCard::MouseMove, this, [this](int index, int buttons, float, float, QPointF global) {
+      CardInHand_MouseMove(index, buttons, platform::PixelsToTwips(1) * QPointF(mapFromGlobal(global)));
+    });
+    connect(card, &HandCard::MouseUp, this, [this](int index, int button, float, float, QPointF global) {
+      CardInHand_MouseUp(index, button, platform::PixelsToTwips(1) * QPointF(mapFromGlobal(global)));
+    });
+    card->hide();
+    CardInHand[static_cast<std::size_t>(k)] = card;
+  }
+  dragpic = new HandCard(-1, this);
+  CardPicture = new HandCard(-1, this);
+  for (HandCard* w : {dragpic, CardPicture}) {
+    w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    w->hide();
+  }
+
+  Label7 = new QLabel(this);
+  Label7->hide();
+  Msglab = MakeLabel(this, "", 0, 0, 100, 100);
+  Msglab->setWordWrap(true);
+  EventLog = new QListWidget(this);
+  EventLog->setMouseTracking(true);
+  EventLog->viewport()->installEventFilter(this);
+  EventLog->hide();
+  Label5 = MakeLabel(this, "", 0, 0, 100, 100);
+  CardsRem = MakeLabel(this, "", 0, 0, 500, 400);
+  QFont big = font();
+  big.setPixelSize(platform::PointsToPixels(12));
+  big.setBold(true);
+  CardsRem->setFont(big);
+  for (int p = 0; p < 2; ++p) {
+    TotalScore[p] = MakeLabel(this, QString("P#%1\r\nScores").arg(p + 1), 0, 0, 690, 480);
+    CurrentScore[p] = MakeLabel(this, "00", 0, 0, 580, 330);
+    PlayerScore[p] = MakeLabel(this, "000", 0, 0, 580, 330);
+    CurrentScore[p]->setFont(big);
+    PlayerScore[p]->setFont(big);
+    PlayerMode[p] = MakeLabel(this, p == 0 ? "#1-MANUAL" : "#2-AUTO", 100, p == 0 ? 100 : 3780, kModeWidth, kModeHeight);
+  }
+
+  Exitx = MakeButton("Exit", "Exit this program", kPanelLeft, 100, kButtonWidth, kButtonHeight, &Form1::Exitx_MouseUp);
+  Helpx = MakeButton("Help", "Give details of this program", kColumn2, 100, kButtonWidth, kButtonHeight,
+                     &Form1::Helpx_MouseUp);
+  Aboutx = MakeButton("About", "About this Program", kPanelLeft, 560, kButtonWidth, kButtonHeight, &Form1::Aboutx_MouseUp);
+  Soundon = MakeButton("Sound On", "Set sound on/off", kColumn2, 560, kButtonWidth, kButtonHeight, &Form1::Soundon_MouseUp);
+  ShowLog = MakeButton("Show Log", "Show/hide Event Log of all moves", kPanelLeft, 1020, kButtonWidth, kButtonHeight,
+                       &Form1::ShowLog_MouseUp);
+  ResetBoardx = MakeButton("Reset", "Reset board and start a game", kColumn2, 1020, kButtonWidth, kButtonHeight,
+                           &Form1::ResetBoardx_MouseUp);
+  EndTurn = MakeButton("End Turn", "Finish placements and go to next players turn", 0, 0, 1050, 315,
+                       &Form1::EndTurn_MouseUp);
+  Undo = MakeButton("Undo", "Undo previous placement", 0, 0, 1050, 315, &Form1::Undo_MouseUp);
+  Hintx = MakeButton("Hint", "Let computer provide you hint", 0, 0, 1050, 315, &Form1::Hintx_MouseUp);
+  HaltRes = MakeButton("Halt", "Halt/Resume an automove", 0, 0, 1050, 315, &Form1::HaltRes_MouseUp);
+  CreateOptionsPanel();
+  SetOpts = MakeButton("Set Options", "set game options", kPanelLeft, 4150, kButtonWidth, kButtonHeight,
+                       &Form1::SetOpts_MouseUp);
+  SetFlags = MakeButton("Set Flags", "select 12 flags", kColumn2, 4150, kButtonWidth, kButtonHeight,
+                        &Form1::SetFlags_MouseUp);
+  for (Bx* b : {EndTurn, Undo, Hintx, HaltRes}) b->hide();
+
+  website = MakeLabel(this, "", kPanelLeft, 4650, 2 * kButtonWidth + 150, 300);
+  website->setCursor(Qt::PointingHandCursor);
+  website->installEventFilter(this);
+
+  Image1 = MakeLabel(this, kProductName, 3700, 1990, 7 * CellWidth, 7 * CellHeight);
+  QFont splash = font();
+  splash.setPixelSize(platform::PointsToPixels(28));
+  splash.setBold(true);
+  Image1->setFont(splash);
+  platform::SetColorRole(Image1, QPalette::Window, Player1Color);
+  platform::SetColorRole(Image1, QPalette::WindowText, platform::RGB(255, 255, 255));
+
+  AutoTimer = new QTimer(this);
+  AutoTimer->setSingleShot(true);
+  AutoTimer->setInterval(kAutoPause);
+  connect(AutoTimer, &QTimer::timeout, this, &Form1::AutoTimer_Timer);
+  SlideTimer = new QTimer(this);
+  SlideTimer->setInterval(kSlideInterval);
+  connect(SlideTimer, &QTimer::timeout, this, &Form1::SlideTimer_Timer);
+  Timer4 = new QTimer(this);
+  Timer4->setSingleShot(true);
+  Timer4->setInterval(kHintInterval);
+  connect(Timer4, &QTimer::timeout, this, &Form1::Timer4_Timer);
+
+  overlay_ = new HintOverlay(this);
+  overlay_->setGeometry(rect());
+
+  form2_ = std::make_unique<Form2>(ctx_, this);
+}
+
+void Form1::CreateOptionsPanel() {
+  struct FrameSpec {
+    const char* caption;
+    const char* tip;
+    int left, top;
+  };
+  const FrameSpec specs[6] = {
+      {"Player#1", "change player mode, click SetOptions to set", kPanelLeft, 1550},
+      {"Player#2", "change player mode, click SetOptions to set", kColumn2, 1550},
+      {"Animate", "animate automoves, click SetOptions to set", kPanelLeft, 2400},
+      {"Cards/Player", "set number of cards per player, click SetOptions to set", kColumn2, 2400},
+      {"Color Scheme", "change color scheme, click SetOptions to set", kPanelLeft, 3250},
+      {"Gendre Limit", "set the gendre limit on or off (default rule = on)", kColumn2, 3250}};
+  for (std::size_t i = 0; i < Frames.size(); ++i) {
+    Frames[i] = new QGroupBox(specs[i].caption, this);
+    Frames[i]->setToolTip(specs[i].tip);
+    PlaceInTwips(Frames[i], specs[i].left, specs[i].top, kButtonWidth, kFrameHeight);
+  }
+  // The two choices of a frame stand one above the other.
+  auto option = [](QGroupBox* frame, const char* caption, int row, bool checked) {
+    auto* o = new QRadioButton(caption, frame);
+    PlaceInTwips(o, 120, row == 0 ? 240 : 510, kButtonWidth - 200, 270);
+    o->setChecked(checked);
+    return o;
+  };
+  Option1 = option(Frames[0], "Manual", 0, true);
+  Option2 = option(Frames[0], "Auto", 1, false);
+  Option3 = option(Frames[1], "Manual", 0, false);
+  Option4 = option(Frames[1], "Auto", 1, true);
+  Option5 = option(Frames[2], "Yes", 0, true);
+  Option6 = option(Frames[2], "No", 1, false);
+  Option7 = option(Frames[5], "No", 0, false);
+  Option8 = option(Frames[5], "Yes", 1, true);
+  Text2 = new QLineEdit("5", Frames[3]);
+  PlaceInTwips(Text2, 120, 330, 600, 330);
+  Combo1 = new QComboBox(Frames[4]);
+  Combo1->setEditable(true);
+  PlaceInTwips(Combo1, 90, 300, 1470, 390);
+}
+
+int Form1::Message(const std::string& text, int style) {
+  return platform::StandardMsgBox(*ctx_.dialogs, this, text, style, kProductName);
+}
+
+void Form1::PlaySound(const std::string& name) { common::PlayWav(ctx_, name); }
+
+// --- Start-up ---------------------------------------------------------------------------------------
+
+void Form1::Timer1_Timer() {
+  Timer1->stop();
+  QApplication::setOverrideCursor(Qt::BusyCursor);
+  common::LockUpdate(ctx_, this, true);
+  InitBoard();
+  StartNewGame();
+  common::LockUpdate(ctx_, this, false);
+  QApplication::restoreOverrideCursor();
+}
+
+void Form1::InitBoard() {
+  Combo1->clear();
+  for (const std::string& name : colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact).SchemeNames()) Combo1->addItem(QString::fromStdString(name));
+  Combo1->setCurrentText(QString::fromStdString(scheme_name_));
+
+  const CountriesSetting countries = ReadCountries(ctx_.AppPath);
+  if (!countries.notice.empty()) Message(countries.notice);
+  game_.Countries = countries.flags;
+  form2_->SetInUse(countries.flags);
+
+  const CardsSetting cards = ReadCardsPerPlayer(ctx_.AppPath);
+  if (!cards.error.empty()) Message("cardsperplayer.txt\r\n" + cards.error);
+  game_.CardsPerPlayer = cards.cardsPerPlayer;
+  Text2->setText(QString::number(cards.cardsPerPlayer));
+  PlaceBoardPanels();
+  Msglab->show();
+}
+
+void Form1::PlaceBoardPanels() {
+  const Board& b = game_.board;
+  auto x = [&b](int cell) { return b.Cell(cell).X; };
+  auto y = [&b](int cell) { return b.Cell(cell).Y; };
+  constexpr int W = CellWidth, H = CellHeight;
+  PlaceInTwips(EndTurn, x(45), y(45), 3 * W / 2, H / 2);
+  PlaceInTwips(Undo, x(45) + 3 * W / 2, y(45), 3 * W / 2, H / 2);
+  PlaceInTwips(Hintx, x(45), y(45) + H / 2, 3 * W / 2, H / 2);
+  PlaceInTwips(HaltRes, x(45) + 3 * W / 2, y(45) + H / 2, 3 * W / 2, H / 2);
+  PlaceInTwips(Msglab, x(57), y(57), x(61) - x(57) + W - 5, H - 10);
+  PlaceInTwips(EventLog, x(57), y(57), x(61) - x(57) + W - 5, 5 * H);
+  PlaceInTwips(Label5, x(123) + 20, y(123) + 20, 2 * W - 20, H - 20);
+  PlaceInTwips(CardsRem, x(125) + W / 8 - 20, y(125) + H / 8 + 40, 500, 400);
+  PlaceInTwips(TotalScore[0], x(69), y(69) + H / 4, 690, 480);
+  PlaceInTwips(TotalScore[1], x(75) + 14, y(75) + H / 4, 690, 480);
+  PlaceInTwips(CurrentScore[0], x(82) + W / 12, y(82) + H * 2 / 3 - 300, 580, 330);
+  PlaceInTwips(CurrentScore[1], x(88) + W / 12, y(88) + H * 2 / 3 - 300, 580, 330);
+  PlaceInTwips(PlayerScore[0], x(82) + W / 12, y(95) + H / 4, 580, 330);
+  PlaceInTwips(PlayerScore[1], x(88) + W / 12, y(101) + H / 4, 580, 330);
+  Label5->setText("\r\nCards Left");
+}
+
+// --- Colours ------------------------------------------------------------------------------------------
+
+bool Form1::LoadColorFile(const std::string& s) {
+  const colorscheme::SchemeStore store(ctx_.AppPath, colorscheme::KeyMatch::kExact);
+  const colorscheme::SchemeReadResult read = store.ReadSchemeForDialog(s + ".col", ctx_.SchemeColors);
+  if (read.ok) {
+    ctx_.SchemeColors = read.colors;
+    return true;
+  }
+  Message("Color Scheme: " + s + " not found");
+  // Nothing is half read; the first start, which has no colours yet, gets readable ones.
+  if (std::all_of(ctx_.SchemeColors.begin(), ctx_.SchemeColors.end(), [](platform::Color c) { return c == 0; }))
+    ctx_.SchemeColors = colorscheme::BuiltInDefaultScheme();
+  return false;
+}
+
+void Form1::SetColors() {
+  const auto& c = ctx_.SchemeColors;
+  const QColor ground = platform::ToQColor(c[2]);
+  for (HandCard* card : CardInHand) card->SetGround(ground);
+  dragpic->SetGround(ground);
+  CardPicture->SetGround(ground);
+  for (QLabel* l : {Label5, TotalScore[0], TotalScore[1]}) SetBackground(l, c[3]);
+  SetBackground(Msglab, c[2]);
+  SetBackground(EventLog, c[5]);
+  for (Bx* b : {SetOpts, SetFlags, EndTurn, Undo, Hintx, HaltRes, Exitx, Helpx, ResetBoardx, ShowLog, Aboutx, Soundon}) {
+    b->SetBorderTop(c[1]);
+    b->SetBorderBottom(c[3]);
+    b->SetBackColor(c[5]);
+    b->SetForeColor(c[6]);
+  }
+  for (QLabel* l : {CurrentScore[0], CurrentScore[1], PlayerScore[0], PlayerScore[1]}) SetBackground(l, c[5]);
+  for (QGroupBox* f : Frames) SetBackground(f, c[2]);
+  SetBackground(website, c[2]);
+  form2_->SetColors(c);
+  SetBackground(this, c[2]);
+  ShowPlayerLabels();
+  update();
+}
+
+// --- Options ------------------------------------------------------------------------------------------
+
+void Form1::SetOpts_MouseUp() {
+  if (!CanAct()) return;
+  game_.PlayerKind[0] = Option2->isChecked() ? kAutoPlayer : kPersonPlayer;
+  game_.PlayerKind[1] = Option4->isChecked() ? kAutoPlayer : kPersonPlayer;
+  if (Option5->isChecked()) game_.Animate = true;
+  if (Option6->isChecked()) game_.Animate = false;
+  if (Option7->isChecked()) game_.board.GenderLimit = false;
+  if (Option8->isChecked()) game_.board.GenderLimit = true;
+  ShowPlayerLabels();
+  const long n = LeadingNumber(Text2->text().toStdString());
+  const std::string scheme = Combo1->currentText().toStdString();
+  if (n < kMinCardsPerPlayer || n > kMaxCardsPerPlayer) {
+    Message("Cards per player must be 5 to 10");
+    return;
+  }
+  if (scheme != scheme_name_ || n != game_.CardsPerPlayer) {
+    if (Message("Board will be reset, proceed?", platform::vbYesNo) != platform::vbYes) return;
+    if (n != game_.CardsPerPlayer) {
+      game_.CardsPerPlayer = static_cast<int>(n);
+      const std::string error = WriteCardsPerPlayer(ctx_.AppPath, game_.CardsPerPlayer);
+      if (!error.empty()) Message("cardsperplayer.txt\r\n" + error);
+    }
+    if (scheme != scheme_name_) {
+      const std::string error = WriteSchemeName(ctx_.AppPath, scheme);
+      if (!error.empty()) Message("colscheme.txt\r\n" + error);
+      scheme_name_ = scheme;
+      LoadColorFile(scheme);
+      SetColors();
+    }
+    EventLog->hide();
+    ShowLog->SetCaption("Show Log");
+    common::LockUpdate(ctx_, this, true);
+    StartNewGame();
+    common::LockUpdate(ctx_, this, false);
+    return;
+  }
+  // The player to move may have become the automatic player.
+  ShowState();
+  if (game_.AutoToMove()) {
+    if (game_.CurrentPlayer == 0 && game_.TurnNumber == 1) Message("First player is AutoMove, will begin");
+    ContinuePlay();
+  }
+}
+
+void Form1::SetFlags_MouseUp() {
+  if (!CanAct()) return;
+  PlaySound("command.wav");
+  if (form2_->ShowModal() != Form2::kChanged) return;
+  game_.Countries = form2_->InUse();
+  EventLog->hide();
+  ShowLog->SetCaption("Show Log");
+  common::LockUpdate(ctx_, this, true);
+  StartNewGame();
+  common::LockUpdate(ctx_, this, false);
+}
+
+void Form1::Soundon_MouseUp() {
+  PlaySound("command.wav");
+  if (ctx_.SoundOn) {
+    Soundon->SetCaption("Sound On");
+    ctx_.SoundOn = 0;
+  } else {
+    Soundon->SetCaption("Sound Off");
+    ctx_.SoundOn = 1;
+    PlaySound("soundon.wav");
+  }
+}
+
+void Form1::Exitx_MouseUp() {
+  PlaySound("command.wav");
+  if (Message("Exit?", platform::vbYesNo) != platform::vbYes) return;
+  PlaySound("gameend.wav");
+  AutoTimer->stop();
+  SlideTimer->stop();
+  if (help_) help_->close();
+  form2_->hide();
+  close();
+  QApplication::quit();
+}
+
+void Form1::Aboutx_MouseUp() {
+  PlaySound("command.wav");
+  // The OK button and the version line take the button-face colour of the scheme.
+  if (!about_) about_ = std::make_unique<zolbery::AboutForm>(ctx_, kAboutText, zolbery::AboutColours{5, {}}, QPixmap(), this);
+  about_->ShowModal();
+}
+
+void Form1::Helpx_MouseUp() {
+  PlaySound("command.wav");
+  if (!help_) help_ = std::make_unique<common::Form4>(ctx_);
+  help_->SetTag(QString::fromStdString(ctx_.AppPath + "ondravel.htm"));
+  help_->Show();
+}
+
+void Form1::website_MouseUp() {
+  if (SiteAddress.empty()) return;
+  const QUrl url(QString::fromStdString(SiteAddress), QUrl::StrictMode);
+  // Only a web page is ever opened: a setting that names a file, a program or another scheme is
+  // not handed to the desktop.
+  const QString scheme = url.scheme().toLower();
+  if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty()) return;
+  if (Message("More than 50 mind-stretching free games\r\nGo to web site ?", platform::vbYesNo) != platform::vbYes)
+    return;
+  if (OpenUrl) OpenUrl(url);
+}
+
+void Form1::ResetBoardx_MouseUp() {
+  if (!CanAct()) return;
+  PlaySound("command.wav");
+  if (Message("Reset Board?", platform::vbYesNo) != platform::vbYes) return;
+  EventLog->hide();
+  ShowLog->SetCaption("Show Log");
+  StartNewGame();
+}
+
+}  // namespace ondravel

@@ -1,0 +1,222 @@
+#pragma once
+
+#include <QLineF>
+#include <QPointF>
+#include <QUrl>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/program_context.h"
+#include "model/game.h"
+#include "platform/core/color.h"
+#include "ui/card_face.h"
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QTimer;
+
+namespace common {
+class Form4;
+}  // namespace common
+namespace zolbery {
+class AboutForm;
+}  // namespace zolbery
+
+namespace ondravel {
+
+class Bx;
+class Form2;
+class HintOverlay;
+
+// What the main window is doing now. Only Idle takes a command, a drag or a question; an automatic
+// turn steps on AutoTimer (pausing between steps), slides its cards on SlideTimer, and a hint
+// stays on Timer4. Halting stops whatever runs until Resume, and nothing but Resume (and the
+// windows that change no game: help, about, log, sound, exit) acts meanwhile.
+enum class Activity { Starting, Idle, Dragging, AutoTurn, Sliding, Hinting };
+
+// The main window of the guest-seating game: the board drawn on the window from the model, the two
+// hands, the score panels, the event log, the command buttons and the options panel. Mouse events
+// become calls on GameState; each Outcome is played (sounds, message line, message boxes) and the
+// window then shows the state again.
+class Form1 : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Window layout, in twips.
+  static constexpr int kWindowWidth = 14550;
+  static constexpr int kWindowHeight = 8520;
+  static constexpr int kPanelLeft = 10950;
+  // Intervals in milliseconds: the start-up tick, the pause between automatic steps, one step of a
+  // travelling card and how long a hint stays.
+  static constexpr int kStartInterval = 100;
+  static constexpr int kAutoPause = 350;
+  static constexpr int kSlideInterval = 15;
+  static constexpr int kSlideSteps = 30;
+  static constexpr int kHintInterval = 3500;
+
+  static constexpr platform::Color GridColor = platform::RGB(240, 240, 240);
+  static constexpr platform::Color TableColor = platform::RGB(50, 50, 50);
+  static constexpr platform::Color Player1Color = platform::RGB(50, 100, 50);
+  static constexpr platform::Color Player2Color = platform::RGB(200, 50, 50);
+  static constexpr int HintLineCount = 4;
+
+  // ctx holds AppPath (the program folder, also the current directory) and the services; it
+  // outlives the window. The constructor is the load handler and arms the start-up timer.
+  explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  GameState& Game() { return game_; }
+  Activity CurrentActivity() const { return activity_; }
+  bool Halted() const { return halted_; }
+  std::string SchemeName() const { return scheme_name_; }
+  // The web address of the maker; empty by default, when the link does nothing.
+  std::string SiteAddress;
+  // Opens a web address; by default the desktop's browser. Tests put their own here.
+  std::function<void(const QUrl&)> OpenUrl;
+
+  // --- Controls ---------------------------------------------------------------------------------
+  std::array<HandCard*, kHandCards> CardInHand{};
+  HandCard* dragpic = nullptr;
+  HandCard* CardPicture = nullptr;
+  QLabel* Label7 = nullptr;
+  QLabel* Msglab = nullptr;
+  QListWidget* EventLog = nullptr;
+  QLabel* Label5 = nullptr;
+  QLabel* CardsRem = nullptr;
+  std::array<QLabel*, 2> TotalScore{};
+  std::array<QLabel*, 2> CurrentScore{};
+  std::array<QLabel*, 2> PlayerScore{};
+  std::array<QLabel*, 2> PlayerMode{};
+  QLabel* Image1 = nullptr;  // the splash while the board is built
+  QLabel* website = nullptr;
+  Bx *Exitx = nullptr, *Helpx = nullptr, *Aboutx = nullptr, *Soundon = nullptr, *ShowLog = nullptr,
+     *ResetBoardx = nullptr, *EndTurn = nullptr, *Hintx = nullptr, *Undo = nullptr, *HaltRes = nullptr,
+     *SetOpts = nullptr, *SetFlags = nullptr;
+  std::array<QGroupBox*, 6> Frames{};
+  QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr,
+               *Option5 = nullptr, *Option6 = nullptr, *Option7 = nullptr, *Option8 = nullptr;
+  QLineEdit* Text2 = nullptr;
+  QComboBox* Combo1 = nullptr;
+  QTimer* Timer1 = nullptr;
+  QTimer* AutoTimer = nullptr;
+  QTimer* SlideTimer = nullptr;
+  QTimer* Timer4 = nullptr;
+  Form2* CountryForm() { return form2_.get(); }
+  common::Form4* HelpForm() { return help_.get(); }
+  zolbery::AboutForm* AboutBox() { return about_.get(); }
+
+  // --- Start-up, options and files ---------------------------------------------------------------
+  void Timer1_Timer();
+  void InitBoard();
+  // Reads scheme s from all.col into SchemeColors; false (after the message) when it is not there.
+  bool LoadColorFile(const std::string& s);
+  void SetColors();
+  void SetOpts_MouseUp();
+  void SetFlags_MouseUp();
+  void Soundon_MouseUp();
+  void Exitx_MouseUp();
+  void Aboutx_MouseUp();
+  void Helpx_MouseUp();
+  void website_MouseUp();
+  void ResetBoardx_MouseUp();
+
+  // --- Board, cell information, log --------------------------------------------------------------
+  // The board cell under a point of the window in twips, 0 off the board.
+  static int CellAtTwips(double x, double y);
+  // button: 1 left, 2 right; x, y in twips of the window.
+  void Form_MouseMove(double x, double y);
+  void Form_MouseDown(int button);
+  void Form_MouseUp(int button);
+  // The text of the information box of a cell, "" for a cell that has none.
+  std::string CellInformation(int cell) const;
+  void ShowLog_MouseUp();
+  void EventLog_MouseUp();
+  // The hint lines as shown, in twips of the window.
+  const std::vector<QLineF>& HintLines() const { return hint_lines_; }
+
+  // --- Seating by hand ----------------------------------------------------------------------------
+  void CardInHand_MouseDown(int index, int button, float x, float y);
+  void CardInHand_MouseMove(int index, int buttons, QPointF windowTwips);
+  // windowTwips: where the pointer was let go, in twips of the window.
+  void CardInHand_MouseUp(int index, int button, QPointF windowTwips);
+  void EndTurn_MouseUp();
+  void Undo_MouseUp();
+
+  // --- Automatic player, hints, halt --------------------------------------------------------------
+  void AutoTimer_Timer();
+  void SlideTimer_Timer();
+  void Timer4_Timer();
+  void Hintx_MouseUp();
+  void HaltRes_MouseUp();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateOptionsPanel();
+  Bx* MakeButton(const char* caption, const char* tip, int left, int top, int width, int height,
+                 void (Form1::*handler)());
+  void PlaceBoardPanels();
+  // A command that changes the game may run now.
+  bool CanAct() const { return activity_ == Activity::Idle && !halted_; }
+  int Message(const std::string& text, int style = 0);
+  void PlaySound(const std::string& name);
+  void Play(const Outcome& outcome);
+  // Starts a game with the options in force and runs its automatic turns.
+  void StartNewGame();
+  // Shows the state: hands, labels, buttons and the board.
+  void ShowState();
+  void ShowHands();
+  void ShowButtons();
+  void ShowPlayerLabels();
+  void ShowLogLines();
+  // Runs automatic turns when one is due, else waits for the person.
+  void ContinuePlay();
+  void StartSlide(int slot, int cell);
+  void ClearHint();
+  void DrawHintLine(int slot, int cell);
+  QPointF HandCardPoint(int slot) const;
+  void PaintBoard(QPainter& p);
+
+  common::ProgramContext& ctx_;
+  GameState game_;
+  CardPictures pictures_;
+  std::string scheme_name_;
+  std::unique_ptr<Form2> form2_;
+  std::unique_ptr<common::Form4> help_;
+  std::unique_ptr<zolbery::AboutForm> about_;
+  HintOverlay* overlay_ = nullptr;
+
+  Activity activity_ = Activity::Starting;
+  bool halted_ = false;
+  // The card being dragged: its index and the press point inside it, in twips.
+  int drag_card_ = -1;
+  QPointF drag_offset_;
+  // The card travelling to the board and where it is on its way, in twips.
+  int slide_card_ = -1;
+  int slide_step_ = 0;
+  QPointF slide_from_, slide_to_;
+  // The placement just slid: the next automatic step seats it without sliding again.
+  bool slid_ = false;
+  // The turn in which a guest was last seated by hand: End Turn is armed for it.
+  int armed_turn_ = 0;
+  std::vector<QLineF> hint_lines_;
+  std::vector<int> hint_frames_;
+};
+
+}  // namespace ondravel

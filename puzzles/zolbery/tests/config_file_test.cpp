@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "common/testing/program_folder_test.h"
+#include "zolbery/model/config_file.h"
+
+namespace zolbery {
+namespace {
+
+using ConfigFileTest = common::testing::ProgramFolderTest;
+
+constexpr char kDefaultFile[] =
+    "xp.col\r\n"
+    "Arial\r\n"
+    " 16777215      0             11            3             8             1 \r\n";
+
+TEST_F(ConfigFileTest, DefaultsAreWrittenByteForByteAndReadBack) {
+  EXPECT_EQ(FormatCfgFile(ZolberyConfig{}), kDefaultFile);
+
+  ZolberyConfig changed;
+  changed.SchemeName = "ocean.col";
+  changed.FontName = "Liberation Serif";
+  changed.DiscColor = 255;
+  changed.NumberColor = 65280;
+  changed.NumberFontSize = 14;
+  changed.PileCount = 6;
+  changed.MaxNumber = 20;
+  changed.GridStyle = kSunk;
+  ASSERT_TRUE(SavecfgFile(PathOf(kCfgFileName), changed).ok);
+  const CfgReadResult read = ReadcfgFile(PathOf(kCfgFileName));
+  ASSERT_TRUE(read.ok) << read.problem;
+  EXPECT_EQ(read.config, changed);
+}
+
+TEST_F(ConfigFileTest, LfLinesAndCommasAreRead) {
+  WriteFile(kCfgFileName, "sand.col\nCourier New\n1,2,9,4,12,0\n");
+  const CfgReadResult read = ReadcfgFile(PathOf(kCfgFileName));
+  ASSERT_TRUE(read.ok) << read.problem;
+  EXPECT_EQ(read.config.FontName, "Courier New");
+  EXPECT_EQ(read.config.NumberFontSize, 9);
+  EXPECT_EQ(read.config.PileCount, 4);
+  EXPECT_EQ(read.config.GridStyle, kFlat);
+}
+
+TEST_F(ConfigFileTest, MissingShortOrGarbledFilesFailWithTheDefaults) {
+  EXPECT_FALSE(ReadcfgFile(PathOf(kCfgFileName)).ok);
+  for (const char* bytes : {"", "xp.col\r\nArial\r\n", "xp.col\r\nArial\r\n 1 2 3 4 5\r\n",
+                            "xp.col\r\nArial\r\n 1 2 x 4 5 6\r\n", "xp.col\r\nArial\r\n 1 2 3 99999999999 5 6\r\n"}) {
+    WriteFile(kCfgFileName, bytes);
+    const CfgReadResult read = ReadcfgFile(PathOf(kCfgFileName));
+    EXPECT_FALSE(read.ok) << bytes;
+    EXPECT_FALSE(read.problem.empty()) << bytes;
+    EXPECT_EQ(read.config, ZolberyConfig{}) << bytes;
+  }
+}
+
+// Values that read as numbers but that the board cannot use are brought into range one by one;
+// MaxNumber always follows the pile count, so no pile lacks a level for a number.
+TEST_F(ConfigFileTest, OutOfRangeValuesAreMended) {
+  struct Case {
+    const char* numbers;
+    int piles, maxNumber, fontSize;
+    platform::Color disc, number;
+  };
+  const Case cases[] = {
+      {" 255 0 11 9 8 1", 3, 8, 11, 255, 0},
+      {" 255 0 11 5 8 1", 5, 16, 11, 255, 0},
+      {" 255 0 11 2 4 1", 3, 8, 11, 255, 0},
+      {" 255 0 200 4 12 1", 4, 12, 32, 255, 0},
+      {" 255 0 -3 4 12 1", 4, 12, 8, 255, 0},
+      {" -1 16777216 11 6 20 1", 6, 20, 11, 16777215, 0},
+  };
+  for (const Case& c : cases) {
+    WriteFile(kCfgFileName, std::string("xp.col\r\n\r\n") + c.numbers + "\r\n");
+    const CfgReadResult read = ReadcfgFile(PathOf(kCfgFileName));
+    ASSERT_TRUE(read.ok) << c.numbers;
+    EXPECT_EQ(read.config.PileCount, c.piles) << c.numbers;
+    EXPECT_EQ(read.config.MaxNumber, c.maxNumber) << c.numbers;
+    EXPECT_EQ(read.config.NumberFontSize, c.fontSize) << c.numbers;
+    EXPECT_EQ(read.config.DiscColor, c.disc) << c.numbers;
+    EXPECT_EQ(read.config.NumberColor, c.number) << c.numbers;
+    EXPECT_EQ(read.config.FontName, "Arial") << c.numbers;
+  }
+}
+
+}  // namespace
+}  // namespace zolbery

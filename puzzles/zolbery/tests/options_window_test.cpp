@@ -1,0 +1,111 @@
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRadioButton>
+
+#include "numberdeck/options/font_list.h"
+#include "window_fixture.h"
+#include "zolbery/board/status_line.h"
+#include "zolbery/components/col_pik.h"
+#include "zolbery/ui/form6.h"
+
+namespace zolbery {
+namespace {
+
+using testing::WindowTest;
+
+class OptionsWindowTest : public WindowTest {
+ protected:
+  Form6& Options() {
+    WriteDefaultCfg();
+    Open();
+    Form6& options = *form->OptionsForm();
+    options.Form_Activate();
+    return options;
+  }
+
+  void SelectScheme(Form6& options, const QString& name) {
+    const QList<QListWidgetItem*> found = options.List1->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << name.toStdString();
+    options.List1->setCurrentItem(found.front());
+    options.List1_MouseUp();
+  }
+};
+
+TEST_F(OptionsWindowTest, TheSampleSizeStepsByClicksWithin8And32) {
+  Form6& options = Options();
+  EXPECT_EQ(options.windowTitle(), "Zolbery Options");
+  EXPECT_EQ(options.Label2->text(), "Size= 11");
+  for (int i = 0; i < 3; ++i) QTest::mouseClick(options.Label1, Qt::LeftButton);
+  EXPECT_EQ(options.Label2->text(), "Size= 14");
+  for (int i = 0; i < 30; ++i) QTest::mouseClick(options.Label1, Qt::LeftButton);
+  EXPECT_EQ(options.SampleFontSize(), 32);
+  for (int i = 0; i < 30; ++i) QTest::mouseClick(options.Label1, Qt::RightButton);
+  EXPECT_EQ(options.SampleFontSize(), 8);
+}
+
+TEST_F(OptionsWindowTest, ApplyStoresTheSettingsAndRedrawsTheBoard) {
+  Form6& options = Options();
+  SelectScheme(options, "ocean");
+  options.ColPik1->SetSchemeColor(platform::RGB(10, 20, 30));
+  QTest::mouseClick(options.Label3, Qt::LeftButton);
+  QTest::mouseClick(options.Label6, Qt::LeftButton);
+  QTest::mouseClick(options.Label1, Qt::LeftButton);
+  options.Option3->setChecked(true);
+  Click(options.Command1);
+
+  const ZolberyConfig& s = form->Settings();
+  EXPECT_EQ(s.SchemeName, "ocean.col");
+  EXPECT_EQ(s.DiscColor, platform::RGB(10, 20, 30));
+  EXPECT_EQ(s.NumberColor, platform::RGB(10, 20, 30));
+  EXPECT_EQ(s.NumberFontSize, 12);
+  EXPECT_EQ(s.GridStyle, kFlat);
+  const BoardLook& look = form->Board().Look();
+  EXPECT_EQ(look.DiscColor, s.DiscColor);
+  EXPECT_EQ(look.GridStyle, kFlat);
+  EXPECT_EQ(look.BackColor, ctx->SchemeColors[2]);
+  EXPECT_EQ(form->Board().Picture2->Text(), " 3 piles, maximum number 8");
+}
+
+// A preview changes the window's colours only: closing without Apply leaves the scheme name and
+// the colours the main window uses as they were, and a scheme that cannot be read changes nothing.
+TEST_F(OptionsWindowTest, APreviewNeverChangesTheSavedScheme) {
+  Form6& options = Options();
+  const platform::SchemeColorTable applied = ctx->SchemeColors;
+  SelectScheme(options, "ocean");
+  EXPECT_NE(ctx->SchemeColors, applied);
+  EXPECT_EQ(options.Frame1->title(), "Colour Scheme: ocean");
+
+  WriteFile("all.col", "xp.col\r\n");
+  dialogs->Then(platform::vbOK, {}, "MsgBox");
+  SelectScheme(options, "xp");
+  EXPECT_EQ(dialogs->LastPrompt().rfind("Color Scheme: xp.col not found", 0), 0u) << dialogs->LastPrompt();
+  EXPECT_EQ(form->Settings().SchemeName, "xp.col");
+
+  // The window closes as its Exit closes it.
+  dialogs->Then(platform::vbOK, {}, "Form6");
+  form->mnucolsch_Click();
+  EXPECT_EQ(ctx->SchemeColors, applied);
+  EXPECT_EQ(form->Settings().SchemeName, "xp.col");
+}
+
+TEST_F(OptionsWindowTest, AStoredFontNameSelectsItsOwnFamilyBeforeALongerOne) {
+  const QStringList fonts = {"Arial Black", "Arial", "Courier New"};
+  EXPECT_EQ(numberdeck::FindFontEntry(fonts, "Arial"), 1);
+  EXPECT_EQ(numberdeck::FindFontEntry(fonts, "arial"), 1);
+  EXPECT_EQ(numberdeck::FindFontEntry(fonts, "Arial B"), 0);
+  EXPECT_EQ(numberdeck::FindFontEntry(fonts, "Cour"), 2);
+}
+
+TEST_F(OptionsWindowTest, AFontNotInstalledSelectsNothingButTheSampleTakesIt) {
+  WriteDefaultCfg();
+  Open();
+  form->Settings().FontName = "No Such Font Family";
+  Form6& options = *form->OptionsForm();
+  options.Form_Activate();
+  EXPECT_EQ(options.List2->currentRow(), -1);
+  EXPECT_EQ(options.SampleFontName(), "No Such Font Family");
+}
+
+}  // namespace
+}  // namespace zolbery

@@ -1,0 +1,206 @@
+#include <QAction>
+#include <QComboBox>
+#include <QMenuBar>
+
+#include "platform/core/units.h"
+#include "window_fixture.h"
+#include "zolbery/board/board_picture.h"
+#include "zolbery/board/status_line.h"
+
+namespace zolbery {
+namespace {
+
+using testing::WindowTest;
+
+TEST_F(WindowTest, FirstStartWithoutConfigurationWritesTheDefaultFileAndCreatesThreePiles) {
+  dialogs->Then(platform::vbOK, {}, "MsgboxA");
+  Form1& f = Open();
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].prompt, CfgReadFailedMessage(PathOf(kCfgFileName)));
+  EXPECT_EQ(dialogs->asked[0].style, "vbcritical+vbok");
+  EXPECT_EQ(ReadFile(kCfgFileName), FormatCfgFile(ZolberyConfig{}));
+  EXPECT_EQ(f.windowTitle(), " Zolbery  ");
+  EXPECT_EQ(f.Board().Board().PileCount(), 3);
+  EXPECT_TRUE(f.Board().HasPuzzle());
+  EXPECT_EQ(f.Combo1->currentText(), "3");
+}
+
+TEST_F(WindowTest, NewTakesThePileCountFromTheBoxAndAnythingElseAsThree) {
+  WriteDefaultCfg();
+  Form1& f = Open();
+  const int threePileHeight = f.Board().Picture1->height();
+  struct Case {
+    const char* typed;
+    int piles;
+  };
+  for (const Case& c : {Case{"5", 5}, Case{"9", 3}, Case{"6", 6}, Case{"four", 3}, Case{"4.4", 4}, Case{"3", 3}}) {
+    f.Combo1->setCurrentText(c.typed);
+    Click(f.cmdnew);
+    EXPECT_EQ(f.Board().Board().PileCount(), c.piles) << c.typed;
+    EXPECT_EQ(f.Settings().MaxNumber, MaxNumberFor(c.piles)) << c.typed;
+    EXPECT_EQ(f.Combo1->currentText().toStdString(), std::to_string(c.piles)) << c.typed;
+    EXPECT_EQ(f.Board().Picture1->height(),
+              platform::TwipsToPixels(BoardLayout::PictureHeightFor(c.piles)))
+        << c.typed;
+  }
+  EXPECT_EQ(f.Board().Picture1->height(), threePileHeight);
+  EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(WindowTest, ResetAsksAndOnlyYesRestoresTheStart) {
+  WriteDefaultCfg();
+  Form1& f = Open();
+  const std::string start = f.Board().Creator().StartPosition;
+  ASSERT_TRUE(f.Board().ShowSolution());
+  while (f.Board().Activity() == BoardActivity::Replaying) f.Board().Timer2_Timer();
+  const std::string solved = f.Board().Board().BoardToString();
+
+  dialogs->Then(platform::vbNo, {}, "MsgboxA");
+  Click(f.cmdreset);
+  EXPECT_EQ(dialogs->LastPrompt(), "Reset the puzzle?");
+  EXPECT_EQ(f.Board().Board().BoardToString(), solved);
+
+  dialogs->Then(platform::vbYes, {}, "MsgboxA");
+  Click(f.cmdreset);
+  EXPECT_EQ(f.Board().Board().BoardToString(), start);
+  EXPECT_EQ(f.Board().Picture2->Text(), "Puzzle restored");
+  EXPECT_TRUE(f.Board().BoardEnabled());
+}
+
+// While a replay runs or after it, the board takes no command but a reset: Options, New and a
+// second replay do nothing, and the configuration is not touched.
+TEST_F(WindowTest, CommandsWaitForTheReplay) {
+  WriteDefaultCfg();
+  Form1& f = Open();
+  const std::string start = f.Board().Creator().StartPosition;
+  f.Combo1->setCurrentText("5");
+  Click(f.cmdsolve);
+  ASSERT_EQ(f.Board().Activity(), BoardActivity::Replaying);
+  Click(f.cmdnew);
+  f.mnucolsch->trigger();
+  Click(f.cmdsolve);
+  EXPECT_EQ(f.Board().Board().PileCount(), 3);
+  EXPECT_EQ(f.Board().Creator().StartPosition, start);
+  EXPECT_EQ(f.Board().ReplayStep(), 0);
+
+  while (f.Board().Activity() == BoardActivity::Replaying) f.Board().Timer2_Timer();
+  f.mnucolsch->trigger();
+  EXPECT_TRUE(dialogs->asked.empty());
+
+  dialogs->Then(platform::vbYes, {}, "MsgboxA");
+  Click(f.cmdreset);
+  dialogs->Then(platform::vbOK, {}, "Form6");
+  f.mnucolsch->trigger();
+  ASSERT_FALSE(dialogs->asked.empty());
+  EXPECT_EQ(dialogs->asked.back().kind, "Form6");
+}
+
+// The creator lets window events through; a command that arrives meanwhile does nothing.
+TEST_F(WindowTest, CommandsWaitForTheCreation) {
+  WriteDefaultCfg();
+  Form1& f = Open();
+  f.Combo1->setCurrentText("4");
+  int let = 0;
+  f.Board().PendingEvents = [&] {
+    if (let++ > 0) return;
+    f.Combo1->setCurrentText("6");
+    Click(f.cmdnew);
+    Click(f.cmdsolve);
+    Click(f.cmdreset);
+    f.mnucolsch->trigger();
+    f.mnuabout->trigger();
+    f.cmdexitx->trigger();
+  };
+  Click(f.cmdnew);
+  EXPECT_GT(let, 0);
+  EXPECT_EQ(f.Board().Board().PileCount(), 4);
+  EXPECT_EQ(f.Board().Activity(), BoardActivity::Idle);
+  EXPECT_TRUE(dialogs->asked.empty());
+  EXPECT_EQ(quits, 0);
+}
+
+TEST_F(WindowTest, ExitAsksAndOnYesWritesTheSettings) {
+  WriteDefaultCfg();
+  Form1& f = Open();
+  f.Combo1->setCurrentText("4");
+  Click(f.cmdnew);
+
+  dialogs->Then(platform::vbNo, {}, "MsgboxA");
+  f.cmdexitx->trigger();
+  EXPECT_EQ(dialogs->LastPrompt(), "Exit?");
+  EXPECT_EQ(dialogs->asked.back().style, "vbQuestion + vbYesNo");
+  EXPECT_EQ(quits, 0);
+  EXPECT_EQ(ReadFile(kCfgFileName), FormatCfgFile(ZolberyConfig{}));
+
+  dialogs->Then(platform::vbYes, {}, "MsgboxA");
+  f.cmdexitx->trigger();
+  EXPECT_EQ(quits, 1);
+  ZolberyConfig expected;
+  expected.PileCount = 4;
+  expected.MaxNumber = 12;
+  EXPECT_EQ(ReadFile(kCfgFileName), FormatCfgFile(expected));
+}
+
+TEST_F(WindowTest, TheCloseBoxEndsWithoutQuestionOrFile) {
+  WriteDefaultCfg();
+  Form1& f = Open();
+  f.Combo1->setCurrentText("6");
+  Click(f.cmdnew);
+  f.close();
+  EXPECT_EQ(quits, 1);
+  EXPECT_TRUE(dialogs->asked.empty());
+  EXPECT_EQ(ReadFile(kCfgFileName), FormatCfgFile(ZolberyConfig{}));
+}
+
+TEST_F(WindowTest, SolvingByMouseShowsAllDone) {
+  WriteDefaultCfg();
+  Form1& f = Open();
+  // Replays the recorded solution with the player's two clicks on each step.
+  BoardController& board = f.Board();
+  const PuzzleCreator& creator = board.Creator();
+  const BoardLayout& layout = board.Layout();
+  const auto at = [&](int pile, int level) {
+    return QPoint(platform::TwipsToPixels(layout.DiscLeft(pile, level) + BoardLayout::kDiscWidth / 2),
+                  platform::TwipsToPixels(layout.DiscTop(pile, level) + BoardLayout::kDiscHeight / 2));
+  };
+  dialogs->Then(platform::vbOK, {}, "MsgboxA");
+  for (int i = 0; i < creator.List2.ListCount(); ++i) {
+    const auto move = ReadMove(creator.List2.List(i));
+    ASSERT_TRUE(move);
+    const PileBoard& b = board.Board();
+    const QPoint block = at(move->to, b.PileHeight(move->to) - move->count + 1);
+    QTest::mouseMove(board.Picture1, block);
+    QTest::mouseClick(board.Picture1, Qt::LeftButton, {}, block);
+    QTest::mouseClick(board.Picture1, Qt::LeftButton, {}, at(move->from, b.MaxNumber()));
+  }
+  EXPECT_TRUE(board.Board().CheckSolved());
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].prompt, kAllDoneText);
+  EXPECT_EQ(dialogs->asked[0].style, kAllDoneStyle);
+}
+
+TEST_F(WindowTest, ASchemeNamedDefaultLeavesTheMenuBarUncoloured) {
+  WriteDefaultCfg();
+  Form1& f = Open();
+  EXPECT_TRUE(f.menuBar()->autoFillBackground());
+  // "Default.col" is not stored: the keys match exactly, so it is reported and the default named.
+  dialogs->Then(platform::vbOK, {}, "MsgboxA");
+  for (const char* scheme : {"Default", "xp", "default"}) {
+    f.Settings().SchemeName = std::string(scheme) + ".col";
+    f.Command2->click();
+    EXPECT_EQ(f.menuBar()->autoFillBackground(), std::string(scheme) == "xp") << scheme;
+  }
+}
+
+TEST_F(WindowTest, HelpShowsTheShippedPageByItsFileUrl) {
+  WriteDefaultCfg();
+  Form1& f = Open();
+  f.mnuhelp->trigger();
+  ASSERT_NE(f.Help().Window(), nullptr);
+  const QUrl url(f.Help().Window()->WebBrowser1->Url());
+  EXPECT_TRUE(url.isLocalFile());
+  EXPECT_EQ(url.toLocalFile().toStdString(), PathOf("zolbery.htm"));
+}
+
+}  // namespace
+}  // namespace zolbery

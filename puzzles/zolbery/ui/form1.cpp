@@ -1,0 +1,336 @@
+// The main window: start-up, the buttons and the pile-count box, the menu, the colours and the
+// configuration file.
+
+#include "zolbery/ui/form1.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include "colorscheme/scheme_store.h"
+#include "common/box_control.h"
+#include "common/module1.h"
+#include "platform/core/units.h"
+#include "platform/widgets.h"
+#include "zolbery/board/board_controller.h"
+#include "zolbery/board/board_picture.h"
+#include "zolbery/board/status_line.h"
+#include "zolbery/components/about_form.h"
+#include "zolbery/components/menu_handlers.h"
+#include "zolbery/ui/form6.h"
+#include "zolbery/ui/pictures.h"
+
+namespace zolbery {
+
+using platform::PlaceInTwips;
+using platform::TwipsToPixels;
+
+namespace {
+
+constexpr char kHelpPage[] = "zolbery.htm";
+constexpr int kStatusWidth = 4425;
+constexpr int kButtonsLeft = 4515;
+constexpr int kComboTop = 55;
+constexpr int kComboHeight = 315;
+
+// The pile count typed or chosen in the box: the nearest whole number, 3 for anything else.
+int PileCountOf(const QString& text) {
+  bool ok = false;
+  const double value = text.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(value) || std::abs(value) > kMaxPiles + 1) return kMinPiles;
+  const int piles = static_cast<int>(platform::RoundEven(value));
+  return ValidPileCount(piles) ? piles : kMinPiles;
+}
+
+bool NamesDefaultScheme(std::string name) {
+  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  return name.find("DEFAULT") != std::string::npos;
+}
+
+}  // namespace
+
+Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx), help_(ctx, this) {
+  setObjectName("Form1");
+  setWindowTitle(" Zolbery  ");
+  setWindowIcon(QIcon(ProgramIcon()));
+  quit_ = [] { QCoreApplication::exit(0); };
+  CreateControls();
+  CreateMenu();
+  Form_Load();
+}
+
+Form1::~Form1() = default;
+
+void Form1::CreateControls() {
+  auto* central = new QWidget(this);
+  central->setObjectName("Form1Client");
+  central->setAutoFillBackground(true);
+  setCentralWidget(central);
+  layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+  MsgForm = new zolbery::MsgForm(ctx_, this);
+
+  board_ = new BoardController(ctx_.random, central);
+  PlaceInTwips(board_->Picture2, kMargin, kMargin, kStatusWidth, kButtonHeight);
+  board_->Picture1->move(TwipsToPixels(kMargin), TwipsToPixels(kPictureTop));
+  connect(board_, &BoardController::solved, this, [this] { MsgboxA(kAllDoneText, kAllDoneStyle); });
+  connect(board_, &BoardController::layoutChanged, this, &Form1::FitToBoard);
+
+  const auto makeButton = [this, central](const char* name, const char* tip, const QPixmap& picture, int index,
+                                          void (Form1::*handler)()) {
+    auto* b = new common::BoxControl(central);
+    b->setObjectName(name);
+    b->setToolTip(tip);
+    b->SetPicture(picture);
+    PlaceInTwips(b, kButtonsLeft + index * kButtonWidth, kMargin, kButtonWidth, kButtonHeight);
+    connect(b, &common::BoxControl::MouseUp, this, handler);
+    return b;
+  };
+  cmdsolve = makeButton("cmdsolve", "Show solution with pause", SolvePicture(), 0, &Form1::cmdsolve_Click);
+  cmdreset = makeButton("cmdreset", "Reset puzzle", ResetPicture(), 1, &Form1::cmdreset_Click);
+  cmdnew = makeButton("cmdnew", "Create new puzzle", NewPicture(), 2, &Form1::cmdnew_Click);
+
+  Combo1 = new QComboBox(central);
+  Combo1->setObjectName("Combo1");
+  Combo1->setEditable(true);
+  Combo1->setInsertPolicy(QComboBox::NoInsert);
+  Combo1->setToolTip("Number of piles");
+  PlaceInTwips(Combo1, kButtonsLeft + 3 * kButtonWidth, kComboTop, kComboWidth, kComboHeight);
+
+  Command2 = new QPushButton("Trigger SetCol", central);
+  Command2->setObjectName("Command2");
+  Command2->hide();
+  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  Timer1->setInterval(kStartInterval);
+  connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
+
+  FitToBoard();
+}
+
+void Form1::CreateMenu() {
+  mnumain = menuBar()->addMenu("Zolbery");
+  mnucolsch = mnumain->addAction("Options", this, &Form1::mnucolsch_Click);
+  mnumain->addSeparator();
+  mnuhelp = mnumain->addAction("Help", this, &Form1::mnuhelp_Click);
+  mnuabout = mnumain->addAction("About", this, &Form1::mnuabout_Click);
+  mnumain->addSeparator();
+  cmdexitx = mnumain->addAction("Exit", this, &Form1::cmdexitx_Click);
+}
+
+void Form1::FitToBoard() {
+  centralWidget()->setFixedSize(TwipsToPixels(2 * kMargin + BoardLayout::kPictureWidth),
+                                TwipsToPixels(board_->Layout().FormHeight() - kFrameHeight));
+}
+
+bool Form1::Creating() const { return board_->Activity() == BoardActivity::Creating; }
+
+int Form1::MsgboxA(const std::string& prompt, const std::string& typ) { return MsgForm->MsgboxA(prompt, typ); }
+
+// --- Start-up --------------------------------------------------------------------------------------
+
+void Form1::Form_Load() {
+  ctx_.TrueValue = 1;
+  ctx_.FalseValue = 0;
+  if (!ctx_.AppPath.empty() && ctx_.AppPath.back() != '/') ctx_.AppPath += '/';
+
+  // The options window fills its font and scheme lists as it is made.
+  if (!options_) options_ = new Form6(ctx_, settings_, [this] { Command2->click(); }, this);
+  settings_.FontName = "Arial";
+  settings_.NumberFontSize = 11;
+
+  const platform::Color window = platform::SystemColorValue(platform::kWindow);
+  MsgForm->SetBackColor(window);
+  MsgForm->SetFillColor(window);
+  MsgForm->SetFontSize(9);
+  MsgForm->SetFontName("Arial");
+  MsgForm->SetFontBold(false);
+  MsgForm->SetForeColor(platform::QBColor(0));
+  MsgForm->SetCaption("Zolbery");
+
+  Combo1->clear();
+  for (int piles = kMinPiles; piles <= kMaxPiles; ++piles) Combo1->addItem(QString::number(piles));
+
+  settings_.GridStyle = kRaised;
+  ReadcfgFile();
+  Combo1->setCurrentText(QString::number(settings_.PileCount));
+  LoadColorScheme(settings_.SchemeName);
+  ApplyColors();
+
+  Timer1->start();
+}
+
+void Form1::Timer1_Timer() {
+  Timer1->stop();
+  board_->SetPileCount(settings_.PileCount);
+  board_->NewPuzzle();
+}
+
+// --- Configuration file ----------------------------------------------------------------------------
+
+void Form1::ReadcfgFile() {
+  const std::string path = CfgPath();
+  const CfgReadResult read = zolbery::ReadcfgFile(path);
+  if (read.ok) {
+    settings_ = read.config;
+    return;
+  }
+  MsgboxA(CfgReadFailedMessage(path), "vbcritical+vbok");
+  QCoreApplication::processEvents();
+  settings_ = ZolberyConfig{};
+  if (!zolbery::SavecfgFile(path, settings_).ok) {
+    // The notice promised a new file; say plainly that there is none.
+    MsgboxA(CfgSaveFailedMessage(path), "vbcritical+vbok");
+  }
+}
+
+bool Form1::SavecfgFile() {
+  const std::string path = CfgPath();
+  if (zolbery::SavecfgFile(path, settings_).ok) return true;
+  MsgboxA(CfgSaveFailedMessage(path), "vbcritical+vbok");
+  QCoreApplication::processEvents();
+  return false;
+}
+
+// --- Colours ---------------------------------------------------------------------------------------
+
+void Form1::LoadColorScheme(const std::string& key) {
+  const colorscheme::SchemeStore store(ctx_.AppPath, colorscheme::KeyMatch::kExact);
+  colorscheme::SchemeReadResult read = store.LoadColorScheme(key);
+  if (!read.ok) {
+    MsgboxA(read.message, "vbcritical");
+    QCoreApplication::processEvents();
+    settings_.SchemeName = colorscheme::kDefaultSchemeKey;
+    // The window takes the default's colours as well as its name, so that what it shows is what
+    // the configuration file will name.
+    read = store.LoadColorScheme(colorscheme::kDefaultSchemeKey);
+    if (!read.ok) read.colors = colorscheme::DeriveSchemeRows(colorscheme::BuiltInDefaultScheme());
+  }
+  ctx_.SchemeColors = read.colors;
+  appliedColors_ = ctx_.SchemeColors;
+}
+
+void Form1::ApplyColors() {
+  ctx_.SchemePanelIndex = 4;
+  const auto& colours = ctx_.SchemeColors;
+  const platform::Color back = colours[2];
+  const platform::Color bar = colours[3];
+  // The client area only: the menu bar keeps its own colour unless the scheme gives it one.
+  platform::SetColorRole(centralWidget(), QPalette::Window, back);
+
+  BoardLook look;
+  look.DiscColor = settings_.DiscColor;
+  look.NumberColor = settings_.NumberColor;
+  look.GridStyle = settings_.GridStyle;
+  look.NumberFontSize = settings_.NumberFontSize;
+  look.FontName = settings_.FontName;
+  look.BrightColor = kBrightColor;
+  look.DarkColor = kDarkColor;
+  look.BackColor = back;
+  look.BarColor = bar;
+  board_->SetLook(look);
+
+  if (!NamesDefaultScheme(settings_.SchemeName)) {
+    common::SetMenuColor(this, bar);
+  } else {
+    // A default scheme shows the menu bar uncoloured, also after a scheme that coloured it.
+    menuBar()->setPalette(QPalette());
+    menuBar()->setAutoFillBackground(false);
+    mnumain->setPalette(QPalette());
+  }
+  for (common::BoxControl* b : {cmdnew, cmdreset, cmdsolve}) b->SetBackColor(bar);
+  platform::SetColorRole(Combo1, QPalette::Base, bar);
+  platform::SetColorRole(Combo1, QPalette::Button, bar);
+
+  MsgForm->SetBackColor(back);
+  MsgForm->SetFillColor(colours[static_cast<std::size_t>(ctx_.SchemePanelIndex)]);
+  MsgForm->SetForeColor(kDarkColor);
+}
+
+// --- Buttons ---------------------------------------------------------------------------------------
+
+void Form1::cmdnew_Click() {
+  if (board_->Busy()) return;
+  const int piles = PileCountOf(Combo1->currentText());
+  if (!board_->SetPileCount(piles)) return;
+  settings_.PileCount = piles;
+  settings_.MaxNumber = MaxNumberFor(piles);
+  Combo1->setCurrentText(QString::number(piles));
+  board_->NewPuzzle();
+}
+
+void Form1::cmdreset_Click() {
+  board_->ResetPuzzle([this] { return MsgboxA("Reset the puzzle?", "vbquestion+vbyesno") == platform::vbYes; });
+}
+
+void Form1::cmdsolve_Click() { board_->ShowSolution(); }
+
+void Form1::Command2_Click() {
+  LoadColorScheme(settings_.SchemeName);
+  ApplyColors();
+  board_->ShowStatus(Str(settings_.PileCount) + " piles, maximum number" + Str(settings_.MaxNumber));
+}
+
+// --- Menu ------------------------------------------------------------------------------------------
+
+void Form1::mnucolsch_Click() {
+  if (!board_->BoardEnabled()) return;
+  options_->move(frameGeometry().right() + 1, frameGeometry().top());
+  options_->ShowModal();
+  // The window's previews end with it: what the other windows read is the scheme applied last.
+  ctx_.SchemeColors = appliedColors_;
+  QCoreApplication::processEvents();
+}
+
+void Form1::mnuhelp_Click() {
+  if (Creating()) return;
+  help_.Show(HelpPageUrl(ctx_, kHelpPage));
+  QCoreApplication::processEvents();
+}
+
+void Form1::mnuabout_Click() {
+  if (Creating()) return;
+  if (!about_) about_ = new AboutForm(ctx_, ZolberyAboutText(), AboutColours{3, kDarkColor}, ProgramIcon(), this);
+  ShowAboutBox(*about_);
+}
+
+void Form1::cmdexitx_Click() {
+  if (Creating()) return;
+  if (MsgboxA("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
+  QCoreApplication::processEvents();
+  // A file that cannot be written is reported; the program ends all the same.
+  SavecfgFile();
+  EndProgram();
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  EndProgram();
+  event->accept();
+}
+
+void Form1::EndProgram() {
+  if (ending_) return;
+  ending_ = true;
+  Timer1->stop();
+  board_->Timer2->stop();
+  if (Form4* help = help_.Window()) help->close();
+  if (about_) about_->hide();
+  options_->hide();
+  MsgForm->hide();
+  hide();
+  if (quit_) quit_();
+}
+
+}  // namespace zolbery

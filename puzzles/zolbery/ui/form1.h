@@ -1,0 +1,129 @@
+#pragma once
+
+#include <QMainWindow>
+
+#include <functional>
+#include <string>
+
+#include "common/program_context.h"
+#include "platform/core/scheme_colors.h"
+#include "zolbery/components/help_form.h"
+#include "zolbery/components/msg_form.h"
+#include "zolbery/model/config_file.h"
+
+class QAction;
+class QComboBox;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+namespace common {
+class BoxControl;
+}  // namespace common
+
+namespace zolbery {
+
+class AboutForm;
+class BoardController;
+class Form6;
+
+// The main window of the number-pile puzzle: the status line and the board of its BoardController,
+// the three icon buttons and the pile-count box above the board, and the "Zolbery" menu. It keeps
+// the settings of "zolbery.cfg", reads the file at start-up and writes it on Exit.
+//
+// Every command that touches the board asks the controller, which refuses it while a creation or a
+// replay runs; Options, Help, About and Exit wait for the end of a creation, which lets window
+// events through while it runs.
+class Form1 : public QMainWindow {
+ public:
+  // Layout in twips.
+  static constexpr int kMargin = 45;
+  static constexpr int kPictureTop = 405;
+  static constexpr int kButtonWidth = 300;
+  static constexpr int kButtonHeight = 330;
+  static constexpr int kComboWidth = 632;
+  // The title bar, menu bar and borders, which the board layout's window height counts in.
+  static constexpr int kFrameHeight = 650;
+  static constexpr int kStartInterval = 100;
+  static constexpr platform::Color kDarkColor = platform::RGB(28, 28, 28);
+  static constexpr platform::Color kBrightColor = platform::RGB(250, 250, 250);
+
+  // ctx must hold AppPath and the dialog seam; it outlives the window. The window runs Form_Load
+  // before it returns.
+  explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
+  ~Form1() override;
+
+  ZolberyConfig& Settings() { return settings_; }
+  BoardController& Board() { return *board_; }
+  Form6* OptionsForm() { return options_; }
+  HelpWindow& Help() { return help_; }
+  AboutForm* AboutBox() { return about_; }
+  std::string CfgPath() const { return ctx_.PathOf(kCfgFileName); }
+
+  void Form_Load();
+  void Timer1_Timer();
+  void cmdnew_Click();
+  void cmdreset_Click();
+  void cmdsolve_Click();
+  void Command2_Click();
+  void mnucolsch_Click();
+  void mnuhelp_Click();
+  void mnuabout_Click();
+  void cmdexitx_Click();
+
+  // Reads the file into the settings; a file that cannot be read is reported and replaced by the
+  // default file.
+  void ReadcfgFile();
+  // Writes the settings; false, after reporting it, when the file could not be written.
+  bool SavecfgFile();
+  // Loads the scheme of key into SchemeColors; one that cannot be loaded is reported, and the
+  // default scheme is loaded and named instead.
+  void LoadColorScheme(const std::string& key);
+  void ApplyColors();
+
+  // The keyword message box with the window's look.
+  int MsgboxA(const std::string& prompt, const std::string& typ);
+
+  // What ends the program once the windows are closed; by default the event loop's exit. Tests
+  // record it instead.
+  void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
+
+  zolbery::MsgForm* MsgForm = nullptr;
+  common::BoxControl* cmdsolve = nullptr;
+  common::BoxControl* cmdreset = nullptr;
+  common::BoxControl* cmdnew = nullptr;
+  QComboBox* Combo1 = nullptr;
+  // The hidden apply trigger that the options window's Apply presses.
+  QPushButton* Command2 = nullptr;
+  QTimer* Timer1 = nullptr;
+  QMenu* mnumain = nullptr;
+  QAction* mnucolsch = nullptr;
+  QAction* mnuhelp = nullptr;
+  QAction* mnuabout = nullptr;
+  QAction* cmdexitx = nullptr;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateControls();
+  void CreateMenu();
+  void FitToBoard();
+  bool Creating() const;
+  // Closes the program's other windows, hides this one and ends the program.
+  void EndProgram();
+
+  common::ProgramContext& ctx_;
+  ZolberyConfig settings_;
+  BoardController* board_ = nullptr;
+  Form6* options_ = nullptr;
+  HelpWindow help_;
+  AboutForm* about_ = nullptr;
+  // The colours of the scheme last applied; the options window's previews change SchemeColors
+  // while it is open, and closing it without Apply must not leave them there.
+  platform::SchemeColorTable appliedColors_{};
+  std::function<void()> quit_;
+  bool ending_ = false;
+};
+
+}  // namespace zolbery
