@@ -1,6 +1,8 @@
 #include "platform/widgets.h"
 
+#include <QApplication>
 #include <QBuffer>
+#include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -57,6 +59,14 @@ void CenterOnScreen(QWidget* window) {
   QRect r(QPoint(), window->size());
   r.moveCenter(screen->availableGeometry().center());
   window->move(r.topLeft());
+}
+
+void SetMousePointer(int pointer) {
+  if (pointer == kHourglassPointer) {
+    QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
+    return;
+  }
+  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 }  // namespace platform

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QCursor>
 #include <QTimer>
 
 #include "colorscheme/scheme_fallback.h"
@@ -39,14 +37,6 @@ void LoadColorScheme(common::ProgramContext& ctx, std::string& schemeName, const
     schemeName = shown.key;
   }
   std::copy(shown.colors.begin(), shown.colors.end(), ctx.SchemeColors.begin());
-}
-
-void SetMousePointer(int pointer) {
-  if (pointer == kHourglassPointer) {
-    QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    return;
-  }
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
 }
 
 float ClampCardScale(const Table& table, float factor, float minScale) {

@@ -72,7 +72,7 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QWidget(parent), Ms
   Form_Load();
 }
 
-Form1::~Form1() { SetMousePointer(kDefaultPointer); }
+Form1::~Form1() { platform::SetMousePointer(platform::kDefaultPointer); }
 
 void Form1::CreateButtons() {
   Spacer = new QWidget(this);
@@ -247,7 +247,7 @@ void Form1::NewDeal() {
   common::LockUpdate(state_.ctx, Picture2, true);
   PlayOutcome(state_.table.DealCards(state_.ctx.random));
   common::LockUpdate(state_.ctx, Picture2, false);
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
 }
 
 // --- Faces and layout -----------------------------------------------------------------------------

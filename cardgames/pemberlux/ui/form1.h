@@ -63,8 +63,6 @@ class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck
   static constexpr float kMinCardScale = 0.5f;
 
   static constexpr char kMenuSound[] = "_menu.wav";
-  static constexpr int kDefaultPointer = 0;
-  static constexpr int kHourglassPointer = 13;
 
   // ctx must hold AppPath and ProductName already; it outlives the window. The window runs
   // Form_Load before it returns.
@@ -173,7 +171,6 @@ class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck
   int MsgboxA(const std::string& prompt, const std::string& typ) override;
   void PressApplyTrigger() override;
 
-  void SetMousePointer(int pointer);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/widgets.h"
 #include "common/about_form.h"
 #include "common/box_control.h"
 #include "common/fn_dialog.h"
@@ -47,10 +48,10 @@ void Form1::cmdnewgame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float
   const Outcome done = state_.table.CheckAllDone();
   PlayOutcome(done);
   if (done.allDone != kAllDoneWon && Ask("Abandon current game?", "vbquestion+vbyesno") != platform::vbYes) return;
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   Score1->SetLostSession(true);
   DealNewGame();
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
 }
 
 void Form1::cmdreset_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
@@ -58,7 +59,7 @@ void Form1::cmdreset_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /
   common::PlayWav(state_.ctx, kMenuSound);
   if (Ask("Restore current game?", "vbquestion+vbyesno") != platform::vbYes) return;
   const bool restored = LoadCardOrder(DealOrderPath());
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
   if (restored) Ask("Game restored", "vbok+vbinformation");
 }
 
@@ -77,7 +78,7 @@ bool Form1::LoadCardOrder(const std::string& path) {
   // The whole file is read and checked before anything on the table changes.
   const DealFileRead read = ReadDealFile(path);
   if (!read.ok) {
-    SetMousePointer(kDefaultPointer);
+    platform::SetMousePointer(platform::kDefaultPointer);
     Ask(read.message, "vbcritical+vbok");
     return false;
   }
@@ -95,11 +96,11 @@ bool Form1::LoadCardOrder(const std::string& path) {
 
 void Form1::cmdSaveGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
   if (activity_ != Activity::Idle) return;
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   common::PlayWav(state_.ctx, kMenuSound);
   // A new file under a free name: an existing file is never replaced.
   const DealCopyResult saved = SaveDealUnderFreeName(DealOrderPath(), state_.ctx.AppPath + kSavedGameFileName);
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
   if (saved.ok) {
     Ask(GameSavedMessage(saved.path), "vbok+vbinformation");
   } else {
@@ -127,11 +128,11 @@ void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   QDir::setCurrent(remembered);
   if (path.isEmpty()) return;
 
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   if (!LoadCardOrder(path.toStdString())) return;
   // The loaded deal becomes the deal in play, which Restore deals again.
   SaveCardOrder(DealOrderPath());
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
   Ask(GameRestoredMessage(path.toStdString()), "vbok+vbinformation");
 }
 

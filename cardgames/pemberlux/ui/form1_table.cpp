@@ -6,6 +6,7 @@
 #include <QCursor>
 #include <QTimer>
 
+#include "platform/widgets.h"
 #include "common/box_control.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
@@ -156,10 +157,10 @@ void Form1::GameWon() {
     }
   }
   Ask("Its all done!", "vbhappy+vbok");
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   Score1->SetWonSession(true);
   DealNewGame();
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
 }
 
 void Form1::UndoMove() {
@@ -174,13 +175,5 @@ void Form1::cmdundo_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*
 }
 
 int Form1::MsgboxA(const std::string& prompt, const std::string& typ) { return MsgForm.MsgboxA(prompt, typ); }
-
-void Form1::SetMousePointer(int pointer) {
-  if (pointer == kHourglassPointer) {
-    QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    return;
-  }
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-}
 
 }  // namespace pemberlux

@@ -102,7 +102,7 @@ void Form1::FinishStartUp() {
 
 Form1::~Form1() {
   // A pointer left busy by a question or a deal must not outlive the window.
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
 }
 
 void Form1::CreateButtons() {
@@ -364,7 +364,7 @@ void Form1::NewDeal() {
   common::LockUpdate(state_.ctx, Picture2, true);
   PlayOutcome(state_.table.DealCards(state_.ctx.random));
   common::LockUpdate(state_.ctx, Picture2, false);
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
 }
 
 // --- Layout ---------------------------------------------------------------------------------------

@@ -88,8 +88,6 @@ class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck
   static constexpr char kMenuSound[] = "_menu.wav";
 
   // Mouse pointers of the screen.
-  static constexpr int kDefaultPointer = 0;
-  static constexpr int kHourglassPointer = 13;
 
   // productFile: the program file name without extension ("quandrel"). ctx must hold AppPath and
   // ProductName already; it outlives the window. The window runs Form_Load before it returns.
@@ -240,7 +238,6 @@ class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck
   int MsgboxA(const std::string& prompt, const std::string& typ) override;
   void PressApplyTrigger() override;
 
-  void SetMousePointer(int pointer);
 
   // Shows every label as the table says (position, size, look, visibility, drawing order).
   void ShowAllLabels();

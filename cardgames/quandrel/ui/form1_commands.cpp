@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/widgets.h"
 #include "common/about_form.h"
 #include "common/box_control.h"
 #include "common/fn_dialog.h"
@@ -47,11 +48,11 @@ void Form1::cmdnewgame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float
   // A blocked table shows its red blink before the question.
   if (CheckAllDone() != kAllDoneWon && Ask("Abandon current game?", "vbquestion+vbyesno") != platform::vbYes) return;
   ActivityScope scope(activity_, Activity::Dealing);
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   Score1->SetLostSession(true);
   NewDeal();
   ArrangeCards(1.0f);
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
 }
 
 // --- Options and the colour trigger ---------------------------------------------------------------
@@ -177,12 +178,12 @@ SavedCardPlaces Form1::CurrentPlaces() const { return PlacesOf(state_.table); }
 
 void Form1::cmdSaveGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
   if (activity_ != Activity::Idle) return;
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   common::PlayWav(state_.ctx, kMenuSound);
   // A new file under a free name: an existing saved game is never replaced.
   const GameFileSaveResult saved =
       SaveGameUnderFreeName(state_.ctx.AppPath + kSavedGameFileName, CurrentPiles(), CurrentPlaces());
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
   if (saved.ok) {
     Ask(GameSavedMessage(saved.path), "vbok+vbinformation");
   } else {
@@ -209,7 +210,7 @@ bool Form1::LoadGameFile(const std::string& path) {
     if (restored) return true;
     problem = "Cannot load game file:\r\n" + path + "\r\nthe position could not be laid out";
   }
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
   Ask(problem, "vbcritical+vbok");
   return false;
 }
@@ -234,9 +235,9 @@ void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   QDir::setCurrent(remembered);
   if (path.isEmpty()) return;
 
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   if (!LoadGameFile(path.toStdString())) return;
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
   Ask(GameRestoredMessage(path.toStdString()), "vbok+vbinformation");
 }
 

@@ -1,9 +1,12 @@
 // The main window at play: the mouse on the cards, the steps of each move, slides and waits, the
 // blink, the end of a game, undo and reset.
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QTimer>
 
+#include "platform/widgets.h"
 #include "common/box_control.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
@@ -185,11 +188,11 @@ void Form1::GameWon() {
   if (ending_) return;
   Ask("Its all done!", "vbhappy+vbok");
   ActivityScope scope(activity_, Activity::Dealing);
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   Score1->SetWonSession(true);
   NewDeal();
   ArrangeCards(1.0f);
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
 }
 
 // --- Undo and reset -------------------------------------------------------------------------------
@@ -214,9 +217,9 @@ void Form1::cmdreset_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /
   common::PlayWav(state_.ctx, kMenuSound);
   if (Ask("Reset cards?", "vbquestion+vbyesno") != platform::vbYes) return;
   ActivityScope scope(activity_, Activity::Dealing);
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   PlayOutcome(t.ResetToDeal());
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
 }
 
 void Form1::Score1_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) { Score1->hide(); }
@@ -224,7 +227,5 @@ void Form1::Score1_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y
 // --- Shared helpers -------------------------------------------------------------------------------
 
 int Form1::MsgboxA(const std::string& prompt, const std::string& typ) { return MsgForm.MsgboxA(prompt, typ); }
-
-void Form1::SetMousePointer(int pointer) { numberdeck::SetMousePointer(pointer); }
 
 }  // namespace quandrel

@@ -87,7 +87,7 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QWidget(parent), Ms
   Form_Load();
 }
 
-Form1::~Form1() { SetMousePointer(kDefaultPointer); }
+Form1::~Form1() { platform::SetMousePointer(platform::kDefaultPointer); }
 
 void Form1::CreateMenu() {
   MenuBar = new QMenuBar(this);
@@ -339,7 +339,7 @@ void Form1::NewDeal() {
   common::LockUpdate(state_.ctx, Picture2, true);
   PlayOutcome(state_.table.DealCards(state_.ctx.random));
   common::LockUpdate(state_.ctx, Picture2, false);
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
 }
 
 void Form1::ShowCardColors(Form6& form) {

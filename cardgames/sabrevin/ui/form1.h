@@ -14,7 +14,6 @@
 #include "numberdeck/pile_layout.h"
 #include "numberdeck/ui/activity.h"
 #include "numberdeck/ui/step_player.h"
-#include "numberdeck/ui/window_support.h"
 #include "platform/printer.h"
 #include "ui/sabrevin_state.h"
 
@@ -177,7 +176,6 @@ class Form1 : public QWidget, public numberdeck::OptionsHost, private numberdeck
 
   // The keyword message box, with the window's colours (-1, -1).
   int MsgboxA(const std::string& prompt, const std::string& typ) override;
-  void SetMousePointer(int pointer);
   // Shows every card and marker as the table says.
   void ShowAllLabels();
 

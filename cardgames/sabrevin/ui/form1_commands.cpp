@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/widgets.h"
 #include "common/about_form.h"
 #include "common/fn_dialog.h"
 #include "common/help_form.h"
@@ -53,7 +54,7 @@ void Form1::mnuoptions_Click() {
 void Form1::mnuprint_Click() {
   if (activity_ != Activity::Idle) return;
   if (Ask(PrintQuestion(), "vbyesno+vbinformation") != platform::vbYes) return;
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   std::shared_ptr<platform::Printer> printer =
       printerFactory_ ? printerFactory_() : platform::OpenPrinter(state_.ctx.AppPath + kPrintFileName);
   platform::PrintResult result;
@@ -63,7 +64,7 @@ void Form1::mnuprint_Click() {
   } else {
     result.error = "no printer and no file to print to";
   }
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
   // "Done" only for a job that went through; a PDF written in place of a printer is named.
   if (!result.ok) {
     Ask("Cards could not be printed:\r\n" + result.error, "vbcritical+vbok");
@@ -78,10 +79,10 @@ void Form1::mnuprint_Click() {
 
 void Form1::mnusave_Click() {
   if (activity_ != Activity::Idle) return;
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   const GameFileSaveResult saved = SaveGameUnderFreeName(state_.ctx.AppPath + kSavedGameFileName,
                                                          PilesOf(state_.table), PlacesOf(state_.table));
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
   if (saved.ok) {
     Ask(GameSavedMessage(saved.path), "vbok+vbinformation");
   } else {
@@ -102,7 +103,7 @@ bool Form1::LoadGameFile(const std::string& path) {
     common::LockUpdate(state_.ctx, Picture2, false);
     if (placed) return true;
   }
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
   Ask(read.ok ? "Cannot load game file:\r\n" + path : read.message, "vbcritical+vbok");
   return false;
 }
@@ -127,9 +128,9 @@ void Form1::mnurestore_Click() {
   QDir::setCurrent(remembered);
   if (path.isEmpty()) return;
 
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   if (!LoadGameFile(path.toStdString())) return;
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
   Ask(GameRestoredMessage(path.toStdString()), "vbok+vbinformation");
 }
 

@@ -1,9 +1,12 @@
 // The main window at play: the mouse on the cards, the steps of each move, slides, the automatic
 // moves, the end of a game, undo and reset.
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QCursor>
 #include <QTimer>
 
+#include "platform/widgets.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "platform/core/units.h"
@@ -93,10 +96,10 @@ void Form1::GameWon() {
   if (ending_) return;
   Ask(kAllDone, "vbhappy+vbok");
   ActivityScope scope(activity_, Activity::Dealing);
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   Score1->SetWonSession(true);
   NewDeal();
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
 }
 
 // --- Steps of a move ------------------------------------------------------------------------------
@@ -155,9 +158,9 @@ void Form1::CmdReset_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /
   if (t.UndoList.ListCount() == 0) return;
   if (Ask("Reset cards?", "vbquestion+vbyesno") != platform::vbYes) return;
   ActivityScope scope(activity_, Activity::Dealing);
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   PlayOutcome(t.ResetToDeal());
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
 }
 
 void Form1::cmdnewgame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
@@ -165,10 +168,10 @@ void Form1::cmdnewgame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float
   if (state_.table.CheckGameState() != kAllDoneWon && Ask("Abandon current game?", "vbquestion+vbyesno") != platform::vbYes)
     return;
   ActivityScope scope(activity_, Activity::Dealing);
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   Score1->SetLostSession(true);
   NewDeal();
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
 }
 
 // --- Shared helpers -------------------------------------------------------------------------------
@@ -181,7 +184,5 @@ int Form1::Ask(const std::string& prompt, const std::string& typ) {
   DoEvents();
   return answer;
 }
-
-void Form1::SetMousePointer(int pointer) { numberdeck::SetMousePointer(pointer); }
 
 }  // namespace sabrevin

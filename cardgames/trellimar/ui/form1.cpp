@@ -57,7 +57,7 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
   Form_Load();
 }
 
-Form1::~Form1() { SetMousePointer(kDefaultPointer); }
+Form1::~Form1() { platform::SetMousePointer(platform::kDefaultPointer); }
 
 void Form1::CreateControls() {
   const int panelLeft = TableWidth() + kTableMargin;

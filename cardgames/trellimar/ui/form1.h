@@ -61,8 +61,6 @@ class Form1 : public QWidget {
   static constexpr int kFinderRight = 500;
   static constexpr double kFinderPoints = 9.0;
 
-  static constexpr int kDefaultPointer = 0;
-  static constexpr int kHourglassPointer = 13;
 
   // ctx must hold AppPath and ProductName already; it outlives the window. The window runs
   // Form_Load before it returns.
@@ -166,7 +164,6 @@ class Form1 : public QWidget {
   using PrinterFactory = std::function<std::unique_ptr<platform::Printer>()>;
   void SetPrinterFactory(PrinterFactory factory) { printer_factory_ = std::move(factory); }
   int MsgboxA(const std::string& prompt, const std::string& typ);
-  void SetMousePointer(int pointer);
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -56,14 +56,6 @@ int Form1::Ask(const std::string& prompt, const std::string& typ) {
 
 void Form1::DoEvents() { QCoreApplication::processEvents(); }
 
-void Form1::SetMousePointer(int pointer) {
-  if (pointer == kHourglassPointer) {
-    QApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
-    return;
-  }
-  while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-}
-
 // --- High scores ----------------------------------------------------------------------------------
 
 void Form1::ReadScoresFile() {
@@ -159,12 +151,12 @@ void Form1::PrintCards_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float
       "Proceed ?\r\n";
   if (Ask(question, "vbyesno+vbinformation") != platform::vbYes) return;
   activity_ = Activity::Playing;
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   const std::unique_ptr<platform::Printer> printer =
       printer_factory_ ? printer_factory_() : platform::OpenPrinter(state_.ctx.PathOf(kPdfFileName));
   PrintPack(*printer, state_.CardSettings());
   const platform::PrintResult result = printer->EndDoc();
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
   activity_ = Activity::Idle;
   if (!result.ok)
     Ask("The cards could not be printed:\r\n" + result.error, "vbok+vbcritical");

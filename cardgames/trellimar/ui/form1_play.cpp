@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QTimer>
 
+#include "platform/widgets.h"
 #include "common/module1.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
@@ -160,9 +161,9 @@ void Form1::DealAgain_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float 
   if (activity_ != Activity::Idle) return;
   Label3->hide();
   if (state_.grid.GameInProgress() && Ask("Cancel current game?", "vbyesno+vbquestion") != platform::vbYes) return;
-  SetMousePointer(kHourglassPointer);
+  platform::SetMousePointer(platform::kHourglassPointer);
   const Outcome outcome = state_.grid.DealAgain(state_.ctx.random);
-  SetMousePointer(kDefaultPointer);
+  platform::SetMousePointer(platform::kDefaultPointer);
   PlayOutcome(outcome);
 }
 

@@ -31,4 +31,11 @@ int ShiftBits(Qt::KeyboardModifiers modifiers);
 // screen when it has none.
 void CenterOnScreen(QWidget* window);
 
+// Mouse pointers of the screen.
+inline constexpr int kDefaultPointer = 0;
+inline constexpr int kHourglassPointer = 13;
+
+// The arrow with hourglass (13) while work runs; any other value takes every busy pointer away.
+void SetMousePointer(int pointer);
+
 }  // namespace platform

@@ -46,13 +46,6 @@ void SlideLabel(CardLabel& label, int steps, int left, int top, const std::funct
 // set, runs instead of the event loop (tests end the wait from it).
 void WaitForTick(QTimer& timer, int ms, const std::function<void()>& pump);
 
-// Mouse pointers of the screen.
-inline constexpr int kDefaultPointer = 0;
-inline constexpr int kHourglassPointer = 13;
-
-// The arrow with hourglass (13) while work runs; any other value takes every busy pointer away.
-void SetMousePointer(int pointer);
-
 // The look of the keyword message box at start-up: back and fill colour, 9-point Arial, black text,
 // the product name as caption.
 void GiveMessageBoxItsLook(common::MessageBox& box, platform::Color back, const std::string& caption);
