@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -23,6 +22,7 @@
 #include "common/help_form.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
+#include "colorscheme/scheme_fallback.h"
 #include "colorscheme/scheme_store.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
@@ -325,17 +325,10 @@ bool Form1::SavecfgFile() {
 
 void Form1::LoadColorScheme(const std::string& key) {
   common::ProgramContext& ctx = state_.ctx;
-  const colorscheme::SchemeStore store(ctx.AppPath);
-  colorscheme::SchemeReadResult read = store.LoadColorScheme(key);
-  if (!read.ok) {
-    Ask(read.message, "vbcritical");
-    state_.settings.SchemeName = colorscheme::kDefaultSchemeKey;
-    // The window takes the default's colours as well as its name, so that what it shows is what
-    // the configuration file will name; the built-in copy serves when the file's is damaged.
-    read = store.LoadColorScheme(colorscheme::kDefaultSchemeKey);
-    if (!read.ok) read.colors = colorscheme::DeriveSchemeRows(colorscheme::BuiltInDefaultScheme());
-  }
-  std::copy(read.colors.begin(), read.colors.end(), ctx.SchemeColors.begin());
+  const colorscheme::ShownScheme shown = colorscheme::LoadSchemeOrDefault(colorscheme::SchemeStore(ctx.AppPath), key);
+  if (!shown.message.empty()) Ask(shown.message, "vbcritical");
+  state_.settings.SchemeName = shown.key;
+  ctx.SchemeColors = shown.colors;
   appliedColors_ = ctx.SchemeColors;
 }
 
@@ -351,9 +344,7 @@ void Form1::ApplyColors() {
   for (int m = kCards; m < kLabels; ++m) cardy[m]->SetBackColor(panel);
   cardy[0]->SetBackColor(state_.settings.SuitColor[0]);
   PaintBackground(Spacer, panel);
-  std::string upper = state_.settings.SchemeName;
-  std::transform(upper.begin(), upper.end(), upper.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  if (upper.find("DEFAULT") == std::string::npos) common::SetMenuColor(this, ctx.SchemeColors[platform::kSchemeLighterRow]);
+  if (!colorscheme::IsDefaultSchemeName(state_.settings.SchemeName)) common::SetMenuColor(this, ctx.SchemeColors[platform::kSchemeLighterRow]);
   MsgForm.SetBackColor(background);
   MsgForm.SetFillColor(panel);
   MsgForm.SetForeColor(state_.DarkColor);
