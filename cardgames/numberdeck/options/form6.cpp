@@ -202,12 +202,7 @@ void Form6::ConnectControls() {
 }
 
 void Form6::ShowModal() {
-  const platform::Question question{"Form6", "", windowTitle().toStdString(), ""};
-  ctx_.dialogs->Ask(question, [this] {
-    Form_Activate();
-    exec();
-    return platform::Answer{platform::vbOK, {}};
-  });
+  platform::ShowModalThroughSeam(*ctx_.dialogs, *this, "Form6", [] { return platform::vbOK; }, [this] { Form_Activate(); });
 }
 
 // --- Lists -----------------------------------------------------------------------------------------

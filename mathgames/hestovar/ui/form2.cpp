@@ -103,7 +103,7 @@ Form2::~Form2() = default;
 
 void Form2::ShowModal() {
   Form_Activate();
-  ShowModalThroughSeam(ctx_, *this, "Form2", [] { return platform::vbOK; });
+  platform::ShowModalThroughSeam(*ctx_.dialogs, *this, "Form2", [] { return platform::vbOK; });
 }
 
 void Form2::FillSchemeList() { scheme_panel_->FillSchemeList(); }

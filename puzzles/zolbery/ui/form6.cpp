@@ -154,12 +154,7 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form6::ShowModal() {
-  const platform::Question question{"Form6", "", windowTitle().toStdString(), ""};
-  ctx_.dialogs->Ask(question, [this] {
-    Form_Activate();
-    exec();
-    return platform::Answer{platform::vbOK, {}};
-  });
+  platform::ShowModalThroughSeam(*ctx_.dialogs, *this, "Form6", [] { return platform::vbOK; }, [this] { Form_Activate(); });
 }
 
 void Form6::FillSchemeList() { scheme_panel_->FillSchemeList(); }
