@@ -68,14 +68,6 @@ std::string_view Trimmed(std::string_view s) {
   return s;
 }
 
-// Prompts may break lines the way files do; the label breaks at "\n" only.
-QString DisplayText(const std::string& prompt) {
-  QString text = QString::fromStdString(prompt);
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
-}
-
 QRect PixelRect(double left, double top, double width, double height) {
   return QRect(platform::TwipsToPixels(left), platform::TwipsToPixels(top), platform::TwipsToPixels(width),
                platform::TwipsToPixels(height));
@@ -142,24 +134,58 @@ MsgFormLayout ArrangeMsgForm(int promptWidth, int promptTextHeight, int lastButt
   return l;
 }
 
+QFont MsgPromptFont(const MsgLook& look) {
+  QFont font(look.FontName);
+  font.setPixelSize(platform::PointsToPixels(look.FontSize));
+  font.setBold(look.FontBold);
+  return font;
+}
+
+QLabel* MakeMsgPrompt(QWidget* box) {
+  auto* prompt = new QLabel(box);
+  prompt->setTextFormat(Qt::PlainText);
+  prompt->setWordWrap(false);
+  prompt->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  prompt->setAutoFillBackground(true);
+  return prompt;
+}
+
+std::array<QLabel*, kIconCount> MakeMsgIcons(QWidget* box) {
+  std::array<QLabel*, kIconCount> icons{};
+  for (int i = 0; i < kIconCount; ++i) {
+    icons[i] = new QLabel(box);
+    icons[i]->setPixmap(MsgIconPicture(i));
+    icons[i]->setGeometry(PixelRect(MsgForm::kIconLeft, MsgForm::kIconTop, MsgForm::kIconSize, MsgForm::kIconSize));
+    icons[i]->hide();
+  }
+  return icons;
+}
+
+void ShowMsgPrompt(QLabel* prompt, const QString& text, const MsgLook& look) {
+  // Prompts may break lines the way files do; the label breaks at "\n" only.
+  QString shown = text;
+  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  prompt->setText(shown);
+  QPalette p = prompt->palette();
+  p.setColor(QPalette::Window, platform::ToQColor(look.BackColor));
+  p.setColor(QPalette::WindowText, platform::ToQColor(look.ForeColor));
+  prompt->setPalette(p);
+  prompt->setFont(MsgPromptFont(look));
+}
+
+void ShowMsgIcons(const std::array<QLabel*, kIconCount>& icons, const MsgKeywords& keywords) {
+  for (int i = 0; i < kIconCount; ++i) icons[i]->setVisible(keywords.icons[i] && i != kIconNone);
+}
+
 MsgForm::MsgForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
   setWindowTitle(look_.Caption);
   setAutoFillBackground(true);
 
-  Label1 = new QLabel(this);
-  Label1->setTextFormat(Qt::PlainText);
-  Label1->setWordWrap(false);
-  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1->setAutoFillBackground(true);
+  Label1 = MakeMsgPrompt(this);
   Label1->move(platform::TwipsToPixels(kPromptLeft), platform::TwipsToPixels(kPromptTop));
-
-  for (int i = 0; i < kIconCount; ++i) {
-    icons[i] = new QLabel(this);
-    icons[i]->setPixmap(MsgIconPicture(i));
-    icons[i]->setGeometry(PixelRect(kIconLeft, kIconTop, kIconSize, kIconSize));
-    icons[i]->hide();
-  }
+  icons = MakeMsgIcons(this);
 
   for (int i = 0; i < kButtonCount; ++i) {
     cmd[i] = new BoxControl(this);
@@ -183,12 +209,7 @@ void MsgForm::SetLook(const MsgLook& look) {
   setWindowTitle(look.Caption);
 }
 
-QFont MsgForm::PromptFont() const {
-  QFont font(look_.FontName);
-  font.setPixelSize(platform::PointsToPixels(look_.FontSize));
-  font.setBold(look_.FontBold);
-  return font;
-}
+QFont MsgForm::PromptFont() const { return MsgPromptFont(look_); }
 
 void MsgForm::Prepare(const std::string& prompt, const std::string& typ) {
   QPalette window = palette();
@@ -197,12 +218,7 @@ void MsgForm::Prepare(const std::string& prompt, const std::string& typ) {
 
   for (BoxControl* button : cmd) button->SetBackColor(look_.FillColor);
 
-  Label1->setText(DisplayText(prompt));
-  QPalette label = Label1->palette();
-  label.setColor(QPalette::Window, platform::ToQColor(look_.BackColor));
-  label.setColor(QPalette::WindowText, platform::ToQColor(look_.ForeColor));
-  Label1->setPalette(label);
-  Label1->setFont(PromptFont());
+  ShowMsgPrompt(Label1, QString::fromStdString(prompt), look_);
 
   for (BoxControl* button : cmd) {
     button->SetFont(QFont(look_.FontName));
@@ -211,7 +227,7 @@ void MsgForm::Prepare(const std::string& prompt, const std::string& typ) {
   }
 
   const MsgKeywords keywords = ParseMsgKeywords(typ);
-  for (int i = 0; i < kIconCount; ++i) icons[i]->setVisible(keywords.icons[i] && i != kIconNone);
+  ShowMsgIcons(icons, keywords);
 
   last_button_ = -1;
   for (const MsgButton& b : keywords.buttons) {

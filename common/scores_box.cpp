@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "platform/core/file_io.h"
+#include "platform/core/hex.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
@@ -27,13 +28,6 @@ constexpr int kMaxCountDigits = 15;
 
 constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 QFont PanelFont(const char* family, double points, bool bold) {
   QFont font{QString::fromLatin1(family)};
@@ -110,7 +104,7 @@ std::string UnscrambleScoreLine(std::string_view scrambled) {
     int value = 0;
     for (const char c : scrambled.substr(pos, 2)) {
       if (c == ' ') continue;
-      const int digit = HexValue(c);
+      const int digit = platform::HexDigitValue(c);
       if (digit < 0) break;
       value = value * 16 + digit;
     }

@@ -1,10 +1,23 @@
 #include "platform/dialogs.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 
 namespace platform {
+
+int ShowModalThroughSeam(DialogSeam& seam, QDialog& window, const char* kind, const std::function<int()>& button,
+                         const std::function<void()>& prepare) {
+  return seam
+      .Ask({kind, "", window.windowTitle().toStdString(), ""},
+           [&] {
+             if (prepare) prepare();
+             window.exec();
+             return Answer{button(), {}};
+           })
+      .button;
+}
 
 namespace {
 

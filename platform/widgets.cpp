@@ -7,6 +7,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
 
@@ -14,6 +16,14 @@ namespace platform {
 
 void PlaceInTwips(QWidget* widget, int left, int top, int width, int height) {
   widget->setGeometry(TwipsToPixels(left), TwipsToPixels(top), TwipsToPixels(width), TwipsToPixels(height));
+}
+
+void PlaceByEdgesInTwips(QWidget* widget, int left, int top, int width, int height) {
+  const int x0 = TwipsToPixels(left);
+  const int y0 = TwipsToPixels(top);
+  const int x1 = TwipsToPixels(left + width);
+  const int y1 = TwipsToPixels(top + height);
+  widget->setGeometry(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0));
 }
 
 void SetColorRole(QWidget* widget, QPalette::ColorRole role, Color colour) {

@@ -89,6 +89,14 @@ Form6::Form6(common::ProgramContext& ctx, OptionsHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ctx_(ctx), host_(host) {
   setWindowTitle(QString::fromStdString(ctx_.ProductName + " Options"));
   CreateControls();
+  scheme_panel_ = std::make_unique<schemepanel::SchemePanel>(
+      ctx_, colorscheme::KeyMatch::kIgnoreCaseAndBlanks, this, List1, ColPik1, ContrastV,
+      schemepanel::SchemePanelHooks{
+          .readScheme = [this](const std::string& key) { return host_.ReadSchemeForDialog(*this, key); },
+          .applyColors = [this] { host_.ApplyDialogColors(*this); },
+          .schemeInUse = [this] { return host_.Settings().SchemeName; },
+          .sortNames = [](QStringList& names) { SortLikeListBox(names); },
+          .nameProblem = {}});
   ConnectControls();
   numcol_back_ = {platform::QBColor(0), platform::QBColor(1), platform::QBColor(2),
                   platform::QBColor(6), platform::QBColor(4), platform::QBColor(15)};
@@ -194,42 +202,25 @@ void Form6::ConnectControls() {
 }
 
 void Form6::ShowModal() {
-  const platform::Question question{"Form6", "", windowTitle().toStdString(), ""};
-  ctx_.dialogs->Ask(question, [this] {
-    Form_Activate();
-    exec();
-    return platform::Answer{platform::vbOK, {}};
-  });
+  platform::ShowModalThroughSeam(*ctx_.dialogs, *this, "Form6", [] { return platform::vbOK; }, [this] { Form_Activate(); });
 }
 
 // --- Lists -----------------------------------------------------------------------------------------
 
-void Form6::FillSchemeList() {
-  QStringList names;
-  for (const std::string& name : colorscheme::SchemeStore(ctx_.AppPath).SchemeNames()) names << QString::fromStdString(name);
-  SortLikeListBox(names);
-  List1->clear();
-  List1->addItems(names);
-}
+void Form6::FillSchemeList() { scheme_panel_->FillSchemeList(); }
 
 void Form6::FillFontList() {
   List2->clear();
   List2->addItems(InstalledFontNames());
 }
 
-QString Form6::SelectedScheme() const {
-  const QList<QListWidgetItem*> selected = List1->selectedItems();
-  return selected.isEmpty() ? QString() : selected.front()->text();
-}
+QString Form6::SelectedScheme() const { return scheme_panel_->SelectedScheme(); }
 
 // --- Filling and painting --------------------------------------------------------------------------
 
 void Form6::Form_Activate() {
-  contrast_tag_ = QStringLiteral("X");
-  ContrastV->setValue(kContrastNormal);
-  contrast_tag_.clear();
-
-  ShowInPicker(ColPik1, ctx_.SchemeColors[platform::kSchemeBackgroundRow]);
+  scheme_panel_->ResetContrast();
+  scheme_panel_->ShowInPicker(ctx_.SchemeColors[platform::kSchemeBackgroundRow]);
   ShowInPicker(ColPik2, kCardPickerStartColor);
   // No scheme picked: Apply keeps the one in use unless a scheme is picked again.
   List1->clearSelection();
@@ -296,7 +287,7 @@ void Form6::SetPreviewFont(const QString& name) {
 
 void Form6::ShowInPicker(common::ColPik* picker, platform::Color colour) {
   // Showing a colour moves the picker's bars, and each move reports a colour as if the user had
-  // picked it; those reports must not reach the card colours or the scheme.
+  // picked it; those reports must not reach the card colours.
   showing_in_picker_ = true;
   picker->SetSchemeColor(colour);
   showing_in_picker_ = false;
@@ -352,73 +343,25 @@ platform::Color Form6::ReadSchemeForDialog(const std::string& key) {
     return read.colour2;
   }
   // Only a preview failed: the scheme in use, which Apply and the configuration file keep, stays.
-  StandardMessage(read.message, platform::vbOKOnly);
+  platform::StandardMsgBox(*ctx_.dialogs, this, read.message, platform::vbOKOnly, ctx_.ProductName);
   return 0;
 }
 
-void Form6::List1_MouseUp() {
-  const QString entry = SelectedScheme();
-  if (entry.isEmpty()) return;
-  const platform::Color colour2 = host_.ReadSchemeForDialog(*this, entry.toStdString() + kSchemeKeySuffix);
-  ShowInPicker(ColPik1, colour2);
-  // With the bar elsewhere this runs View: the scheme just read gives way to one generated from
-  // its base colour at normal contrast.
-  ContrastV->setValue(kContrastNormal);
-  host_.ApplyDialogColors(*this);
-}
+void Form6::List1_MouseUp() { scheme_panel_->ListClicked(); }
 
-void Form6::ColPik1_SelColor(platform::Color colour) {
-  if (showing_in_picker_) return;
-  ctx_.SchemeColors[platform::kSchemeBackgroundRow] = colour;
-}
+void Form6::ColPik1_SelColor(platform::Color colour) { scheme_panel_->PickerColor(colour); }
 
-void Form6::ContrastV_Change() {
-  if (contrast_tag_ != QStringLiteral("X")) showsch_MouseUp();
-}
+void Form6::ContrastV_Change() { scheme_panel_->ContrastChanged(); }
 
-void Form6::showsch_MouseUp() {
-  ctx_.SchemeColors = colorscheme::MakeSchemeFromBase(ColPik1->SchemeColor(), ContrastV->value());
-  host_.ApplyDialogColors(*this);
-}
+void Form6::showsch_MouseUp() { scheme_panel_->View(); }
 
 // --- Scheme file -----------------------------------------------------------------------------------
 
-int Form6::StandardMessage(const std::string& prompt, int style) {
-  return platform::StandardMsgBox(*ctx_.dialogs, this, prompt, style, ctx_.ProductName);
-}
+void Form6::addsch_MouseUp() { scheme_panel_->Add(); }
 
-void Form6::addsch_MouseUp() {
-  const std::string name =
-      platform::StandardInputBox(*ctx_.dialogs, this, "Enter new Color Scheme name", ctx_.ProductName);
-  if (name.empty()) return;
-  const colorscheme::SchemeChangeResult result = colorscheme::SchemeStore(ctx_.AppPath).AddScheme(name, ctx_.SchemeColors);
-  if (result.outcome == colorscheme::SchemeChange::kAdded) FillSchemeList();
-  if (const std::string message = result.Message(); !message.empty()) StandardMessage(message, platform::vbOKOnly);
-}
+void Form6::repsch_MouseUp() { scheme_panel_->Replace(); }
 
-void Form6::repsch_MouseUp() {
-  const std::string entry = SelectedScheme().toStdString();
-  if (entry.empty()) {
-    StandardMessage("Select a color scheme to replace", platform::vbOKOnly);
-    return;
-  }
-  if (StandardMessage("Replace color scheme: " + entry, platform::vbYesNo) != platform::vbYes) return;
-  const colorscheme::SchemeChangeResult result = colorscheme::SchemeStore(ctx_.AppPath).ReplaceScheme(entry, ctx_.SchemeColors);
-  if (const std::string message = result.Message(); !message.empty()) StandardMessage(message, platform::vbOKOnly);
-}
-
-void Form6::delsch_MouseUp() {
-  const std::string entry = SelectedScheme().toStdString();
-  if (entry.empty()) {
-    StandardMessage("Select a color scheme to delete", platform::vbOKOnly);
-    return;
-  }
-  if (StandardMessage("Delete color scheme: " + entry, platform::vbYesNo) != platform::vbYes) return;
-  const colorscheme::SchemeChangeResult result =
-      colorscheme::SchemeStore(ctx_.AppPath).DeleteScheme(entry, host_.Settings().SchemeName);
-  if (result.outcome == colorscheme::SchemeChange::kDeleted) FillSchemeList();
-  if (const std::string message = result.Message(); !message.empty()) StandardMessage(message, platform::vbOKOnly);
-}
+void Form6::delsch_MouseUp() { scheme_panel_->Delete(); }
 
 // --- Apply and Exit --------------------------------------------------------------------------------
 

@@ -6,22 +6,14 @@
 #include <string>
 
 #include "common/testing/program_folder_test.h"
+#include "platform/core/testing/fixed_clock.h"
 #include "platform/core/testing/scratch_files.h"
 #include "numberdeck/config_file.h"
 
 namespace numberdeck {
 namespace {
 
-std::tm FixedTime() {
-  std::tm when{};
-  when.tm_year = 2024 - 1900;
-  when.tm_mon = 2;
-  when.tm_mday = 7;
-  when.tm_hour = 9;
-  when.tm_min = 5;
-  when.tm_sec = 2;
-  return when;
-}
+std::tm FixedTime() { return platform::testing::TimeOf(2024, 3, 7, 9, 5, 2); }
 
 class ConfigFileTest : public common::testing::ProgramFolderTest {
  protected:

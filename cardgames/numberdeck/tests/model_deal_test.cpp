@@ -10,7 +10,7 @@
 namespace numberdeck {
 namespace {
 
-using testing::FixedRandom;
+using platform::testing::FixedRandom;
 
 std::vector<std::string> Items(const platform::StringList& list) { return list.Items(); }
 

@@ -16,15 +16,7 @@ CardLabel::CardLabel(int index, QWidget* parent) : QWidget(parent), index_(index
   hide();
 }
 
-void CardLabel::Place() {
-  using platform::TwipsToPixels;
-  // Edges are rounded, not sizes, so that neighbouring labels never overlap or gap by rounding.
-  const int x0 = TwipsToPixels(left_);
-  const int y0 = TwipsToPixels(top_);
-  const int x1 = TwipsToPixels(left_ + width_);
-  const int y1 = TwipsToPixels(top_ + height_);
-  setGeometry(x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0));
-}
+void CardLabel::Place() { platform::PlaceByEdgesInTwips(this, left_, top_, width_, height_); }
 
 void CardLabel::Move(int left, int top) {
   left_ = left;

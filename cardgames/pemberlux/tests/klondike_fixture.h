@@ -10,7 +10,7 @@
 #include <string>
 
 #include "model/klondike_table.h"
-#include "numberdeck/testing/clock.h"
+#include "platform/core/testing/fixed_clock.h"
 #include "numberdeck/testing/positions.h"
 
 namespace pemberlux::testing {
@@ -21,7 +21,7 @@ using numberdeck::testing::Card;
 // shown.
 inline KlondikeTable StartedTable(std::uint64_t seed = 1) {
   KlondikeTable t;
-  auto random = numberdeck::testing::FixedRandom(seed);
+  auto random = platform::testing::FixedRandom(seed);
   t.DealCards(random);
   t.SetStackPositions();
   t.ArrangeCards(1.0);

@@ -10,7 +10,7 @@ using testing::StartedTable;
 
 TEST(KlondikeDeal, ShapesTheColumnsAndTheStock) {
   KlondikeTable t;
-  auto random = numberdeck::testing::FixedRandom(7);
+  auto random = platform::testing::FixedRandom(7);
   const Outcome dealt = t.DealCards(random);
   EXPECT_EQ(dealt.Sounds(), std::vector<std::string>{"_shuf.wav"});
   EXPECT_EQ(t.Stacks[0].ListCount(), 0);

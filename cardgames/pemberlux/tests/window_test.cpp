@@ -13,7 +13,7 @@
 #include "common/testing/program_folder_test.h"
 #include "model/deal_file.h"
 #include "numberdeck/config_file.h"
-#include "numberdeck/testing/clock.h"
+#include "platform/core/testing/fixed_clock.h"
 #include "numberdeck/testing/positions.h"
 #include "numberdeck/ui/card_label.h"
 #include "platform/core/units.h"
@@ -34,7 +34,7 @@ class PemberluxWindow : public common::testing::ProgramFolderTest {
     ctx->ProductName = "Pemberlux";
     numberdeck::CfgSettings settings;
     settings.SoundOn = 1;
-    WriteFile("pemberlux.cfg", numberdeck::FormatCfgFile(settings, numberdeck::testing::FixedTime()));
+    WriteFile("pemberlux.cfg", numberdeck::FormatCfgFile(settings, platform::testing::FixedTime()));
   }
   void TearDown() override {
     form.reset();

@@ -17,7 +17,7 @@
 
 #include "common/testing/program_folder_test.h"
 #include "numberdeck/config_file.h"
-#include "numberdeck/testing/clock.h"
+#include "platform/core/testing/fixed_clock.h"
 #include "ui/form1.h"
 
 namespace quandrel::testing {
@@ -42,7 +42,7 @@ class WindowTest : public common::testing::ProgramFolderTest {
   }
 
   void WriteCfg(const numberdeck::CfgSettings& settings, const std::string& productFile = "quandrel") {
-    WriteFile(numberdeck::CfgFileName(productFile), numberdeck::FormatCfgFile(settings, numberdeck::testing::FixedTime()));
+    WriteFile(numberdeck::CfgFileName(productFile), numberdeck::FormatCfgFile(settings, platform::testing::FixedTime()));
   }
 
   // Makes the main window (which runs its start-up); show also shows it and takes the re-layout

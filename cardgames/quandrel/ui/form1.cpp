@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -23,6 +22,7 @@
 #include "common/help_form.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
+#include "colorscheme/scheme_fallback.h"
 #include "colorscheme/scheme_store.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"

@@ -6,12 +6,12 @@
 
 #include "common/testing/program_folder_test.h"
 #include "model/sabrevin_config.h"
-#include "numberdeck/testing/clock.h"
+#include "platform/core/testing/fixed_clock.h"
 
 namespace sabrevin {
 namespace {
 
-using numberdeck::testing::FixedTime;
+using platform::testing::FixedTime;
 
 class SabrevinCfgTest : public common::testing::ProgramFolderTest {};
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/sabrevin_table.h"
-#include "numberdeck/testing/clock.h"
+#include "platform/core/testing/fixed_clock.h"
 #include "numberdeck/testing/positions.h"
 
 namespace sabrevin {
@@ -22,7 +22,7 @@ using numberdeck::testing::WithFillers;
 
 SabrevinTable Dealt(std::uint64_t seed = 1) {
   SabrevinTable t;
-  auto random = numberdeck::testing::FixedRandom(seed);
+  auto random = platform::testing::FixedRandom(seed);
   t.DealCards(random);
   return t;
 }

@@ -11,7 +11,7 @@
 
 #include "common/testing/program_folder_test.h"
 #include "model/sabrevin_config.h"
-#include "numberdeck/testing/clock.h"
+#include "platform/core/testing/fixed_clock.h"
 #include "numberdeck/testing/positions.h"
 #include "ui/face_card.h"
 #include "ui/form1.h"
@@ -37,7 +37,7 @@ class WindowTest : public common::testing::ProgramFolderTest {
     return cfg;
   }
 
-  void WriteCfg(const SabrevinCfg& cfg) { WriteFile(kCfgFileName, FormatSabrevinCfg(cfg, numberdeck::testing::FixedTime())); }
+  void WriteCfg(const SabrevinCfg& cfg) { WriteFile(kCfgFileName, FormatSabrevinCfg(cfg, platform::testing::FixedTime())); }
 
   void StartWindow() {
     form = std::make_unique<Form1>(*ctx);

@@ -27,7 +27,7 @@ TEST_F(WindowTest, FirstStartWritesTheDefaultFileAndDrawsEveryFace) {
   StartWindow();
   EXPECT_EQ(dialogs->asked.at(0).prompt,
             "Configuration file:\r\n" + PathOf(kCfgFileName) + "\r\ncould not be accessed, new file will be created");
-  EXPECT_EQ(ReadFile(kCfgFileName).substr(21), FormatSabrevinCfg(SabrevinCfg{}, numberdeck::testing::FixedTime()).substr(21));
+  EXPECT_EQ(ReadFile(kCfgFileName).substr(21), FormatSabrevinCfg(SabrevinCfg{}, platform::testing::FixedTime()).substr(21));
   // Style 0 shows the table: the stored background follows the table colour.
   EXPECT_EQ(form->State().cfg.CardBackColor, ctx->SchemeColors[2]);
   for (int n = 0; n < kCards; ++n) ASSERT_FALSE(form->Cardy[static_cast<std::size_t>(n)]->Face().isNull()) << n;

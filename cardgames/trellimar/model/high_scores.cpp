@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "platform/core/hex.h"
+
 namespace trellimar {
 
 namespace {
@@ -12,13 +14,6 @@ namespace {
 // The byte every character is combined with.
 constexpr unsigned char kScramble = 0x5A;
 constexpr std::size_t kScoreDigits = 5;
-
-int HexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  return -1;
-}
 
 // The length in bytes of the first count UTF-8 characters of text.
 std::size_t Utf8Prefix(std::string_view text, int count) {
@@ -46,8 +41,8 @@ bool UnscrambleScoreEntry(std::string_view line, std::string* entry) {
   if (line.size() % 2 != 0) return false;
   std::string plain;
   for (std::size_t i = 0; i < line.size(); i += 2) {
-    const int high = HexValue(line[i]);
-    const int low = HexValue(line[i + 1]);
+    const int high = platform::HexDigitValue(line[i]);
+    const int low = platform::HexDigitValue(line[i + 1]);
     if (high < 0 || low < 0) return false;
     plain.push_back(static_cast<char>((high * 16 + low) ^ kScramble));
   }

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,24 +13,12 @@
 
 #include "model/grid.h"
 #include "platform/core/random.h"
+#include "platform/core/testing/fixed_clock.h"
 
 namespace trellimar::testing {
 
-// 03-05-2024 14:07:09, the time of writing of the files a test writes.
-inline std::tm FixedTime() {
-  std::tm when{};
-  when.tm_year = 124;
-  when.tm_mon = 2;
-  when.tm_mday = 5;
-  when.tm_hour = 14;
-  when.tm_min = 7;
-  when.tm_sec = 9;
-  return when;
-}
-
-inline platform::Random FixedRandom(std::uint64_t seed) {
-  return platform::Random(seed, [] { return 43210.5; });
-}
+using platform::testing::FixedRandom;
+using platform::testing::FixedTime;
 
 // Card index of a token such as "KH" or "TD".
 inline int Card(const std::string& token) {

@@ -3,8 +3,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
 #include "platform/widgets.h"
@@ -13,12 +11,7 @@ namespace trellimar {
 
 CardSurface::CardSurface(int index, QWidget* parent) : QWidget(parent), index_(index) { hide(); }
 
-void CardSurface::Place() {
-  using platform::TwipsToPixels;
-  const int x0 = TwipsToPixels(left_);
-  const int y0 = TwipsToPixels(top_);
-  setGeometry(x0, y0, std::max(1, TwipsToPixels(left_ + width_) - x0), std::max(1, TwipsToPixels(top_ + height_) - y0));
-}
+void CardSurface::Place() { platform::PlaceByEdgesInTwips(this, left_, top_, width_, height_); }
 
 void CardSurface::Move(int left, int top) {
   left_ = left;

@@ -108,6 +108,19 @@ struct MsgLook {
   QString Caption = QStringLiteral("Message");
 };
 
+// The font of a box's prompt and buttons, with the point size as a pixel size at 96 dpi.
+QFont MsgPromptFont(const MsgLook& look);
+
+// The prompt label of a message box: plain text, unwrapped, in the box's top left.
+QLabel* MakeMsgPrompt(QWidget* box);
+// The icon pictures of a message box, in their place and hidden.
+std::array<QLabel*, kIconCount> MakeMsgIcons(QWidget* box);
+// Shows text in the prompt label in the look's colours and font; a line break may be written the
+// way files write it.
+void ShowMsgPrompt(QLabel* prompt, const QString& text, const MsgLook& look);
+// Shows the icons that a style string asked for, and no others.
+void ShowMsgIcons(const std::array<QLabel*, kIconCount>& icons, const MsgKeywords& keywords);
+
 // The message box of every game: a prompt, optional icons and one to three flat buttons, in the
 // game's colours and font. The look is applied on every question. A click on a button stores its
 // value in Answer and hides the window, which ends a modal display.

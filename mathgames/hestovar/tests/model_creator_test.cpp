@@ -171,14 +171,7 @@ TEST(ShuffleCells, EveryFilledCellOnce) {
 }
 
 TEST(CreatorTitle, LevelDateAndTime) {
-  std::tm when{};
-  when.tm_year = 126;
-  when.tm_mon = 11;
-  when.tm_mday = 13;
-  when.tm_hour = 10;
-  when.tm_min = 15;
-  when.tm_sec = 2;
-  EXPECT_EQ(CreatorTitle(kLevelHard, when), "Hard 12-13-2026 10:15:02");
+  EXPECT_EQ(CreatorTitle(kLevelHard, platform::testing::TimeOf(2026, 12, 13, 10, 15, 2)), "Hard 12-13-2026 10:15:02");
   EXPECT_EQ(LevelName(kLevelVeryHard), "VHard");
 }
 

@@ -18,25 +18,14 @@
 #include "model/creator.h"
 #include "model/solver.h"
 #include "platform/core/random.h"
+#include "platform/core/testing/fixed_clock.h"
 
 namespace hestovar::testing {
 
-// A generator whose clock never moves, so every creation of a seed is the same creation.
-inline platform::Random FixedRandom(std::uint64_t seed) {
-  return platform::Random(seed, [] { return 43210.5; });
-}
+using platform::testing::FixedRandom;
 
 // 12-14-2026 12:05:09, the time stamp of the files tests write.
-inline std::tm Noon() {
-  std::tm when{};
-  when.tm_year = 126;
-  when.tm_mon = 11;
-  when.tm_mday = 14;
-  when.tm_hour = 12;
-  when.tm_min = 5;
-  when.tm_sec = 9;
-  return when;
-}
+inline std::tm Noon() { return platform::testing::TimeOf(2026, 12, 14, 12, 5, 9); }
 
 inline int Value(const std::string& code) {
   if (code == "..") return kEmpty;

@@ -80,6 +80,14 @@ Form2::Form2(common::ProgramContext& ctx, std::string& schemeName, std::function
   Command1 = Button(this, "Apply", "Apply changes", 3480, 2900);
   Command2 = Button(this, "Exit", "Exit without applying changes", 4560, 2900);
 
+  scheme_panel_ = std::make_unique<schemepanel::SchemePanel>(
+      ctx_, colorscheme::KeyMatch::kExact, this, List1, ColPik1, ContrastV,
+      schemepanel::SchemePanelHooks{.readScheme = [this](const std::string& key) { return ReadSchemeForDialog(key); },
+                                    .applyColors = [this] { ApplyDialogColors(); },
+                                    .schemeInUse = [this] { return scheme_name_; },
+                                    .sortNames = {},
+                                    .nameProblem = SchemeNameProblem});
+
   connect(List1, &QListWidget::itemClicked, this, [this] { List1_MouseUp(); });
   connect(ColPik1, &common::ColPik::SelColor, this, [this](platform::Color c) { ColPik1_SelColor(c); });
   connect(ContrastV, &QScrollBar::valueChanged, this, [this] { ContrastV_Change(); });
@@ -91,26 +99,20 @@ Form2::Form2(common::ProgramContext& ctx, std::string& schemeName, std::function
   connect(Command2, &common::BoxControl::MouseUp, this, [this] { Command2_Click(); });
 }
 
+Form2::~Form2() = default;
+
 void Form2::ShowModal() {
   Form_Activate();
-  ShowModalThroughSeam(ctx_, *this, "Form2", [] { return platform::vbOK; });
+  platform::ShowModalThroughSeam(*ctx_.dialogs, *this, "Form2", [] { return platform::vbOK; });
 }
 
-void Form2::FillSchemeList() {
-  List1->clear();
-  for (const std::string& name : Store(ctx_).SchemeNames()) List1->addItem(QString::fromStdString(name));
-}
+void Form2::FillSchemeList() { scheme_panel_->FillSchemeList(); }
 
-QString Form2::SelectedScheme() const {
-  const QListWidgetItem* item = List1->currentItem();
-  return item != nullptr && item->isSelected() ? item->text() : QString();
-}
+QString Form2::SelectedScheme() const { return scheme_panel_->SelectedScheme(); }
 
 void Form2::Form_Activate() {
-  contrast_tag_ = "X";
-  ContrastV->setValue(kContrastNormal);
-  contrast_tag_.clear();
-  ShowInPicker(ctx_.SchemeColors[2]);
+  scheme_panel_->ResetContrast();
+  scheme_panel_->ShowInPicker(ctx_.SchemeColors[2]);
   tag_ = QString::fromStdString(scheme_name_);
   found_colors_ = ctx_.SchemeColors;
   Paint();
@@ -140,70 +142,21 @@ platform::Color Form2::ReadSchemeForDialog(const std::string& key) {
   return read.colour2;
 }
 
-void Form2::ShowInPicker(platform::Color colour) {
-  // Showing a colour moves the picker's bars, which report it as if picked.
-  showing_in_picker_ = true;
-  ColPik1->SetSchemeColor(colour);
-  showing_in_picker_ = false;
-}
+void Form2::List1_MouseUp() { scheme_panel_->ListClicked(); }
 
-void Form2::List1_MouseUp() {
-  const QString entry = SelectedScheme();
-  if (entry.isEmpty()) return;
-  ShowInPicker(ReadSchemeForDialog(entry.toStdString() + kKeySuffix));
-  ContrastV->setValue(kContrastNormal);
-  ApplyDialogColors();
-}
+void Form2::ColPik1_SelColor(platform::Color colour) { scheme_panel_->PickerColor(colour); }
 
-void Form2::ColPik1_SelColor(platform::Color colour) {
-  if (!showing_in_picker_) ctx_.SchemeColors[2] = colour;
-}
+void Form2::ContrastV_Change() { scheme_panel_->ContrastChanged(); }
 
-void Form2::ContrastV_Change() {
-  if (contrast_tag_ != "X") ShowSch_MouseUp();
-}
-
-void Form2::ShowSch_MouseUp() {
-  ctx_.SchemeColors = colorscheme::MakeSchemeFromBase(ColPik1->SchemeColor(), ContrastV->value());
-  ApplyDialogColors();
-}
+void Form2::ShowSch_MouseUp() { scheme_panel_->View(); }
 
 int Form2::Message(const std::string& prompt, int style) { return PlainMessage(ctx_, this, prompt, style); }
 
-void Form2::AddSch_MouseUp() {
-  const std::string name = platform::StandardInputBox(*ctx_.dialogs, this, "Enter new Color Scheme name", ctx_.ProductName);
-  if (name.empty()) return;
-  if (const std::string problem = SchemeNameProblem(name); !problem.empty()) {
-    Message("Error in adding Color Scheme:\r\n" + problem);
-    return;
-  }
-  const colorscheme::SchemeChangeResult result = Store(ctx_).AddScheme(name, ctx_.SchemeColors);
-  if (result.outcome == colorscheme::SchemeChange::kAdded) FillSchemeList();
-  if (const std::string message = result.Message(); !message.empty()) Message(message);
-}
+void Form2::AddSch_MouseUp() { scheme_panel_->Add(); }
 
-void Form2::RepSch_MouseUp() {
-  const std::string entry = SelectedScheme().toStdString();
-  if (entry.empty()) {
-    Message("Select a color scheme to replace");
-    return;
-  }
-  if (Message("Replace color scheme: " + entry, platform::vbYesNo) != platform::vbYes) return;
-  const colorscheme::SchemeChangeResult result = Store(ctx_).ReplaceScheme(entry, ctx_.SchemeColors);
-  if (const std::string message = result.Message(); !message.empty()) Message(message);
-}
+void Form2::RepSch_MouseUp() { scheme_panel_->Replace(); }
 
-void Form2::DelSch_MouseUp() {
-  const std::string entry = SelectedScheme().toStdString();
-  if (entry.empty()) {
-    Message("Select a color scheme to delete");
-    return;
-  }
-  if (Message("Delete color scheme: " + entry, platform::vbYesNo) != platform::vbYes) return;
-  const colorscheme::SchemeChangeResult result = Store(ctx_).DeleteScheme(entry, scheme_name_);
-  if (result.outcome == colorscheme::SchemeChange::kDeleted) FillSchemeList();
-  if (const std::string message = result.Message(); !message.empty()) Message(message);
-}
+void Form2::DelSch_MouseUp() { scheme_panel_->Delete(); }
 
 void Form2::Command1_Click() {
   if (const QString entry = SelectedScheme(); !entry.isEmpty()) scheme_name_ = entry.toStdString() + kKeySuffix;

@@ -4,11 +4,13 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/program_context.h"
 #include "platform/core/color.h"
 #include "platform/core/scheme_colors.h"
+#include "schemepanel/scheme_panel.h"
 
 class QGroupBox;
 class QListWidget;
@@ -29,10 +31,11 @@ namespace hestovar {
 // the opening and presses the exit trigger.
 class Form2 : public QDialog {
  public:
-  static constexpr int kContrastNormal = 100;
+  static constexpr int kContrastNormal = schemepanel::SchemePanel::kContrastNormal;
 
   Form2(common::ProgramContext& ctx, std::string& schemeName, std::function<void()> applyTrigger,
         std::function<void()> exitTrigger, QWidget* parent = nullptr);
+  ~Form2() override;
 
   // Shows the window modally through the program's dialog seam (the question "Form2").
   void ShowModal();
@@ -75,7 +78,6 @@ class Form2 : public QDialog {
 
  private:
   void Paint();
-  void ShowInPicker(platform::Color colour);
   int Message(const std::string& prompt, int style = 0);
 
   common::ProgramContext& ctx_;
@@ -83,10 +85,9 @@ class Form2 : public QDialog {
   std::function<void()> apply_trigger_;
   std::function<void()> exit_trigger_;
   QString tag_;
-  QString contrast_tag_;
   // The colours in effect at the opening, which Exit puts back.
   platform::SchemeColorTable found_colors_{};
-  bool showing_in_picker_ = false;
+  std::unique_ptr<schemepanel::SchemePanel> scheme_panel_;
 };
 
 // Why a typed scheme name cannot be stored (it would break "all.col": a ".col" inside it, a ";",

@@ -72,7 +72,7 @@ Form3::Form3(common::ProgramContext& ctx, QWidget* parent) : QDialog(parent), ct
 void Form3::ShowModal() {
   tag_ = "X";
   const int answer =
-      ShowModalThroughSeam(ctx_, *this, "Form3", [this] { return tag_ == "Y" ? platform::vbOK : platform::vbCancel; });
+      platform::ShowModalThroughSeam(*ctx_.dialogs, *this, "Form3", [this] { return tag_ == "Y" ? platform::vbOK : platform::vbCancel; });
   tag_ = answer == platform::vbOK ? "Y" : "X";
 }
 

@@ -88,7 +88,7 @@ int Form5::Message(const std::string& prompt) { return PlainMessage(ctx_, this, 
 void Form5::ShowModal() {
   tag_ = "X";
   const int answer =
-      ShowModalThroughSeam(ctx_, *this, "Form5", [this] { return tag_ == "X" ? platform::vbCancel : platform::vbOK; });
+      platform::ShowModalThroughSeam(*ctx_.dialogs, *this, "Form5", [this] { return tag_ == "X" ? platform::vbCancel : platform::vbOK; });
   // A script that answers OK stands for a press of Print.
   if (answer == platform::vbOK && tag_ == "X") Command1_Click();
   if (answer != platform::vbOK) tag_ = "X";

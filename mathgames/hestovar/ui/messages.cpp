@@ -1,6 +1,5 @@
 #include "ui/messages.h"
 
-#include <QDialog>
 #include <QDir>
 
 #include <filesystem>
@@ -19,17 +18,6 @@ bool ConfirmOverwrite(common::ProgramContext& ctx, QWidget* parent, const std::s
   const auto size = std::filesystem::file_size(name, ec);
   if (ec || size == 0) return true;
   return PlainMessage(ctx, parent, "OverWrite file: " + name + " ?", platform::vbYesNo) == platform::vbYes;
-}
-
-int ShowModalThroughSeam(common::ProgramContext& ctx, QDialog& window, const char* kind,
-                         const std::function<int()>& button) {
-  return ctx.dialogs
-      ->Ask({kind, "", window.windowTitle().toStdString(), ""},
-            [&] {
-              window.exec();
-              return platform::Answer{button(), {}};
-            })
-      .button;
 }
 
 std::string AskPuzzleFile(common::ProgramContext& ctx, zolbery::FNDialog& dialog, const char* title, const char* mode) {

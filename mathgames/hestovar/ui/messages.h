@@ -1,11 +1,9 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "common/program_context.h"
 
-class QDialog;
 class QWidget;
 
 namespace zolbery {
@@ -19,11 +17,6 @@ int PlainMessage(common::ProgramContext& ctx, QWidget* parent, const std::string
 
 // Asks "OverWrite file: <name> ?" when the file holds something; false only on No.
 bool ConfirmOverwrite(common::ProgramContext& ctx, QWidget* parent, const std::string& name);
-
-// Shows a window of the program modally through the dialog seam as the question kind; the answer
-// is what button() says once the window has closed, or the script's answer in tests.
-int ShowModalThroughSeam(common::ProgramContext& ctx, QDialog& window, const char* kind,
-                         const std::function<int()>& button);
 
 // Sets up a file-name dialog control for puzzle files and asks for one ("OPEN" or "SAVE"); "" when
 // the user cancelled. The current directory is the same afterwards.

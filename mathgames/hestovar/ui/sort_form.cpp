@@ -95,7 +95,7 @@ SortForm::SortForm(common::ProgramContext& ctx, QWidget* parent) : QDialog(paren
 
 void SortForm::ShowModal(const std::string& puzzleFile) {
   Form_Activate(puzzleFile);
-  ShowModalThroughSeam(ctx_, *this, "SortForm", [] { return platform::vbOK; });
+  platform::ShowModalThroughSeam(*ctx_.dialogs, *this, "SortForm", [] { return platform::vbOK; });
 }
 
 void SortForm::Form_Activate(const std::string& puzzleFile) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+class QDialog;
 class QWidget;
 
 namespace platform {
@@ -53,6 +54,12 @@ class ModalDialogs final : public DialogSeam {
  public:
   Answer Ask(const Question&, const std::function<Answer()>& show) override { return show(); }
 };
+
+// Shows one of the program's own windows modally through the seam as the question kind, titled
+// with the window's title; prepare runs first when the window really shows. The answer is what
+// button() says once the window has closed, or the script's answer in tests.
+int ShowModalThroughSeam(DialogSeam& seam, QDialog& window, const char* kind, const std::function<int()>& button,
+                         const std::function<void()>& prepare = {});
 
 // The platform's standard windows, shown through the seam.
 int StandardMsgBox(DialogSeam& seam, QWidget* parent, const std::string& prompt, int style,

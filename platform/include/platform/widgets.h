@@ -13,6 +13,9 @@ namespace platform {
 
 // Places a widget by a position and size in twips.
 void PlaceInTwips(QWidget* widget, int left, int top, int width, int height);
+// The same with the edges rounded instead of the size, so that neighbouring controls never overlap
+// or gap by rounding; at least one pixel each way.
+void PlaceByEdgesInTwips(QWidget* widget, int left, int top, int width, int height);
 
 // Sets one colour role of a widget's palette to a whole-number colour (system colours translated).
 void SetColorRole(QWidget* widget, QPalette::ColorRole role, Color colour);

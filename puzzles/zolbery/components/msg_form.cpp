@@ -89,11 +89,7 @@ MsgForm::MsgForm(common::ProgramContext& ctx, QWidget* parent)
   setWindowTitle(QStringLiteral("Message"));
   setAutoFillBackground(true);
 
-  Label1 = new QLabel(this);
-  Label1->setTextFormat(Qt::PlainText);
-  Label1->setWordWrap(false);
-  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1->setAutoFillBackground(true);
+  Label1 = common::MakeMsgPrompt(this);
 
   Text1 = new QLineEdit(this);
   platform::PlaceInTwips(Text1, kPromptLeft, 1800, kTextWidth, kTextHeight);
@@ -101,14 +97,7 @@ MsgForm::MsgForm(common::ProgramContext& ctx, QWidget* parent)
   // A validator, unlike a key filter, also refuses pasted and dropped text that is not digits.
   digits_ = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), Text1);
 
-  for (int i = 0; i < common::kIconCount; ++i) {
-    auto* icon = new QLabel(this);
-    icon->setPixmap(common::MsgIconPicture(i));
-    platform::PlaceInTwips(icon, common::MsgForm::kIconLeft, common::MsgForm::kIconTop, common::MsgForm::kIconSize,
-                           common::MsgForm::kIconSize);
-    icon->hide();
-    icons[static_cast<std::size_t>(i)] = icon;
-  }
+  icons = common::MakeMsgIcons(this);
 
   for (int i = 0; i < kButtonCount; ++i) {
     auto* button = new AnswerButton(this, [this, i] { cmd_MouseUp(i); });
@@ -118,28 +107,15 @@ MsgForm::MsgForm(common::ProgramContext& ctx, QWidget* parent)
   }
 }
 
-QFont MsgForm::PromptFont() const {
-  QFont font(font_name_);
-  font.setPixelSize(platform::PointsToPixels(font_size_));
-  font.setBold(font_bold_);
-  return font;
-}
-
 QSize MsgForm::PromptTextSize() const { return QFontMetrics(Label1->font()).size(0, Label1->text()); }
 
 void MsgForm::Dress(const QString& prompt, platform::Color fill) {
-  platform::SetColorRole(this, QPalette::Window, back_color_);
+  platform::SetColorRole(this, QPalette::Window, look_.BackColor);
   for (QPushButton* button : cmd) {
     platform::SetColorRole(button, QPalette::Button, fill);
-    button->setFont(PromptFont());
+    button->setFont(common::MsgPromptFont(look_));
   }
-  QString text = prompt;
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  Label1->setText(text);
-  platform::SetColorRole(Label1, QPalette::Window, back_color_);
-  platform::SetColorRole(Label1, QPalette::WindowText, fore_color_);
-  Label1->setFont(PromptFont());
+  common::ShowMsgPrompt(Label1, prompt, look_);
   for (QLabel* icon : icons) icon->hide();
   last_button_ = -1;
 }
@@ -153,13 +129,11 @@ void MsgForm::FillButton(const QString& caption, const QString& tag) {
 void MsgForm::PrepareMessage(const std::string& s, const std::string& typ) {
   input_mode_ = false;
   Text1->hide();
-  const platform::Color fill = fill_color_ == 0 ? ctx_.SchemeColors[3] : fill_color_;
+  const platform::Color fill = look_.FillColor == 0 ? ctx_.SchemeColors[3] : look_.FillColor;
   Dress(QString::fromStdString(s), fill);
 
   const common::MsgKeywords keywords = common::ParseMsgKeywords(typ, MsgExtraKeywords());
-  for (int i = 0; i < common::kIconCount; ++i) {
-    icons[static_cast<std::size_t>(i)]->setVisible(keywords.icons[static_cast<std::size_t>(i)] && i != common::kIconNone);
-  }
+  common::ShowMsgIcons(icons, keywords);
   for (const common::MsgButton& b : keywords.buttons) {
     FillButton(QString::fromStdString(b.caption), QString::number(b.value));
   }
@@ -178,7 +152,7 @@ void MsgForm::PrepareInput(const QString& s, const QString& def, long NumOnly) {
   Text1->setValidator(NumOnly == 1 ? digits_ : nullptr);
   platform::SetColorRole(Text1, QPalette::Base, ctx_.SchemeColors[3]);
 
-  const platform::Color fill = fill_color_ == 0 ? ctx_.SchemeColors[3] : fill_color_;
+  const platform::Color fill = look_.FillColor == 0 ? ctx_.SchemeColors[3] : look_.FillColor;
   Dress(s, fill);
   icons[common::kIconQuestion]->show();
   FillButton(QStringLiteral("Enter"), kEnter);

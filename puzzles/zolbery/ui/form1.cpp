@@ -13,10 +13,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <algorithm>
-#include <cctype>
 #include <cmath>
 
+#include "colorscheme/scheme_fallback.h"
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
 #include "common/module1.h"
@@ -50,11 +49,6 @@ int PileCountOf(const QString& text) {
   if (!ok || !std::isfinite(value) || std::abs(value) > kMaxPiles + 1) return kMinPiles;
   const int piles = static_cast<int>(platform::RoundEven(value));
   return ValidPileCount(piles) ? piles : kMinPiles;
-}
-
-bool NamesDefaultScheme(std::string name) {
-  std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return name.find("DEFAULT") != std::string::npos;
 }
 
 }  // namespace
@@ -207,18 +201,14 @@ bool Form1::SavecfgFile() {
 // --- Colours ---------------------------------------------------------------------------------------
 
 void Form1::LoadColorScheme(const std::string& key) {
-  const colorscheme::SchemeStore store(ctx_.AppPath, colorscheme::KeyMatch::kExact);
-  colorscheme::SchemeReadResult read = store.LoadColorScheme(key);
-  if (!read.ok) {
-    MsgboxA(read.message, "vbcritical");
+  const colorscheme::ShownScheme shown =
+      colorscheme::LoadSchemeOrDefault(colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact), key);
+  if (!shown.message.empty()) {
+    MsgboxA(shown.message, "vbcritical");
     QCoreApplication::processEvents();
-    settings_.SchemeName = colorscheme::kDefaultSchemeKey;
-    // The window takes the default's colours as well as its name, so that what it shows is what
-    // the configuration file will name.
-    read = store.LoadColorScheme(colorscheme::kDefaultSchemeKey);
-    if (!read.ok) read.colors = colorscheme::DeriveSchemeRows(colorscheme::BuiltInDefaultScheme());
   }
-  ctx_.SchemeColors = read.colors;
+  settings_.SchemeName = shown.key;
+  ctx_.SchemeColors = shown.colors;
   appliedColors_ = ctx_.SchemeColors;
 }
 
@@ -242,7 +232,7 @@ void Form1::ApplyColors() {
   look.BarColor = bar;
   board_->SetLook(look);
 
-  if (!NamesDefaultScheme(settings_.SchemeName)) {
+  if (!colorscheme::IsDefaultSchemeName(settings_.SchemeName)) {
     common::SetMenuColor(this, bar);
   } else {
     // A default scheme shows the menu bar uncoloured, also after a scheme that coloured it.

@@ -65,10 +65,20 @@ Form6::Form6(common::ProgramContext& ctx, ZolberyConfig& settings, std::function
   setWindowTitle("Zolbery Options");
   setFixedSize(platform::TwipsToPixels(kClientWidth), platform::TwipsToPixels(kClientHeight));
   CreateControls();
+  // No contrast bar and no scheme buttons here: the panel serves the list and the picker.
+  scheme_panel_ = std::make_unique<schemepanel::SchemePanel>(
+      ctx_, colorscheme::KeyMatch::kExact, this, List1, ColPik1, nullptr,
+      schemepanel::SchemePanelHooks{.readScheme = [this](const std::string& key) { return ReadSchemeForDialog(key); },
+                                    .applyColors = [this] { ApplyDialogColors(); },
+                                    .schemeInUse = [this] { return settings_.SchemeName; },
+                                    .sortNames = [](QStringList& names) { numberdeck::SortLikeListBox(names); },
+                                    .nameProblem = {}});
   ConnectControls();
   FillSchemeList();
   FillFontList();
 }
+
+Form6::~Form6() = default;
 
 void Form6::CreateControls() {
   Frame1 = MakeFrame(this, "Color Scheme", 120, 120, 2400, 2520);
@@ -144,40 +154,24 @@ bool Form6::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Form6::ShowModal() {
-  const platform::Question question{"Form6", "", windowTitle().toStdString(), ""};
-  ctx_.dialogs->Ask(question, [this] {
-    Form_Activate();
-    exec();
-    return platform::Answer{platform::vbOK, {}};
-  });
+  platform::ShowModalThroughSeam(*ctx_.dialogs, *this, "Form6", [] { return platform::vbOK; }, [this] { Form_Activate(); });
 }
 
-void Form6::FillSchemeList() {
-  QStringList names;
-  for (const std::string& name : colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact).SchemeNames()) {
-    names << QString::fromStdString(name);
-  }
-  numberdeck::SortLikeListBox(names);
-  List1->clear();
-  List1->addItems(names);
-}
+void Form6::FillSchemeList() { scheme_panel_->FillSchemeList(); }
 
 void Form6::FillFontList() {
   List2->clear();
   List2->addItems(numberdeck::InstalledFontNames());
 }
 
-QString Form6::SelectedScheme() const {
-  const QList<QListWidgetItem*> selected = List1->selectedItems();
-  return selected.isEmpty() ? QString() : selected.front()->text();
-}
+QString Form6::SelectedScheme() const { return scheme_panel_->SelectedScheme(); }
 
 // --- Filling and painting --------------------------------------------------------------------------
 
 void Form6::Form_Activate() {
   const auto& colours = ctx_.SchemeColors;
   ColPik1->SetBackColor(colours[2]);
-  ShowInPicker(colours[2]);
+  scheme_panel_->ShowInPicker(colours[2]);
   ApplyDialogColors();
   Frame1->setTitle(QString::fromStdString("Colour Scheme: " + settings_.SchemeName));
   SetSwatch(settings_.DiscColor);
@@ -229,14 +223,6 @@ void Form6::SetSwatch(platform::Color colour) {
   SetBack(Label3, colour);
 }
 
-void Form6::ShowInPicker(platform::Color colour) {
-  // Showing a colour moves the picker's bars, and every move reports a colour as if it were a
-  // pick; those reports must not reach the scheme colours.
-  showing_in_picker_ = true;
-  ColPik1->SetSchemeColor(colour);
-  showing_in_picker_ = false;
-}
-
 // --- Handlers --------------------------------------------------------------------------------------
 
 platform::Color Form6::ReadSchemeForDialog(const std::string& key) {
@@ -255,10 +241,10 @@ platform::Color Form6::ReadSchemeForDialog(const std::string& key) {
 void Form6::List1_MouseUp() {
   const QString entry = SelectedScheme();
   if (entry.isEmpty()) return;
-  const platform::Color colour2 = ReadSchemeForDialog(entry.toStdString() + colorscheme::kSchemeKeyMark);
+  const platform::Color colour2 = ReadSchemeForDialog(schemepanel::SchemePanel::KeyOf(entry));
   ApplyDialogColors();
   ColPik1->SetBackColor(ctx_.SchemeColors[2]);
-  ShowInPicker(colour2);
+  scheme_panel_->ShowInPicker(colour2);
 }
 
 void Form6::List2_Click() {
@@ -283,10 +269,7 @@ void Form6::Label6_MouseUp() {
   ShowSample();
 }
 
-void Form6::ColPik1_SelColor(platform::Color colour) {
-  if (showing_in_picker_) return;
-  ctx_.SchemeColors[2] = colour;
-}
+void Form6::ColPik1_SelColor(platform::Color colour) { scheme_panel_->PickerColor(colour); }
 
 void Form6::Command1_Click() {
   if (const QString entry = SelectedScheme(); !entry.isEmpty()) {

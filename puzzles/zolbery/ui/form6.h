@@ -4,10 +4,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/program_context.h"
 #include "platform/core/color.h"
+#include "schemepanel/scheme_panel.h"
 #include "zolbery/model/config_file.h"
 
 class QGroupBox;
@@ -37,6 +39,7 @@ class Form6 : public QDialog {
   // settings and the trigger outlive the window.
   Form6(common::ProgramContext& ctx, ZolberyConfig& settings, std::function<void()> applyTrigger,
         QWidget* parent = nullptr);
+  ~Form6() override;
 
   // Shows the window modally through the program's dialog seam (as the question "Form6").
   void ShowModal();
@@ -95,8 +98,6 @@ class Form6 : public QDialog {
   void ConnectControls();
   void ShowSample();
   void SetSwatch(platform::Color colour);
-  // Shows colour in the picker without taking the picks that showing reports.
-  void ShowInPicker(platform::Color colour);
 
   common::ProgramContext& ctx_;
   ZolberyConfig& settings_;
@@ -105,7 +106,7 @@ class Form6 : public QDialog {
   int sample_size_ = 11;
   platform::Color sample_colour_ = 0;
   platform::Color disc_colour_ = 0;
-  bool showing_in_picker_ = false;
+  std::unique_ptr<schemepanel::SchemePanel> scheme_panel_;
 };
 
 }  // namespace zolbery

@@ -4,11 +4,13 @@
 #include <QString>
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "common/program_context.h"
 #include "numberdeck/config_file.h"
 #include "platform/core/color.h"
+#include "schemepanel/scheme_panel.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -77,7 +79,7 @@ class Form6 : public QDialog {
   // The colour buttons: 0 to 4 the suits, 5 the card values.
   static constexpr int kValueColourButton = 5;
   static constexpr int kColourButtons = 6;
-  static constexpr int kContrastNormal = 100;
+  static constexpr int kContrastNormal = schemepanel::SchemePanel::kContrastNormal;
 
   Form6(common::ProgramContext& ctx, OptionsHost& host, QWidget* parent = nullptr);
   ~Form6() override;
@@ -125,7 +127,7 @@ class Form6 : public QDialog {
   // The font of the preview Label1, which Apply stores as FontName.
   QString PreviewFontName() const { return preview_font_; }
   // ContrastV's Tag: "X" while the window moves the bar itself.
-  QString ContrastVTag() const { return contrast_tag_; }
+  QString ContrastVTag() const { return scheme_panel_->ContrastTag(); }
   // The entry selected in List1, or "" when none is.
   QString SelectedScheme() const;
 
@@ -158,16 +160,14 @@ class Form6 : public QDialog {
   void ShowInPicker(common::ColPik* picker, platform::Color colour);
   void SetNumColColor(int i, platform::Color colour);
   void SetPreviewFont(const QString& name);
-  // The standard message box, titled with the product name.
-  int StandardMessage(const std::string& prompt, int style);
 
   common::ProgramContext& ctx_;
   OptionsHost& host_;
   std::array<platform::Color, kColourButtons> numcol_back_{};
   QString preview_font_;
-  QString contrast_tag_;
-  // Set while the window itself shows a colour in a picker.
+  // Set while the window itself shows a colour in the card-colour picker.
   bool showing_in_picker_ = false;
+  std::unique_ptr<schemepanel::SchemePanel> scheme_panel_;
 };
 
 }  // namespace numberdeck

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "numberdeck/freecell/free_cell_table.h"
-#include "numberdeck/testing/clock.h"
+#include "platform/core/testing/fixed_clock.h"
 
 namespace numberdeck::testing {
 
@@ -26,7 +26,7 @@ inline int Card(const std::string& code) {
 // A table after the start-up: dealt, pile positions taken, laid out at scale 1.
 inline FreeCellTable LaidOutTable(std::uint64_t seed = 1) {
   FreeCellTable t;
-  auto random = FixedRandom(seed);
+  auto random = platform::testing::FixedRandom(seed);
   t.DealCards(random);
   t.SetStackPositions();
   t.ArrangeCards(1.0);

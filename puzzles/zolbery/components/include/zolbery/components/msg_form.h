@@ -55,19 +55,19 @@ class MsgForm : public QDialog {
   explicit MsgForm(common::ProgramContext& ctx, QWidget* parent = nullptr);
 
   // The look, set by the host; every question reads it.
-  platform::Color BackColor() const { return back_color_; }
-  void SetBackColor(platform::Color colour) { back_color_ = colour; }
+  platform::Color BackColor() const { return look_.BackColor; }
+  void SetBackColor(platform::Color colour) { look_.BackColor = colour; }
   // The face colour of the buttons; black stands for colour 3 of the current scheme.
-  platform::Color FillColor() const { return fill_color_; }
-  void SetFillColor(platform::Color colour) { fill_color_ = colour; }
-  platform::Color ForeColor() const { return fore_color_; }
-  void SetForeColor(platform::Color colour) { fore_color_ = colour; }
-  QString FontName() const { return font_name_; }
-  void SetFontName(const QString& name) { font_name_ = name; }
-  float FontSize() const { return font_size_; }
-  void SetFontSize(float points) { font_size_ = points; }
-  bool FontBold() const { return font_bold_; }
-  void SetFontBold(bool on) { font_bold_ = on; }
+  platform::Color FillColor() const { return look_.FillColor; }
+  void SetFillColor(platform::Color colour) { look_.FillColor = colour; }
+  platform::Color ForeColor() const { return look_.ForeColor; }
+  void SetForeColor(platform::Color colour) { look_.ForeColor = colour; }
+  QString FontName() const { return look_.FontName; }
+  void SetFontName(const QString& name) { look_.FontName = name; }
+  float FontSize() const { return look_.FontSize; }
+  void SetFontSize(float points) { look_.FontSize = points; }
+  bool FontBold() const { return look_.FontBold; }
+  void SetFontBold(bool on) { look_.FontBold = on; }
   QString Caption() const { return windowTitle(); }
   void SetCaption(const QString& caption) { setWindowTitle(caption); }
 
@@ -106,17 +106,12 @@ class MsgForm : public QDialog {
   void Dress(const QString& prompt, platform::Color fill);
   void FillButton(const QString& caption, const QString& tag);
   QSize PromptTextSize() const;
-  QFont PromptFont() const;
   void ArrangeMsgBox(int last);
   void ArrangeInputBox();
 
   common::ProgramContext& ctx_;
-  platform::Color back_color_ = platform::SystemColorValue(platform::kButtonFace);
-  platform::Color fill_color_ = platform::SystemColorValue(platform::kButtonFace);
-  platform::Color fore_color_ = platform::SystemColorValue(platform::kButtonText);
-  QString font_name_ = "Arial";
-  float font_size_ = 8.25f;
-  bool font_bold_ = false;
+  // The title is the window's own; the look's Caption is not used.
+  common::MsgLook look_;
 
   std::array<QString, kButtonCount> tags_;
   int last_button_ = -1;

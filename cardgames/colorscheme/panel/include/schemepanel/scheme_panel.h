@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+
+#include "colorscheme/scheme_store.h"
+#include "common/program_context.h"
+#include "platform/core/color.h"
+
+class QListWidget;
+class QScrollBar;
+class QWidget;
+
+namespace common {
+class ColPik;
+}  // namespace common
+
+namespace schemepanel {
+
+// What a scheme panel needs of the options window that holds it.
+struct SchemePanelHooks {
+  // Fills SchemeColors with the stored scheme of key for the preview and gives its colour 2.
+  std::function<platform::Color(const std::string& key)> readScheme;
+  // Paints the window in SchemeColors.
+  std::function<void()> applyColors;
+  // The key of the scheme in use, which Delete refuses to remove.
+  std::function<std::string()> schemeInUse;
+  // Puts the scheme names in the list's order; none for a list that sorts itself.
+  std::function<void(QStringList&)> sortNames;
+  // Why a typed name cannot be stored, "" for a good one; none to leave that to the store.
+  std::function<std::string(const std::string&)> nameProblem;
+};
+
+// The colour-scheme part of an options window: the list of the schemes of "all.col", the picker
+// of the base colour, the contrast bar and View, Add, Replace and Delete. The window owns the
+// controls and connects them; its handlers call the panel. Messages go to the standard message box
+// over window, titled with the product name. A window without a contrast bar passes none; View
+// then uses normal contrast.
+class SchemePanel {
+ public:
+  static constexpr int kContrastNormal = 100;
+
+  SchemePanel(common::ProgramContext& ctx, colorscheme::KeyMatch match, QWidget* window, QListWidget* list,
+              common::ColPik* picker, QScrollBar* contrast, SchemePanelHooks hooks);
+
+  colorscheme::SchemeStore Store() const { return colorscheme::SchemeStore(ctx_.AppPath, match_); }
+
+  void FillSchemeList();
+  // The entry selected in the list, or "" when none is.
+  QString SelectedScheme() const;
+  // The key of an entry of the list.
+  static std::string KeyOf(const QString& entry) { return entry.toStdString() + colorscheme::kSchemeKeyMark; }
+
+  // Shows colour in the picker without taking the SelColor events that showing raises as picks.
+  void ShowInPicker(platform::Color colour);
+  // Puts the contrast bar back to normal without running View.
+  void ResetContrast();
+  // The contrast bar's Tag: "X" while the panel moves the bar itself.
+  QString ContrastTag() const { return contrast_tag_; }
+
+  // Previews the scheme clicked in the list; with the bar elsewhere this runs View, so the scheme
+  // just read gives way to one generated from its base colour at normal contrast.
+  void ListClicked();
+  void PickerColor(platform::Color colour);
+  void ContrastChanged();
+  void View();
+  void Add();
+  void Replace();
+  void Delete();
+
+ private:
+  int Message(const std::string& prompt, int style);
+
+  common::ProgramContext& ctx_;
+  colorscheme::KeyMatch match_;
+  QWidget* window_;
+  QListWidget* list_;
+  common::ColPik* picker_;
+  QScrollBar* contrast_;
+  SchemePanelHooks hooks_;
+  QString contrast_tag_;
+  bool showing_in_picker_ = false;
+};
+
+}  // namespace schemepanel
