@@ -2,7 +2,6 @@
 // scores, help, about, exit and the close box.
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QPushButton>
 #include <QTimer>
 
@@ -10,13 +9,12 @@
 #include <string>
 
 #include "platform/widgets.h"
-#include "common/about_form.h"
 #include "common/box_control.h"
 #include "common/fn_dialog.h"
-#include "common/help_form.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "model/deal_file.h"
+#include "numberdeck/ui/own_windows.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "ui/button_pictures.h"
@@ -112,20 +110,8 @@ void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   if (activity_ != Activity::Idle) return;
   common::ProgramContext& ctx = state_.ctx;
   common::PlayWav(ctx, kMenuSound);
-  const QString remembered = QDir::currentPath();
-  QString folder = QString::fromStdString(ctx.AppPath);
-  if (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
   gf1->SetTitle(QStringLiteral("Select a Saved Game File"));
-  gf1->SetFileTypes(QStringLiteral("*.gam"));
-  gf1->SetFileTypesName(QStringLiteral("pemberlux Game File"));
-  gf1->SetTitle(QStringLiteral("pemberlux"));
-  gf1->SetDefaultDir(folder);
-  QString path;
-  {
-    ActivityScope scope(activity_, Activity::Asking);
-    path = gf1->GetFileName(QStringLiteral("OPEN"));
-  }
-  QDir::setCurrent(remembered);
+  const QString path = PickSavedGameFile(*gf1, ctx.AppPath, QStringLiteral("pemberlux"), activity_);
   if (path.isEmpty()) return;
 
   platform::SetMousePointer(platform::kHourglassPointer);
@@ -185,9 +171,7 @@ std::string Form1::HelpPath() const { return state_.ctx.AppPath + "pemberlux.htm
 void Form1::cmdhelp_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
   if (activity_ != Activity::Idle) return;
   common::PlayWav(state_.ctx, kMenuSound);
-  if (!help_) help_ = new common::Form4(state_.ctx, this);
-  help_->SetTag(QString::fromStdString(HelpPath()));
-  help_->Show();
+  ShowHelpPage(help_, state_.ctx, HelpPath(), this);
   DoEvents();
 }
 
@@ -209,11 +193,7 @@ std::string Form1::AboutText() const {
 void Form1::cmdabout_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
   if (activity_ != Activity::Idle) return;
   common::PlayWav(state_.ctx, kMenuSound);
-  if (!about_) about_ = new common::AboutForm(state_.ctx, QString::fromStdString(AboutText()), ProgramIcon(), this);
-  {
-    ActivityScope scope(activity_, Activity::Asking);
-    about_->ShowModal();
-  }
+  ShowAboutBox(about_, state_.ctx, AboutText(), ProgramIcon(), this, activity_);
   DoEvents();
 }
 
@@ -242,10 +222,7 @@ void Form1::EndProgram() {
   if (ending_) return;
   ending_ = true;
   Timer3->stop();
-  if (help_) help_->close();
-  if (about_) about_->hide();
-  if (options_) options_->hide();
-  if (MsgForm.Created()) MsgForm.Form().hide();
+  PutAwayOwnWindows(help_, about_, options_, MsgForm);
   hide();
   if (quit_) quit_();
 }

@@ -2,19 +2,17 @@
 // exit and the close box.
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QTimer>
 
 #include <algorithm>
 #include <string>
 
 #include "platform/widgets.h"
-#include "common/about_form.h"
 #include "common/fn_dialog.h"
-#include "common/help_form.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "numberdeck/freecell/saved_game.h"
+#include "numberdeck/ui/own_windows.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "ui/card_printing.h"
@@ -111,21 +109,8 @@ bool Form1::LoadGameFile(const std::string& path) {
 void Form1::mnurestore_Click() {
   if (activity_ != Activity::Idle) return;
   common::ProgramContext& ctx = state_.ctx;
-  const QString remembered = QDir::currentPath();
-  const QString product = QString::fromStdString(ctx.ProductName);
-  QString folder = QString::fromStdString(ctx.AppPath);
-  if (folder.size() > 1 && folder.endsWith('/')) folder.chop(1);
   gf1->SetTitle(QStringLiteral("Select a Saved Game File"));
-  gf1->SetFileTypes(QStringLiteral("*.gam"));
-  gf1->SetFileTypesName(product + " Game File");
-  gf1->SetTitle(product);
-  gf1->SetDefaultDir(folder);
-  QString path;
-  {
-    ActivityScope scope(activity_, Activity::Asking);
-    path = gf1->GetFileName(QStringLiteral("OPEN"));
-  }
-  QDir::setCurrent(remembered);
+  const QString path = PickSavedGameFile(*gf1, ctx.AppPath, QString::fromStdString(ctx.ProductName), activity_);
   if (path.isEmpty()) return;
 
   platform::SetMousePointer(platform::kHourglassPointer);
@@ -151,9 +136,7 @@ std::string Form1::HelpPath() const { return state_.ctx.AppPath + "sabrevin.htm"
 
 void Form1::mnuhelp_Click() {
   if (activity_ != Activity::Idle) return;
-  if (!help_) help_ = new common::Form4(state_.ctx, this);
-  help_->SetTag(QString::fromStdString(HelpPath()));
-  help_->Show();
+  ShowHelpPage(help_, state_.ctx, HelpPath(), this);
   DoEvents();
 }
 
@@ -173,11 +156,7 @@ std::string Form1::AboutText() const {
 
 void Form1::mnuabout_Click() {
   if (activity_ != Activity::Idle) return;
-  if (!about_) about_ = new common::AboutForm(state_.ctx, QString::fromStdString(AboutText()), ProgramIcon(), this);
-  {
-    ActivityScope scope(activity_, Activity::Asking);
-    about_->ShowModal();
-  }
+  ShowAboutBox(about_, state_.ctx, AboutText(), ProgramIcon(), this, activity_);
   DoEvents();
 }
 
@@ -202,9 +181,7 @@ void Form1::EndProgram() {
   if (ending_) return;
   ending_ = true;
   Timer2->stop();
-  if (help_) help_->close();
-  if (about_) about_->hide();
-  if (MsgForm.Created()) MsgForm.Form().hide();
+  PutAwayOwnWindows(help_, about_, nullptr, MsgForm);
   hide();
   if (quit_) quit_();
 }
