@@ -5,10 +5,12 @@
 
 #include <QCoreApplication>
 #include <QTimer>
+#include <QWidget>
 
 #include "colorscheme/scheme_fallback.h"
 #include "numberdeck/ui/card_label.h"
 #include "platform/core/units.h"
+#include "platform/widgets.h"
 
 namespace numberdeck {
 
@@ -85,6 +87,11 @@ void GiveMessageBoxItsLook(common::MessageBox& box, platform::Color back, const 
   box.SetFontBold(false);
   box.SetForeColor(platform::QBColor(0));
   box.SetCaption(QString::fromStdString(caption));
+}
+
+void PaintBackground(QWidget* widget, platform::Color colour) {
+  platform::SetColorRole(widget, QPalette::Window, colour);
+  widget->setAutoFillBackground(true);
 }
 
 }  // namespace numberdeck

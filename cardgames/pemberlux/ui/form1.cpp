@@ -28,15 +28,6 @@ using namespace numberdeck;
 
 using platform::TwipsToPixels;
 
-namespace {
-
-void PaintBackground(QWidget* widget, platform::Color colour) {
-  platform::SetColorRole(widget, QPalette::Window, colour);
-  widget->setAutoFillBackground(true);
-}
-
-}  // namespace
-
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QWidget(parent), MsgForm(ctx, this), state_(ctx) {
   setWindowTitle(QString::fromStdString(ctx.ProductName));
   setWindowIcon(QIcon(ProgramIcon()));

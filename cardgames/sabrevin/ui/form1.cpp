@@ -22,6 +22,7 @@
 #include "common/fn_dialog.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
+#include "numberdeck/ui/window_support.h"
 #include "platform/core/units.h"
 #include "platform/widgets.h"
 #include "ui/face_card.h"
@@ -32,15 +33,6 @@ namespace sabrevin {
 
 using namespace numberdeck;
 using platform::TwipsToPixels;
-
-namespace {
-
-void PaintBackground(QWidget* widget, platform::Color colour) {
-  platform::SetColorRole(widget, QPalette::Window, colour);
-  widget->setAutoFillBackground(true);
-}
-
-}  // namespace
 
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QWidget(parent), MsgForm(ctx, this), state_(ctx) {
   setWindowTitle(QString::fromStdString(ctx.ProductName));

@@ -14,6 +14,7 @@
 #include "numberdeck/table.h"
 
 class QTimer;
+class QWidget;
 
 namespace numberdeck {
 
@@ -49,5 +50,8 @@ void WaitForTick(QTimer& timer, int ms, const std::function<void()>& pump);
 // The look of the keyword message box at start-up: back and fill colour, 9-point Arial, black text,
 // the product name as caption.
 void GiveMessageBoxItsLook(common::MessageBox& box, platform::Color back, const std::string& caption);
+
+// Fills the background of widget with colour.
+void PaintBackground(QWidget* widget, platform::Color colour);
 
 }  // namespace numberdeck
