@@ -170,12 +170,22 @@ void BoxControl::SetBorderStyle(int style) {
 }
 
 void BoxControl::DrawButton() {
+  face_stale_ = true;
+  update();
+}
+
+const QPixmap& BoxControl::Face() const {
+  if (face_stale_) DrawFace();
+  return face_;
+}
+
+void BoxControl::DrawFace() const {
+  face_stale_ = false;
   const qreal ratio = devicePixelRatioF();
   const int w = width();
   const int h = height();
   if (w <= 0 || h <= 0) {
     face_ = QPixmap();
-    update();
     return;
   }
   face_ = QPixmap(QSize(w, h) * ratio);
@@ -228,11 +238,9 @@ void BoxControl::DrawButton() {
     const double y = (platform::PixelsToTwips(inner.height()) - ph / 2) / 2 - kPictureShiftTwips;
     painter.drawPixmap(platform::TwipsToPixels(x), platform::TwipsToPixels(y), picture_);
   }
-  painter.end();
-  update();
 }
 
-void BoxControl::DrawCaption(QPainter& painter, int offset_twips) {
+void BoxControl::DrawCaption(QPainter& painter, int offset_twips) const {
   const int border = BorderPixels();
   const QSize area(std::max(0, width() - 2 * border), std::max(0, height() - 2 * border));
   painter.fillRect(QRect(QPoint(0, 0), area), platform::ToQColor(back_color_));
@@ -252,7 +260,7 @@ void BoxControl::DrawCaption(QPainter& painter, int offset_twips) {
 }
 
 void BoxControl::paintEvent(QPaintEvent*) {
-  if (face_.isNull()) return;
+  if (Face().isNull()) return;
   QPainter painter(this);
   painter.drawPixmap(0, 0, face_);
 }

@@ -41,7 +41,6 @@ using platform::TwipsToPixels;
 Form1::Form1(common::ProgramContext& ctx, std::string productFile, QWidget* parent)
     : QWidget(parent), MsgForm(ctx, this), state_(ctx, std::move(productFile)) {
   setWindowTitle(QString::fromStdString(ctx.ProductName));
-  setWindowIcon(QIcon(ProgramIcon()));
   quit_ = [] { QCoreApplication::exit(0); };
 
   Picture2 = new QWidget(this);
@@ -86,6 +85,7 @@ Form1::Form1(common::ProgramContext& ctx, std::string productFile, QWidget* pare
 void Form1::FinishStartUp() {
   if (startUpFinished_) return;
   startUpFinished_ = true;
+  setWindowIcon(QIcon(ProgramIcon()));
   LayOutWindow();
   setUpdatesEnabled(true);
   update();

@@ -17,8 +17,10 @@ namespace common {
 // raised for the release of any mouse button that went down on the button, wherever the pointer
 // is at the release. A disabled button looks the same but raises no events.
 //
-// The face is drawn into a kept image whenever a drawing property changes, on creation and on
-// resize; painting only copies that image to the screen.
+// The face is drawn into a kept image when it is next shown or asked for after a drawing property
+// changed (or the control was made or resized); painting only copies that image to the screen.
+// Drawing waits so that making and setting up buttons does not start the font system before the
+// window is first shown.
 class BoxControl : public QWidget {
   Q_OBJECT
 
@@ -88,7 +90,7 @@ class BoxControl : public QWidget {
   void ClearPropertiesChanged() { properties_changed_ = false; }
 
   // The kept image of the face, as painting shows it.
-  const QPixmap& Face() const { return face_; }
+  const QPixmap& Face() const;
 
  signals:
   // Button: 1 left, 2 right, 4 middle. Shift: 1 shift, 2 ctrl, 4 alt. X, Y in twips.
@@ -105,8 +107,10 @@ class BoxControl : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
+  // Marks the face for drawing again and asks for a paint.
   void DrawButton();
-  void DrawCaption(QPainter& painter, int offset_twips);
+  void DrawFace() const;
+  void DrawCaption(QPainter& painter, int offset_twips) const;
   void SetBorderStyle(int style);
   // The width of the border on each side: that of a press, or 0.
   int BorderPixels() const;
@@ -127,7 +131,8 @@ class BoxControl : public QWidget {
   bool properties_changed_ = false;
   QString tag_;
   int index_ = -1;
-  QPixmap face_;
+  mutable QPixmap face_;
+  mutable bool face_stale_ = true;
 };
 
 }  // namespace common
