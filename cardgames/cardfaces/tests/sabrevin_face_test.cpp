@@ -15,8 +15,6 @@ namespace {
 using namespace cardfaces::facetest;
 using S = SabrevinCardSettings;
 
-constexpr double kW = kCardWidth;
-constexpr double kH = kCardHeight;
 const QColor kTable(0, 96, 160);
 const QColor kFixedBack(220, 220, 220);
 const QColor kNumber(255, 255, 0);

@@ -97,15 +97,15 @@ OptionsPanel::OptionsPanel(common::ProgramContext& ctx, Form6& form) : QObject(&
   }
   connect(form.ColPik2, &common::ColPik::SelColor, this, [this](platform::Color c) { ColPik2_SelColor(c); });
 
-  Frame2 = Group(&form, "Card Style", kPanelLeft, 120, 4560, 1440);
+  Frame2 = Group(&form, "Card Style", kPanelLeft, 120, 4560, 1500);
   Radios<3>(cs, Frame2, {"Clear BG, Coloured Numbers", "Fixed BG, Coloured Numbers", "Coloured BG, Fixed Numbers"});
   for (QRadioButton* b : cs) connect(b, &QRadioButton::clicked, this, [this] { ShowCardColors(); });
   Check1 = new QCheckBox(QStringLiteral("Rounded Card"), Frame2);
-  PlaceInTwips(Check1, 120, 1110, 1800, 290);
+  PlaceInTwips(Check1, 120, 1170, 1800, 290);
   CmdReset = new common::BoxControl(Frame2);
   CmdReset->SetCaption(QStringLiteral("Reset Style/Colours"));
   CmdReset->SetForeColor(platform::QBColor(0));
-  PlaceInTwips(CmdReset, 2280, 1020, 2160, 360);
+  PlaceInTwips(CmdReset, 2400, 1140, 2040, 330);
   connect(CmdReset, &common::BoxControl::MouseUp, this, [this] { CmdReset_MouseUp(); });
 
   Frame10 = Group(&form, "Bar Style", kPanelLeft, 1620, 2220, 1800);
