@@ -14,6 +14,7 @@
 
 #include "common/box_control.h"
 #include "common/col_pik.h"
+#include "common/fn_dialog.h"
 #include "platform/qt_color.h"
 #include "numberdeck/options/form6.h"
 #include "tests/window_fixture.h"
@@ -230,6 +231,14 @@ TEST_F(WindowTest, ResetStyleAndColoursAfterAYesResetsTheCardLookAndAppliesIt) {
     EXPECT_FALSE(window.cmdreset->isVisible());
     EXPECT_TRUE(panel.CmdReset->isVisible());
     EXPECT_EQ(panel.CmdReset->Caption(), "Reset Style/Colours");
+    const std::size_t panelRow = static_cast<std::size_t>(ctx->SchemePanelIndex);
+    EXPECT_EQ(panel.CmdReset->BackColor(), ctx->SchemeColors[panelRow]);
+    // A scheme previewed recolours this window's own buttons too.
+    ctx->SchemeColors[2] = platform::RGB(1, 2, 3);
+    ctx->SchemeColors[panelRow] = platform::RGB(4, 5, 6);
+    window.ApplyDialogColors();
+    EXPECT_EQ(panel.CmdReset->BackColor(), platform::RGB(4, 5, 6));
+    EXPECT_EQ(panel.gf1->BackColor(), platform::RGB(4, 5, 6));
     panel.CmdReset_MouseUp();
     EXPECT_EQ(form->State().cfg.CardStyle, 2);
     panel.CmdReset_MouseUp();

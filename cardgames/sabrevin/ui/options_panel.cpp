@@ -149,6 +149,8 @@ void OptionsPanel::ApplyDialogColors() {
 }
 
 void OptionsPanel::Load(const SabrevinCfg& cfg, const QString& cardText) {
+  // The window may open in the colours it had before, which changes no palette.
+  ApplyDialogColors();
   form_.SetCardPickerStartColor(cfg.CardBackColor);
   Check3->setChecked(cfg.PictureOn == 1);
   Check1->setChecked(cfg.RoundedOn > 0);
