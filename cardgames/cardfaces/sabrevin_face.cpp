@@ -35,7 +35,8 @@ FaceColours ColoursOf(const S& s, int suitIndex, const QColor& clearBackground) 
 }
 
 // Printed lines and the picture's inset are in twips, so that a card looks the same from a 300 and
-// a 600 dpi printer: 8 and 48 pixels and 64 pixels of a 600 dpi printer.
+// a 600 dpi printer: the frames of 8 and 48 pixels, the picture's inset of 64 and the circles' line
+// of one pixel of a 600 dpi printer.
 constexpr double kPrintedCardPen = 19.2;
 constexpr double kPrintedBlankPen = 115.2;
 constexpr double kPrintedPictureInset = 153.6;
@@ -152,16 +153,15 @@ void DrawCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, int val
   const FaceColours c = ColoursOf(s, suit - 1, platform::ToQColor(s.TableColor));
   DrawFaceGround(canvas, s, card, c.background, ScreenFrame(s));
 
-  const QColor& numberColour = c.number;
   const QString digit = QString::number(value);
   const QFont centre = canvas.Font(s.FontName, 40, true);
   const QSizeF cell = canvas.TextSize(centre, digit);
-  canvas.Text({(s.CardWidth - cell.width()) / 2, (s.CardHeight - cell.height()) / 2}, centre, numberColour, digit);
+  canvas.Text({(s.CardWidth - cell.width()) / 2, (s.CardHeight - cell.height()) / 2}, centre, c.number, digit);
 
   if (s.BarStyle == S::kCentralBar)
     DrawCentralBar(canvas, s, c.suit, digit);
   else
-    DrawCornerDecoration(canvas, s, numberColour, digit);
+    DrawCornerDecoration(canvas, s, c.number, digit);
 }
 
 void DrawCardBack(TwipsCanvas& canvas, QSizeF size) {
