@@ -1,5 +1,6 @@
 #include "cardfaces/sabrevin_face.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -14,6 +15,89 @@ namespace {
 constexpr char kSuitLetters[] = "SHDCO";
 
 using S = SabrevinCardSettings;
+
+// The colours of a face by style: the background (a clear face shows clearBackground), the
+// numbers and the suit's own colour.
+struct FaceColours {
+  QColor background;
+  QColor number;
+  QColor suit;
+};
+
+FaceColours ColoursOf(const S& s, int suitIndex, const QColor& clearBackground) {
+  FaceColours c;
+  c.suit = platform::ToQColor(s.SuitColor[static_cast<std::size_t>(suitIndex)]);
+  c.background = s.CardStyle == S::kClearBackground    ? clearBackground
+                 : s.CardStyle == S::kColouredBackground ? c.suit
+                                                         : platform::ToQColor(s.CardBackColor);
+  c.number = s.CardStyle == S::kColouredBackground ? platform::ToQColor(s.NumberColor) : c.suit;
+  return c;
+}
+
+// Printed lines and the picture's inset are in twips, so that a card looks the same from a 300 and
+// a 600 dpi printer: the frames of 8 and 48 pixels, the picture's inset of 64 and the circles' line
+// of one pixel of a 600 dpi printer.
+constexpr double kPrintedCardPen = 19.2;
+constexpr double kPrintedBlankPen = 115.2;
+constexpr double kPrintedPictureInset = 153.6;
+constexpr double kPrintedThinPen = 2.4;
+const QColor kPrintedFrameColour(10, 10, 10);
+
+double PrintedCornerEllipse(const S& s) { return s.RoundedOn > 0 ? 4.0 * s.CornerRadius : 0.0; }
+
+// The middle number upright and, turned about a point below and to the right, upside down.
+void PrintCentralNumbers(TwipsCanvas& canvas, const S& s, QSizeF size, const QColor& colour, const QString& digit) {
+  const QFont font = PrintedFont(canvas, s.FontName, 94);
+  const QPointF at(size.width() / 2 - 450, size.height() / 2 - 1950);
+  canvas.Text(at, font, colour, digit);
+  canvas.Text(at + QPointF(1060, 3950), font, colour, digit, 1800);
+}
+
+void PrintCentralBar(TwipsCanvas& canvas, const S& s, QSizeF size, const FaceColours& c, const QString& digit) {
+  // The suit colour of the middle numbers would vanish on a coloured background: they take the
+  // number colour there, as on screen.
+  PrintCentralNumbers(canvas, s, size, c.number, digit);
+  const QRectF upper(200, 100, 3000, 500);
+  canvas.Fill(upper, c.suit);
+  canvas.Fill(upper.translated(0, 4550), c.suit);
+  const QFont small = PrintedFont(canvas, s.FontName, 24);
+  const QColor numberColour = platform::ToQColor(s.NumberColor);
+  canvas.Text({1500, 100}, small, numberColour, digit);
+  canvas.Text({1800, 100 + 5050}, small, numberColour, digit, 1800);
+}
+
+void PrintDecoration(TwipsCanvas& canvas, const S& s, const FaceColours& c) {
+  const QRectF upper(600, 300, 1000, 250);
+  const QRectF lower(upper.topLeft() + QPointF(1200, 4350), QSizeF(900, 250));
+  switch (s.BarStyle) {
+    case S::kRectangle:
+      canvas.Fill(upper, c.suit);
+      canvas.Fill(lower, c.suit);
+      break;
+    case S::kRounded: {
+      const double ellipse = 4.0 * s.CornerRadius;
+      canvas.Frame(upper, ellipse, c.number, kPrintedCardPen, c.number);
+      canvas.Frame(lower, ellipse, c.number, kPrintedCardPen, c.number);
+      break;
+    }
+    case S::kCircle: {
+      const QPointF centre(840, 480);
+      canvas.Circle(centre, 200, c.number, c.suit, kPrintedThinPen);
+      canvas.Circle(centre + QPointF(1600, 4300), 200, c.number, c.suit, kPrintedThinPen);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// The width of the card text in the main window's own font, Arial 7.5 points on screen, where the
+// printed layout measures it.
+double CardTextWidth(const QString& text) {
+  QFont measure(QStringLiteral("Arial"));
+  measure.setPixelSize(10);
+  return QFontMetricsF(measure).horizontalAdvance(text) * kScreenPixelTwips;
+}
 
 void DrawCentralBar(TwipsCanvas& canvas, const S& s, const QColor& suitColour, const QString& digit) {
   const double w = s.CardWidth;
@@ -66,23 +150,18 @@ void DrawCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, int val
   const QSizeF card(s.CardWidth, s.CardHeight);
   const CardClip clip(canvas, card);
 
-  const QColor suitColour = platform::ToQColor(s.SuitColor[static_cast<std::size_t>(suit - 1)]);
-  QColor background = platform::ToQColor(s.CardBackColor);
-  if (s.CardStyle == S::kClearBackground) background = platform::ToQColor(s.TableColor);
-  if (s.CardStyle == S::kColouredBackground) background = suitColour;
-  DrawFaceGround(canvas, s, card, background, ScreenFrame(s));
+  const FaceColours c = ColoursOf(s, suit - 1, platform::ToQColor(s.TableColor));
+  DrawFaceGround(canvas, s, card, c.background, ScreenFrame(s));
 
-  const QColor numberColour =
-      s.CardStyle == S::kColouredBackground ? platform::ToQColor(s.NumberColor) : suitColour;
   const QString digit = QString::number(value);
   const QFont centre = canvas.Font(s.FontName, 40, true);
   const QSizeF cell = canvas.TextSize(centre, digit);
-  canvas.Text({(s.CardWidth - cell.width()) / 2, (s.CardHeight - cell.height()) / 2}, centre, numberColour, digit);
+  canvas.Text({(s.CardWidth - cell.width()) / 2, (s.CardHeight - cell.height()) / 2}, centre, c.number, digit);
 
   if (s.BarStyle == S::kCentralBar)
-    DrawCentralBar(canvas, s, suitColour, digit);
+    DrawCentralBar(canvas, s, c.suit, digit);
   else
-    DrawCornerDecoration(canvas, s, numberColour, digit);
+    DrawCornerDecoration(canvas, s, c.number, digit);
 }
 
 void DrawCardBack(TwipsCanvas& canvas, QSizeF size) {
@@ -104,6 +183,37 @@ void DrawCardBack(TwipsCanvas& canvas, QSizeF size) {
   }
   p.restore();
   canvas.Frame(whole, 0, Qt::black, kScreenPixelTwips);
+}
+
+void PrintCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, int value, int suitIndex, QSizeF size) {
+  if (value < 0 || value >= kValues || suitIndex < 0 || suitIndex >= kSuits) return;
+  const S s = Clamped(settings);
+  const CardClip clip(canvas, size);
+  const FaceColours c = ColoursOf(s, suitIndex, platform::ToQColor(platform::QBColor(15)));
+  DrawFaceGround(canvas, s, size, c.background, {PrintedCornerEllipse(s), kPrintedCardPen, kPrintedFrameColour},
+                 kPrintedPictureInset);
+
+  const QString digit = QString::number(value);
+  if (s.BarStyle == S::kCentralBar) {
+    PrintCentralBar(canvas, s, size, c, digit);
+    return;
+  }
+  const QFont corner = PrintedFont(canvas, s.FontName, 32);
+  canvas.Text({200, 100}, corner, c.number, digit);
+  canvas.Text({size.width() - 250, size.height() - 100}, corner, c.number, digit, 1800);
+  PrintCentralNumbers(canvas, s, size, c.number, digit);
+  DrawPrintedCardText(canvas, size, PrintedFont(canvas, s.FontName, 9), c.number, s.CardText,
+                      CardTextWidth(s.CardText));
+  if (s.CardStyle != S::kColouredBackground) PrintDecoration(canvas, s, c);
+}
+
+void PrintBlankCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, bool outlineOnly, int colourIndex,
+                    QSizeF size) {
+  if (colourIndex < 0 || colourIndex >= kSuits) return;
+  const S s = Clamped(settings);
+  const CardClip clip(canvas, size);
+  const QColor fill = outlineOnly ? QColor() : platform::ToQColor(s.SuitColor[static_cast<std::size_t>(colourIndex)]);
+  canvas.Frame(QRectF(QPointF(0, 0), size), PrintedCornerEllipse(s), kPrintedFrameColour, kPrintedBlankPen, fill);
 }
 
 }  // namespace cardfaces::sabrevin

@@ -195,14 +195,9 @@ void DrawJoker(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int j
   const CardClip clip(canvas, size);
   DrawFaceGround(canvas, s, size, platform::ToQColor(s.CardBackColor), frame);
   const QColor colour = platform::ToQColor(platform::QBColor(joker == 1 ? 0 : 4));
-  const QFont font = canvas.Font(s.FontName, 48);
+  const QFont font = PrintedFont(canvas, s.FontName, 48);
   canvas.Text({size.width() / 2 - 1200, 150}, font, colour, QStringLiteral("Joker"));
   canvas.Text({size.width() / 2 + 1200, size.height() - 150}, font, colour, QStringLiteral("Joker"), 1800);
-}
-
-QSizeF PrintedCardSize(int cardWidth, int cardHeight) {
-  return {static_cast<double>(static_cast<float>(cardWidth * 3.65 * 0.865)),
-          static_cast<double>(static_cast<float>(cardHeight * 3.65))};
 }
 
 FrameLook PrintFrame(const TrellimarCardSettings& settings, double pixelTwips) {
@@ -227,7 +222,7 @@ void DrawPrintedCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings,
   const QString rankText = RankText(rank);
   const double w = size.width();
   const double h = size.height();
-  const auto font = [&](double points) { return canvas.Font(s.FontName, points); };
+  const auto font = [&](double points) { return PrintedFont(canvas, s.FontName, points); };
   const auto glyphFont = [&](double points) { return canvas.Font(symbol, points); };
   // A text upright at a point and the same text turned about another, as a mirror image of it.
   const auto pair = [&](const QFont& f, const QString& text, QPointF upright, QPointF turned) {
@@ -256,11 +251,8 @@ void DrawPrintedCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings,
       break;
   }
 
-  if (s.CardText.isEmpty()) return;
   const QFont textFont = font(9);
-  const double tw = canvas.TextSize(textFont, s.CardText).width();
-  const double left = (w - tw) / 2;
-  pair(textFont, s.CardText, {left, 50}, {left + tw, h - 50});
+  DrawPrintedCardText(canvas, size, textFont, colour, s.CardText, canvas.TextSize(textFont, s.CardText).width());
 }
 
 QImage DefaultCardPicture() {

@@ -113,9 +113,9 @@ void TwipsCanvas::Picture(const QImage& picture, const QRectF& rect) {
   painter_.restore();
 }
 
-QRectF PictureRect(QSizeF card, int margin) {
-  const double mx = static_cast<double>(platform::RoundEven(card.width() * margin / 200.0));
-  const double my = static_cast<double>(platform::RoundEven(card.height() * margin / 200.0));
+QRectF PictureRect(QSizeF card, int margin, double inset) {
+  const double mx = static_cast<double>(platform::RoundEven(card.width() * margin / 200.0 + inset));
+  const double my = static_cast<double>(platform::RoundEven(card.height() * margin / 200.0 + inset));
   return {mx, my, card.width() - 2 * mx, card.height() - 2 * my};
 }
 

@@ -7,9 +7,14 @@
 #include <cmath>
 #include <functional>
 
+#include "cardfaces/card_settings.h"
 #include "cardfaces/twips_canvas.h"
 
 namespace cardfaces::facetest {
+
+// The start-up card size in twips.
+inline constexpr double kW = kCardWidth;
+inline constexpr double kH = kCardHeight;
 
 // A card of width x height twips rendered at tx twips a pixel, on a backdrop no face uses.
 inline const QColor kBackdrop(255, 0, 255);

@@ -4,6 +4,7 @@
 
 #include <QPdfWriter>
 
+#include "cardfaces/print_sheet.h"
 #include "cardfaces/sabrevin_face.h"
 #include "face_test_support.h"
 #include "platform/qt_color.h"
@@ -14,8 +15,6 @@ namespace {
 using namespace cardfaces::facetest;
 using S = SabrevinCardSettings;
 
-constexpr double kW = kCardWidth;
-constexpr double kH = kCardHeight;
 const QColor kTable(0, 96, 160);
 const QColor kFixedBack(220, 220, 220);
 const QColor kNumber(255, 255, 0);
@@ -232,6 +231,88 @@ TEST(SabrevinFace, CardBackIsDrawnInCode) {
   EXPECT_EQ(back.pixelColor(0, 0), QColor(Qt::black));
   EXPECT_EQ(Count(back, 15, {0, 0, kW, kH}, kBackdrop, 0), 0);
   EXPECT_GT(Count(back, 15, {0, 0, kW, kH}, QColor(24, 48, 140), 0), 1000);
+}
+
+// A printed card at 300 dpi on the backdrop.
+constexpr double kPaperDot = 4.8;
+const QSizeF kPrinted = PrintedCardSize(kCardWidth, kCardHeight);
+
+QImage Printed(const S& s, int value = 7, int suitIndex = 1) {
+  return Render(kPrinted.width(), kPrinted.height(), kPaperDot,
+                [&](TwipsCanvas& c) { sabrevin::PrintCard(c, s, value, suitIndex, kPrinted); });
+}
+
+TEST(SabrevinPrintedFace, MatchesTheScreenFaceWhereBothDrawTheSame) {
+  // Style 1 with a picture: the same background around the picture, the picture and the numbers
+  // in the suit colour, at the same places relative to the card.
+  S s = Settings(S::kFixedBackground, S::kNone);
+  s.CardBackColor = platform::FromQColor(kFixedBack);
+  s.Picture1 = PlainPicture(kCyan);
+  s.PictureOn = 1;
+  s.PictureMargin = 30;
+  const QImage screen = Face(s);
+  const QImage paper = Printed(s).scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  const QColor suit = SuitColour(s, 2);
+  struct Spot {
+    double x, y;  // fractions of the card
+    QColor colour;
+  };
+  for (const Spot& spot : {Spot{0.08, 0.5, kFixedBack}, Spot{0.5, 0.08, kFixedBack}, Spot{0.25, 0.3, kCyan},
+                           Spot{0.75, 0.7, kCyan}}) {
+    SCOPED_TRACE(::testing::Message() << spot.x << "," << spot.y);
+    const QPoint at(static_cast<int>(spot.x * screen.width()), static_cast<int>(spot.y * screen.height()));
+    EXPECT_TRUE(Near(screen.pixelColor(at), spot.colour)) << screen.pixelColor(at).name().toStdString();
+    EXPECT_TRUE(Near(paper.pixelColor(at), spot.colour)) << paper.pixelColor(at).name().toStdString();
+  }
+  const QRectF whole(0, 0, kW, kH);
+  EXPECT_GT(Count(screen, 15, whole, suit), 30);
+  EXPECT_GT(Count(paper, 15, whole, suit), 30);
+  // The number's box lies in the middle of both.
+  const QRectF screenNumber = BoxOf(screen, 15, suit);
+  const QRectF paperNumber = BoxOf(paper, 15, suit);
+  EXPECT_NEAR(screenNumber.center().x(), kW / 2, kW / 8);
+  EXPECT_NEAR(paperNumber.center().x(), kW / 2, kW / 8);
+}
+
+TEST(SabrevinPrintedFace, BackgroundsAndNumbersByStyle) {
+  struct Case {
+    int style;
+    int bar;
+    QColor background;  // invalid: the suit colour
+    QColor middle;      // the colour of the middle number
+  };
+  const QColor suit = platform::ToQColor(S().SuitColor[1]);
+  // A clear card prints on white; style 3 prints like style 1; on a coloured background the
+  // numbers of the central bar take the number colour, or they would vanish.
+  for (const Case& c : {Case{S::kClearBackground, S::kRectangle, Qt::white, suit},
+                        Case{S::kFixedBackground, S::kRectangle, kFixedBack, suit},
+                        Case{S::kStartUpStyle, S::kCircle, kFixedBack, suit},
+                        Case{S::kColouredBackground, S::kCentralBar, QColor(), kNumber},
+                        Case{S::kColouredBackground, S::kRectangle, QColor(), kNumber}}) {
+    SCOPED_TRACE(::testing::Message() << "style " << c.style << " decoration " << c.bar);
+    S s = Settings(c.style, c.bar);
+    s.CardBackColor = platform::FromQColor(kFixedBack);
+    const QImage paper = Printed(s);
+    const QColor background = c.background.isValid() ? c.background : suit;
+    EXPECT_TRUE(Near(At(paper, kPaperDot, 300, kPrinted.height() / 2), background));
+    const QRectF middle(kPrinted.width() / 2 - 600, kPrinted.height() / 2 - 1950, 1200, 1800);
+    EXPECT_GT(Count(paper, kPaperDot, middle, c.middle), 500);
+  }
+}
+
+TEST(SabrevinPrintedFace, BlanksAreThickFramesOutlinedOrFilled) {
+  const S s = Settings(S::kFixedBackground, S::kNone);
+  const auto blank = [&](bool outlineOnly) {
+    return Render(kPrinted.width(), kPrinted.height(), kPaperDot,
+                  [&](TwipsCanvas& c) { sabrevin::PrintBlankCard(c, s, outlineOnly, 3, kPrinted); });
+  };
+  const QImage outline = blank(true);
+  const QImage filled = blank(false);
+  const QPointF middle(kPrinted.width() / 2, kPrinted.height() / 2);
+  EXPECT_EQ(At(outline, kPaperDot, middle.x(), middle.y()), kBackdrop);
+  EXPECT_TRUE(Near(At(filled, kPaperDot, middle.x(), middle.y()), SuitColour(s, 4)));
+  // 48 pixels of a 600 dpi printer.
+  EXPECT_NEAR(Count(outline, kPaperDot, {0, middle.y(), 400, kPaperDot}, QColor(10, 10, 10)) * kPaperDot, 115, 10);
 }
 
 }  // namespace

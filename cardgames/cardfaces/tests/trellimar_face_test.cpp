@@ -13,8 +13,6 @@ namespace {
 using namespace cardfaces::facetest;
 using T = TrellimarCardSettings;
 
-constexpr double kW = kCardWidth;
-constexpr double kH = kCardHeight;
 const QColor kBack(220, 220, 220);
 const QColor kBlack(0, 0, 0);
 const QColor kRed = platform::ToQColor(platform::QBColor(4));

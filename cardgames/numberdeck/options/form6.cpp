@@ -221,7 +221,7 @@ QString Form6::SelectedScheme() const { return scheme_panel_->SelectedScheme(); 
 void Form6::Form_Activate() {
   scheme_panel_->ResetContrast();
   scheme_panel_->ShowInPicker(ctx_.SchemeColors[platform::kSchemeBackgroundRow]);
-  ShowInPicker(ColPik2, kCardPickerStartColor);
+  ShowInPicker(ColPik2, card_picker_start_);
   // No scheme picked: Apply keeps the one in use unless a scheme is picked again.
   List1->clearSelection();
   List1->setCurrentItem(nullptr);

@@ -5,10 +5,12 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "cardtable/card_finder.h"
 #include "numberdeck/ui/card_label.h"
 #include "platform/printer.h"
+#include "platform/qt_color.h"
 #include "tests/window_fixture.h"
 #include "ui/card_printing.h"
 
@@ -73,6 +75,20 @@ class PrintTest : public WindowTest {
   std::shared_ptr<platform::RecordingPrinter> recorder;
 };
 
+// Pixels of a printed face near a colour, transparent ones left out.
+int Count(const QImage& image, const QColor& colour, const QRect& area = {}) {
+  const QRect r = area.isNull() ? image.rect() : area.intersected(image.rect());
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.alpha() > 200 && std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                                     std::abs(c.blue() - colour.blue()) < 60)
+        ++n;
+    }
+  return n;
+}
+
 TEST_F(PrintTest, TenPagesWithTheDeckInItsPlaces) {
   StartRecording();
   dialogs->Then(platform::vbNo);
@@ -85,37 +101,44 @@ TEST_F(PrintTest, TenPagesWithTheDeckInItsPlaces) {
   ASSERT_NE(recorder, nullptr);
   EXPECT_EQ(recorder->pages, 10);
   EXPECT_EQ(dialogs->LastPrompt(), "Done");
+  ASSERT_EQ(recorder->calls.size(), static_cast<std::size_t>(kPrintPlaces));
 
   const double tx = 1440.0 / 600;
-  // Place 50, the 9 of suit 5, on page 9, row 1, column 2.
-  const auto outlines9 = CallsOf(9, "RoundRect");
-  ASSERT_FALSE(outlines9.empty());
-  EXPECT_EQ(PlaceOf(50).page, 9);
-  EXPECT_TRUE(std::any_of(outlines9.begin(), outlines9.end(), [&](const platform::PrintCall& c) {
-    return std::lround(c.values[0]) == std::lround(4100 / tx) && std::lround(c.values[1]) == std::lround(800 / tx) &&
-           c.fill == form->State().cfg.CardBackColor;
-  }));
-  const auto texts9 = CallsOf(9, "Text");
-  EXPECT_TRUE(std::any_of(texts9.begin(), texts9.end(), [&](const platform::PrintCall& c) {
-    return c.text == "9" && c.line == form->State().cfg.SuitColor[4];
-  }));
-  // Place 55, the last outlined blank: page 10, row 1, column 1, no fill.
-  const auto outlines10 = CallsOf(10, "RoundRect");
-  ASSERT_EQ(outlines10.size(), 6u);
-  EXPECT_EQ(std::lround(outlines10[0].values[0]), std::lround(400 / tx));
-  EXPECT_EQ(std::lround(outlines10[0].values[1]), std::lround(800 / tx));
-  EXPECT_FALSE(outlines10[0].fill.has_value());
-  EXPECT_EQ(outlines10[1].fill, form->State().cfg.SuitColor[0]);
+  const cardfaces::SabrevinCardSettings settings = form->State().CardSettings();
+  // Place 50, the 9 of suit 5, on page 9, row 1, column 2: on the fixed background, in its suit
+  // colour.
+  const platform::PrintCall& place50 = recorder->calls[49];
+  EXPECT_EQ(place50.op, "Picture");
+  EXPECT_EQ(place50.page, 9);
+  EXPECT_NEAR(place50.values[0], 4100 / tx, 0.01);
+  EXPECT_NEAR(place50.values[1], 800 / tx, 0.01);
+  const QImage nine = PrintedFace(settings, 50, tx);
+  EXPECT_GT(Count(nine, platform::ToQColor(form->State().cfg.CardBackColor)), nine.width() * nine.height() / 2);
+  EXPECT_GT(Count(nine, platform::ToQColor(form->State().cfg.SuitColor[4])), 1000);
+  // Place 55, the last outlined blank: page 10, row 1, column 1, its inside left to the paper;
+  // place 56 is filled with the colour of suit 1.
+  const platform::PrintCall& place55 = recorder->calls[54];
+  EXPECT_EQ(place55.page, 10);
+  EXPECT_NEAR(place55.values[0], 400 / tx, 0.01);
+  EXPECT_NEAR(place55.values[1], 800 / tx, 0.01);
+  const QImage outline = PrintedFace(settings, 55, tx);
+  const QPoint middle(outline.width() / 2, outline.height() / 2);
+  EXPECT_EQ(outline.pixelColor(middle).alpha(), 0);
+  EXPECT_GT(Count(outline, QColor(10, 10, 10), QRect(0, middle.y(), 40, 1)), 10);
+  const QImage filled = PrintedFace(settings, 56, tx);
+  EXPECT_EQ(filled.pixelColor(middle), platform::ToQColor(form->State().cfg.SuitColor[0]));
 }
 
 TEST_F(PrintTest, PensAreTheSameOnPaperAtAnyResolution) {
-  auto penOfFirstCard = [this](double dpi) {
-    platform::RecordingPrinter printer(dpi);
-    PrintCard(printer, form->State().CardSettings(), 400, 800, 3, 1);
-    return printer.calls.at(0).width * 1440.0 / dpi;
-  };
   StartRecording();
-  EXPECT_NEAR(penOfFirstCard(600), penOfFirstCard(300), 1440.0 / 300);
+  // The thickness of the left edge of the frame of card 1, in twips.
+  auto penOfFirstCard = [this](double dpi) {
+    const double tx = 1440.0 / dpi;
+    const QImage face = PrintedFace(form->State().CardSettings(), 1, tx);
+    return Count(face, QColor(10, 10, 10), QRect(0, face.height() / 2, face.width() / 4, 1)) * tx;
+  };
+  EXPECT_NEAR(penOfFirstCard(300), penOfFirstCard(150), 1440.0 / 150);
+  EXPECT_GT(penOfFirstCard(300), 0);
 }
 
 TEST_F(PrintTest, FailedJobIsReportedNotDone) {

@@ -4,11 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTimer>
 
+#include <functional>
+
 #include "common/box_control.h"
+#include "common/col_pik.h"
+#include "common/fn_dialog.h"
+#include "platform/qt_color.h"
 #include "numberdeck/options/form6.h"
 #include "tests/window_fixture.h"
 #include "ui/options_panel.h"
@@ -16,14 +23,8 @@
 namespace sabrevin::testing {
 namespace {
 
-TEST(MarginText, LeadingNumberRoundedAndHeldToItsRange) {
-  EXPECT_EQ(MarginOfText("0"), 0);
-  EXPECT_EQ(MarginOfText("100"), 0);
-  EXPECT_EQ(MarginOfText("abc"), 0);
-  EXPECT_EQ(MarginOfText("12.5"), 12);
-  EXPECT_EQ(MarginOfText("13.5"), 14);
-  EXPECT_EQ(MarginOfText("7 percent"), 7);
-}
+// The colour a swatch shows.
+platform::Color Shown(const QWidget* swatch) { return platform::FromQColor(swatch->palette().color(QPalette::Window)); }
 
 TEST_F(WindowTest, ApplyReachesTheTableThroughTheTrigger) {
   SabrevinCfg cfg = PlainCfg();
@@ -68,13 +69,24 @@ TEST_F(WindowTest, StyleThreeFromTheFileSelectsNoStyleAndKeepsIt) {
   WriteCfg(cfg);
   StartWindow();
   OptionsPanel& panel = *form->OptionsControls();
+  numberdeck::Form6& window = *form->OptionsForm();
   panel.Load(form->State().cfg, {});
+  window.Form_Activate();
   for (QRadioButton* b : panel.cs) EXPECT_FALSE(b->isChecked());
+  const platform::Color windowColour = ctx->SchemeColors[2];
+  for (int i = 0; i < 6; ++i) {
+    EXPECT_EQ(Shown(window.NumCol[i]), windowColour) << i;
+    EXPECT_EQ(Shown(panel.BGCol[i]), windowColour) << i;
+  }
+  // The card picker opens on the card background and gives Apply its colour.
+  EXPECT_EQ(window.ColPik2->SchemeColor(), form->State().cfg.CardBackColor);
+  window.ColPik2->SetSchemeColor(platform::RGB(90, 80, 70));
   SabrevinCfg applied = form->State().cfg;
   QString text;
   QImage picture;
   panel.Apply(applied, text, picture);
   EXPECT_EQ(applied.CardStyle, 3);
+  EXPECT_EQ(applied.CardBackColor, platform::RGB(90, 80, 70));
 }
 
 TEST_F(WindowTest, SwatchesFollowTheStyleAndStyleTwoKeepsTheFixedBackground) {
@@ -109,7 +121,7 @@ TEST_F(WindowTest, SwatchesFollowTheStyleAndStyleTwoKeepsTheFixedBackground) {
 TEST_F(WindowTest, OpeningTheWindowKeepsThePicturePath) {
   SabrevinCfg cfg = PlainCfg();
   cfg.PictureOn = 0;
-  cfg.CardPicturePath = PathOf("cardpicture.png");
+  cfg.CardPicturePath = PathOf("cardpicture.jpg");
   WriteCfg(cfg);
   StartWindow();
   dialogs->ThenShow("Form6");
@@ -118,8 +130,139 @@ TEST_F(WindowTest, OpeningTheWindowKeepsThePicturePath) {
     form->OptionsForm()->command4_MouseUp();
   });
   form->mnuoptions_Click();
-  EXPECT_EQ(form->State().cfg.CardPicturePath, PathOf("cardpicture.png"));
+  EXPECT_EQ(form->State().cfg.CardPicturePath, PathOf("cardpicture.jpg"));
   EXPECT_EQ(form->State().cfg.PictureOn, 0);
+}
+
+// Opens the options window and runs check in it before Exit.
+void InOptionsWindow(Form1& form, common::testing::ScriptedDialogs& dialogs,
+                     const std::function<void(OptionsPanel&, numberdeck::Form6&)>& check) {
+  dialogs.ThenShow("Form6");
+  QTimer::singleShot(0, [&form, check] {
+    check(*form.OptionsControls(), *form.OptionsForm());
+    form.OptionsForm()->command4_MouseUp();
+  });
+  form.mnuoptions_Click();
+}
+
+TEST_F(WindowTest, EachStyleShowsItsSwatchesAndTheSampleTakesTheFixedNumberColour) {
+  SabrevinCfg cfg = PlainCfg();
+  cfg.CardBackColor = platform::RGB(200, 210, 220);
+  cfg.NumberColor = platform::RGB(250, 250, 0);
+  WriteCfg(cfg);
+  StartWindow();
+  InOptionsWindow(*form, *dialogs, [this](OptionsPanel& panel, numberdeck::Form6& window) {
+    const platform::Color off = Shown(panel.Frame8);
+    const auto& suits = form->State().cfg.SuitColor;
+    struct Case {
+      int style;
+      bool suitNumbers;  // the number swatches hold the suit colours, else the background swatches
+      bool fixedBackground;
+      bool fixedNumber;
+    };
+    for (const Case& c : {Case{0, true, false, false}, Case{1, true, true, false}, Case{2, false, false, true}}) {
+      SCOPED_TRACE(c.style);
+      panel.cs[static_cast<std::size_t>(c.style)]->click();
+      for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(window.NumCol[i]->isEnabled(), c.suitNumbers);
+        EXPECT_EQ(panel.BGCol[i]->isEnabled(), !c.suitNumbers);
+        EXPECT_EQ(Shown(window.NumCol[i]), c.suitNumbers ? suits[i] : off);
+        EXPECT_EQ(Shown(panel.BGCol[i]), c.suitNumbers ? off : suits[i]);
+      }
+      EXPECT_EQ(panel.BGCol[5]->isEnabled(), c.fixedBackground);
+      EXPECT_EQ(Shown(panel.BGCol[5]), c.fixedBackground ? platform::RGB(200, 210, 220) : ctx->SchemeColors[2]);
+      EXPECT_EQ(window.NumCol[5]->isEnabled(), c.fixedNumber);
+      EXPECT_EQ(Shown(window.NumCol[5]), c.fixedNumber ? platform::RGB(250, 250, 0) : ctx->SchemeColors[2]);
+      EXPECT_EQ(window.Label1->palette().color(QPalette::WindowText), QColor(Qt::black));
+    }
+    // In style 2 a colour picked for the fixed number swatch shows on the font sample at once.
+    window.NumCol[5]->click();
+    window.ColPik2->SetSchemeColor(platform::RGB(0, 0, 250));
+    EXPECT_EQ(window.Label1->palette().color(QPalette::WindowText), QColor(0, 0, 250));
+    window.command3_MouseUp();
+  });
+  EXPECT_EQ(form->State().cfg.NumberColor, platform::RGB(0, 0, 250));
+}
+
+TEST_F(WindowTest, StyleOneWithASuitAndTheFixedBackgroundSelectedPicksForBoth) {
+  SabrevinCfg cfg = PlainCfg();
+  cfg.CardBackColor = platform::RGB(200, 210, 220);
+  WriteCfg(cfg);
+  StartWindow();
+  const platform::Color suit3 = form->State().cfg.SuitColor[2];
+  InOptionsWindow(*form, *dialogs, [suit3](OptionsPanel& panel, numberdeck::Form6& window) {
+    window.NumCol[2]->click();
+    // Showing the fixed background's colour in the picker is no pick for suit 3.
+    panel.BGCol[5]->click();
+    EXPECT_EQ(window.NumColColor(2), suit3);
+    EXPECT_EQ(window.ColPik2->SchemeColor(), platform::RGB(200, 210, 220));
+
+    window.ColPik2->SetSchemeColor(platform::RGB(10, 120, 30));
+    EXPECT_EQ(Shown(window.NumCol[2]), platform::RGB(10, 120, 30));
+    EXPECT_EQ(Shown(panel.BGCol[5]), platform::RGB(10, 120, 30));
+    window.command3_MouseUp();
+  });
+  EXPECT_EQ(form->State().cfg.SuitColor[2], platform::RGB(10, 120, 30));
+  EXPECT_EQ(form->State().cfg.CardBackColor, platform::RGB(10, 120, 30));
+}
+
+TEST_F(WindowTest, ResetStyleAndColoursAfterAYesResetsTheCardLookAndAppliesIt) {
+  SabrevinCfg cfg = PlainCfg();
+  cfg.CardStyle = 2;
+  cfg.BarStyle = 4;
+  cfg.AnimSteps = 10;
+  cfg.RoundedOn = 0;
+  cfg.PictureOn = 1;
+  cfg.CardPicturePath = PathOf("cardpicture.jpg");
+  cfg.PictureMargin = 20;
+  cfg.FontName = "Liberation Serif";
+  cfg.NumberColor = platform::RGB(250, 250, 0);
+  cfg.SuitColor = {platform::RGB(1, 1, 1), platform::RGB(2, 2, 2), platform::RGB(3, 3, 3), platform::RGB(4, 4, 4),
+                   platform::RGB(5, 5, 5)};
+  WriteCfg(cfg);
+  StartWindow();
+  const QImage before = form->Cardy[3]->Face().toImage();
+
+  dialogs->ThenShow("Form6").Then(platform::vbNo, {}, "MsgboxA").Then(platform::vbYes, {}, "MsgboxA");
+  QTimer::singleShot(0, [this] {
+    numberdeck::Form6& window = *form->OptionsForm();
+    OptionsPanel& panel = *form->OptionsControls();
+    // The shared Reset knows only the number colours and the font: this window has its own.
+    EXPECT_FALSE(window.cmdreset->isVisible());
+    EXPECT_TRUE(panel.CmdReset->isVisible());
+    EXPECT_EQ(panel.CmdReset->Caption(), "Reset Style/Colours");
+    const std::size_t panelRow = static_cast<std::size_t>(ctx->SchemePanelIndex);
+    EXPECT_EQ(panel.CmdReset->BackColor(), ctx->SchemeColors[panelRow]);
+    // A scheme previewed recolours this window's own buttons too.
+    ctx->SchemeColors[2] = platform::RGB(1, 2, 3);
+    ctx->SchemeColors[panelRow] = platform::RGB(4, 5, 6);
+    window.ApplyDialogColors();
+    EXPECT_EQ(panel.CmdReset->BackColor(), platform::RGB(4, 5, 6));
+    EXPECT_EQ(panel.gf1->BackColor(), platform::RGB(4, 5, 6));
+    panel.CmdReset_MouseUp();
+    EXPECT_EQ(form->State().cfg.CardStyle, 2);
+    panel.CmdReset_MouseUp();
+    EXPECT_TRUE(panel.cs[0]->isChecked());
+    EXPECT_TRUE(window.NumCol[0]->isEnabled());
+    window.command4_MouseUp();
+  });
+  form->mnuoptions_Click();
+  EXPECT_EQ(dialogs->asked[1].prompt, "Reset Card Style and Colours?");
+  EXPECT_EQ(dialogs->asked[1].style, "vbyesno+vbinformation");
+
+  const SabrevinCfg& now = form->State().cfg;
+  EXPECT_EQ(now.CardStyle, 0);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(now.SuitColor[static_cast<std::size_t>(i)], platform::QBColor(i)) << i;
+  EXPECT_EQ(now.PictureOn, 0);
+  EXPECT_EQ(now.RoundedOn, 1);
+  EXPECT_EQ(now.CornerRadius, 106);
+  EXPECT_EQ(now.PictureMargin, 0);
+  EXPECT_EQ(now.FontName, "Arial");
+  EXPECT_EQ(now.BarStyle, 1);
+  EXPECT_EQ(now.AnimSteps, 0);
+  EXPECT_EQ(now.NumberColor, platform::RGB(250, 250, 0));
+  EXPECT_EQ(now.CardBackColor, ctx->SchemeColors[2]);
+  EXPECT_NE(form->Cardy[3]->Face().toImage(), before);
 }
 
 }  // namespace

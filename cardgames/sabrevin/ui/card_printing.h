@@ -1,41 +1,34 @@
 #pragma once
 
-// The printed deck: the 50 number cards and 10 blanks, six to a page on ten pages, drawn on the
-// printer stand-in in the card settings of the screen (style, colours, font, picture, corners,
-// decoration) with a layout of its own: the number twice in the middle, upright and upside down,
-// small numbers in two corners and the card text at the top and, upside down, at the bottom.
+// The printed deck: the 50 number cards and 10 blanks, six to a page on ten pages, each painted by
+// the face routines at the printed card size in the card settings of the screen (style, colours,
+// font, picture, corners, decoration) with a layout of its own.
+
+#include <QImage>
 
 #include <string>
 
 #include "cardfaces/card_settings.h"
+#include "cardfaces/print_sheet.h"
 #include "platform/printer.h"
 
 namespace sabrevin {
 
 inline constexpr int kPrintPlaces = 60;
-inline constexpr int kPrintPages = 10;
+inline constexpr int kPrintPages = kPrintPlaces / cardfaces::kPlacesPerPage;
+// Places 51 to 55 are blanks only outlined, 56 to 60 blanks filled with the suit colours.
+inline constexpr int kFirstBlankPlace = 51;
+inline constexpr int kFirstFilledBlankPlace = 56;
 
 // "Print a set of 50 cards and 10 blanks" ... "Proceed ?".
 std::string PrintQuestion();
 
-// The top-left corner of place k (1 to 60) on its page, in twips.
-struct PrintPlace {
-  int page = 0;
-  int x = 0;
-  int y = 0;
-};
-PrintPlace PlaceOf(int k);
+// The picture that goes on paper for place k (1 to 60) at the printed card size, painted at the
+// printer's resolution (printerTwips twips a pixel) up to cardfaces::kPrintDpiLimit.
+QImage PrintedFace(const cardfaces::SabrevinCardSettings& settings, int k, double printerTwips);
 
-// Prints all 60 places and ends the job.
+// Prints all 60 places in deck order (suits 1 to 5, values 0 to 9 within a suit, then the blanks)
+// and ends the job.
 platform::PrintResult PrintDeck(platform::Printer& printer, const cardfaces::SabrevinCardSettings& settings);
-
-void PrintCard(platform::Printer& printer, const cardfaces::SabrevinCardSettings& settings, int x, int y, int value,
-               int suitIndex);
-void PrintBlankCard(platform::Printer& printer, const cardfaces::SabrevinCardSettings& settings, int x, int y,
-                    int outlineOnly, int colourIndex);
-// Text in fontName at size points, its reference point at (x, y) printer pixels, turned by
-// escapement tenths of a degree.
-void PrintRotatedText(platform::Printer& printer, int x, int y, int escapement, const std::string& fontName, int size,
-                      const std::string& text);
 
 }  // namespace sabrevin

@@ -28,9 +28,10 @@ namespace sabrevin {
 
 // What the options window of this program holds beyond the shared number-deck options window
 // (font, number colours, colour scheme, Apply and Exit): card style and rounded corners,
-// decoration, animation speed, the card text and the card picture with its margin. It places its
-// controls on the shared window, which it widens, and takes the place of the sound switch, which
-// this silent program has no use for.
+// decoration, animation speed, the card text, the card picture with its margin, the background
+// swatches and its own Reset of the card style and colours, which takes the place of the shared
+// one. It places its controls on the shared window, which it widens, and takes the place of the
+// sound switch, which this silent program has no use for.
 class OptionsPanel : public QObject {
   Q_OBJECT
 
@@ -39,6 +40,7 @@ class OptionsPanel : public QObject {
   // Rounded, Rectangle, Circle, Central Bar, top to bottom.
   static constexpr std::array<int, 4> kAnimSteps = {0, 36, 10, 4};
   static constexpr std::array<int, 5> kBarOfButton = {0, 2, 1, 3, 4};
+  static constexpr int kFixedSwatch = 5;
 
   OptionsPanel(common::ProgramContext& ctx, numberdeck::Form6& form);
 
@@ -48,24 +50,30 @@ class OptionsPanel : public QObject {
   // Stores the controls in the settings (the Apply of this window's part); picture: the main
   // window's picture holder, which takes the picture shown when the picture is on.
   void Apply(SabrevinCfg& cfg, QString& cardText, QImage& picture) const;
-  // The host's ShowCardColors: the number swatches of the shared window and this panel's
-  // background swatches enabled by the card style (coloured numbers: the suit colours on the
-  // number swatches and, in style 1, the fixed background; coloured backgrounds: the suit colours
-  // on the background swatches and the fixed number colour).
+  // The host's ShowCardColors: every swatch in the window colour, then those the card style uses
+  // enabled in their colours (coloured numbers: the suit colours on the number swatches and, in
+  // style 1, the fixed background; coloured backgrounds: the suit colours on the background
+  // swatches and the fixed number colour); the font sample in black.
   void ShowCardColors();
   // The colour picker shows the background swatch's colour.
   void BGCol_MouseUp(int Index);
-  // A colour picked goes to the background swatch selected, when it is in use.
+  // A colour picked goes to the background swatch selected, when it is in use, and to the font
+  // sample when the fixed number swatch is.
   void ColPik2_SelColor(platform::Color colour);
-  platform::Color BGColColor(int i) const { return bg_[static_cast<std::size_t>(i)]; }
+  // "Reset Style/Colours": after a Yes, style 0, the suit colours of the standard palette, no
+  // picture, rounded corners, no margin, Arial, the rectangle decoration and no animation, applied
+  // at once.
+  void CmdReset_MouseUp();
+  // The controls of this part that the scheme colours, which the shared window leaves alone.
+  void ApplyDialogColors();
 
-  // The picture chooser; a file that is no picture leaves everything as it was.
+  // The picture chooser.
   void gf1_MouseUp();
-  void ChoosePicture(const QString& path);
 
   QGroupBox* Frame2 = nullptr;  // "Card Style"
   std::array<QRadioButton*, 3> cs{};
   QCheckBox* Check1 = nullptr;  // "Rounded Card"
+  common::BoxControl* CmdReset = nullptr;
   QGroupBox* Frame10 = nullptr;  // "Bar Style"
   std::array<QRadioButton*, 5> BarOption{};
   QGroupBox* Frame9 = nullptr;  // "Animation"
@@ -76,23 +84,26 @@ class OptionsPanel : public QObject {
   std::array<QRadioButton*, 6> BGCol{};
   QGroupBox* Frame4 = nullptr;  // "Picture"
   QCheckBox* Check3 = nullptr;
-  common::BoxControl* gf1 = nullptr;
+  common::FNDialog* gf1 = nullptr;
   QLabel* Image1 = nullptr;
   QLineEdit* Text1 = nullptr;
 
+ protected:
+  // The shared window recolours itself from the scheme without a hook for this part: a change of
+  // its palette is the sign to recolour this part's controls too.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   int CheckedStyle() const;
+  void ShowPreview(const QImage& picture);
 
   common::ProgramContext& ctx_;
   numberdeck::Form6& form_;
-  // The colours of the background swatches: suits 1 to 5, then the fixed background.
-  std::array<platform::Color, 6> bg_{};
+  // The colour of the fixed background swatch. The suit colours of the background swatches are
+  // those of the shared window's number swatches: one colour a suit, whichever swatch edits it.
+  platform::Color fixedBackground_ = 0;
   QString picturePath_;
   QImage picture_;
 };
-
-// The margin text as a number: its leading numeric part rounded, halves to the even number; 0 for
-// anything outside 1-99.
-int MarginOfText(const QString& text);
 
 }  // namespace sabrevin

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cctype>
 #include <cstdio>
 #include <optional>
 #include <vector>
@@ -42,23 +41,6 @@ CfgReadResult Failed(std::string problem) {
 }
 
 }  // namespace
-
-int MarginOfText(const std::string& text) {
-  std::size_t i = text.find_first_not_of(" \t");
-  if (i == std::string::npos) return 0;
-  const std::size_t start = i;
-  if (text[i] == '+' || text[i] == '-') ++i;
-  const std::size_t digits = i;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-  if (i < text.size() && text[i] == '.') ++i;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-  const std::string number = text.substr(start, i - start);
-  if (number.find_first_of("0123456789", digits - start) == std::string::npos) return 0;
-  const std::optional<double> value = platform::ParseNumberField(number);
-  if (!value) return 0;
-  const double rounded = std::nearbyint(*value);
-  return rounded < 1 || rounded > kMaxPictureMargin ? 0 : static_cast<int>(rounded);
-}
 
 int GlyphOfIndex(int index) {
   if (index < 0 || index >= kGlyphChoices) return 0;

@@ -32,9 +32,6 @@ int IndexOfGlyph(int code);
 
 inline constexpr int kLastCardStyle = 4;
 inline constexpr int kMaxPictureMargin = 99;
-// The margin a text gives: its leading number (blanks first allowed), rounded to a whole number,
-// halves to the even one; 0 for a text without one and for a number below 1 or above 99.
-int MarginOfText(const std::string& text);
 
 // The settings the file keeps; the member initialisers are the defaults of a new file.
 struct CfgSettings {

@@ -74,13 +74,6 @@ TEST(TrellimarConfigFile, TheGlyphPickerList) {
   EXPECT_EQ(IndexOfGlyph(255), -1);
 }
 
-TEST(TrellimarConfigFile, TheMarginOfATypedText) {
-  const std::pair<const char*, int> cases[] = {{"5", 5},   {" 12.6", 13}, {"12.5", 12}, {"99", 99}, {"7 %", 7},
-                                               {"0", 0},   {"100", 0},    {"-3", 0},    {"abc", 0}, {"", 0},
-                                               {".", 0},   {"0.6", 1}};
-  for (const auto& [text, margin] : cases) EXPECT_EQ(MarginOfText(text), margin) << '"' << text << '"';
-}
-
 using TrellimarConfigFileWrite = platform::testing::ScratchFolderTest;
 
 TEST_F(TrellimarConfigFileWrite, WritingReplacesTheFileWhole) {

@@ -48,7 +48,7 @@ TEST(TrellimarCardPrinting, NinePagesOfSixPlacesWithTheJokersLast) {
   ASSERT_TRUE(printer.EndDoc().ok);
   EXPECT_EQ(printer.pages, kPrintPages);
   ASSERT_EQ(printer.calls.size(), static_cast<std::size_t>(kPrintPlaces));
-  const QSizeF card = cardfaces::trellimar::PrintedCardSize(cardfaces::kCardWidth, cardfaces::kCardHeight);
+  const QSizeF card = cardfaces::PrintedCardSize(cardfaces::kCardWidth, cardfaces::kCardHeight);
   struct Place {
     int k;
     int page;

@@ -4,29 +4,20 @@
 // by the face routines of the screen at the printed card size.
 
 #include <QImage>
-#include <QPointF>
 
 #include "cardfaces/card_settings.h"
+#include "cardfaces/print_sheet.h"
 #include "platform/printer.h"
 
 namespace trellimar {
 
 inline constexpr int kPrintPlaces = 54;
-inline constexpr int kPlacesPerPage = 6;
-inline constexpr int kPrintPages = kPrintPlaces / kPlacesPerPage;
+inline constexpr int kPrintPages = kPrintPlaces / cardfaces::kPlacesPerPage;
 // Places 53 and 54 hold jokers 1 and 2.
 inline constexpr int kFirstJokerPlace = 53;
-// The finest resolution a card is painted at before it goes on paper: sharp on any printer, and a
-// printout of the pack stays a few megabytes.
-inline constexpr double kPrintDpiLimit = 300;
-
-// The top-left corner in twips of place k (1 to 54) on its page: rows of three, two rows a page.
-QPointF PrintPlace(int k);
-// The page of place k, 1 to 9.
-constexpr int PrintPageOf(int k) { return (k - 1) / kPlacesPerPage + 1; }
 
 // The picture that goes on paper for place k at the printed card size, painted at the printer's
-// resolution (printerTwips twips a pixel) up to kPrintDpiLimit.
+// resolution (printerTwips twips a pixel) up to cardfaces::kPrintDpiLimit.
 QImage PrintedFace(const cardfaces::TrellimarCardSettings& settings, int k, double printerTwips);
 
 // Prints the pack in place order, spades ace to king, then hearts, diamonds, clubs and the two

@@ -9,29 +9,10 @@
 
 namespace trellimar {
 
-CardSurface::CardSurface(int index, QWidget* parent) : QWidget(parent), index_(index) { hide(); }
-
-void CardSurface::Place() { platform::PlaceByEdgesInTwips(this, left_, top_, width_, height_); }
-
-void CardSurface::Move(int left, int top) {
-  left_ = left;
-  top_ = top;
-  Place();
-}
-
-void CardSurface::SetSize(int width, int height) {
-  width_ = width;
-  height_ = height;
-  Place();
-}
+CardSurface::CardSurface(int index, QWidget* parent) : numberdeck::CardLabel(index, parent) {}
 
 void CardSurface::SetFace(const QPixmap& face) {
   face_ = face;
-  update();
-}
-
-void CardSurface::SetBackColor(platform::Color colour) {
-  back_color_ = colour;
   update();
 }
 
@@ -42,7 +23,7 @@ void CardSurface::paintEvent(QPaintEvent*) {
     return;
   }
   const QRect r = rect();
-  painter.fillRect(r, platform::ToQColor(back_color_));
+  painter.fillRect(r, platform::ToQColor(BackColor()));
   // The sunken single border of a blank: dark along the top and left, light along the bottom and
   // right.
   painter.setPen(QColor(96, 96, 96));
@@ -53,24 +34,14 @@ void CardSurface::paintEvent(QPaintEvent*) {
   painter.drawLine(r.topRight(), r.bottomRight());
 }
 
-void CardSurface::mousePressEvent(QMouseEvent* event) {
-  emit MouseDown(index_, platform::MouseButtonBits(event->button()), platform::ShiftBits(event->modifiers()),
-                 event->globalPosition().toPoint());
-}
-
-void CardSurface::mouseMoveEvent(QMouseEvent* event) {
-  emit MouseMove(index_, platform::MouseButtonBits(event->buttons()), platform::ShiftBits(event->modifiers()),
-                 event->globalPosition().toPoint());
-}
-
 void CardSurface::mouseReleaseEvent(QMouseEvent* event) {
   const QPointF at = event->position() * platform::kTwipsPerPixel;
-  emit MouseUp(index_, platform::MouseButtonBits(event->button()), platform::ShiftBits(event->modifiers()),
+  emit MouseUp(Index(), platform::MouseButtonBits(event->button()), platform::ShiftBits(event->modifiers()),
                static_cast<int>(platform::RoundEven(at.x())), static_cast<int>(platform::RoundEven(at.y())));
 }
 
 void CardSurface::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (event->button() == Qt::LeftButton) emit DblClick(index_);
+  if (event->button() == Qt::LeftButton) emit DblClick(Index());
 }
 
 }  // namespace trellimar

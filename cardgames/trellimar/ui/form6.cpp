@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "cardfaces/picture_options.h"
 #include "cardfaces/symbol_font.h"
 #include "common/box_control.h"
 #include "common/col_pik.h"
@@ -239,20 +240,10 @@ void Form6::ResetSuite_MouseUp() {
 // --- Picture ---------------------------------------------------------------------------------------
 
 void Form6::gf1_MouseUp() {
-  gf1->SetTitle(QStringLiteral("Select a picture"));
-  gf1->SetFileTypes(QStringLiteral("*.bmp;*.jpg;*.wmf;*.gif;*.ico"));
-  gf1->SetFileTypesName(QStringLiteral("Picture File"));
-  gf1->SetTitle(QString::fromStdString(Context().ProductName));
-  gf1->SetDefaultDir(QString::fromStdString(Context().AppPath));
-  const QString file = gf1->GetFileName(QStringLiteral("OPEN"));
-  if (file.isEmpty()) return;
-  QImage picture;
-  if (picture.load(file)) {
-    ShowPreview(picture);
-    main_.State().settings.CardPicturePath = file.toStdString();
-  } else {
-    main_.State().settings.CardPicturePath.clear();
-  }
+  const cardfaces::PictureChoice choice = cardfaces::ChooseCardPicture(Context(), *gf1);
+  if (!choice.chosen) return;
+  if (!choice.picture.isNull()) ShowPreview(choice.picture);
+  main_.State().settings.CardPicturePath = choice.path.toStdString();
 }
 
 // --- Apply -----------------------------------------------------------------------------------------
@@ -275,7 +266,7 @@ void Form6::PressApplyTrigger() {
   if (s.PictureOn == 1 && !preview_.isNull()) main_.State().Picture1 = preview_;
   s.FontName = scratch_.FontName;
   s.CardBackColor = ColPik2->SchemeColor();
-  s.PictureMargin = MarginOfText(Text1->text().toStdString());
+  s.PictureMargin = cardfaces::MarginOfText(Text1->text());
   s.CardText = Text2->text().toStdString();
   main_.Command2->click();
   done(QDialog::Accepted);

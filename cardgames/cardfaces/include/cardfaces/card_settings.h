@@ -41,6 +41,23 @@ struct CardSettings {
 // The corner ellipse that a rounded frame of this card gets: RoundedOn x CardWidth / 10, rounded.
 int ComputeCornerRadius(int roundedOn, int cardWidth);
 
+// Fills the settings that both games keep under the same names in their configuration record cfg,
+// with the picture holder and the card size of the table.
+template <typename Cfg>
+void FillCardSettings(CardSettings& s, const Cfg& cfg, const QImage& picture, int cardWidth, int cardHeight) {
+  s.CardStyle = cfg.CardStyle;
+  s.CardBackColor = cfg.CardBackColor;
+  s.PictureOn = cfg.PictureOn;
+  s.PictureMargin = cfg.PictureMargin;
+  s.RoundedOn = cfg.RoundedOn;
+  s.CornerRadius = cfg.CornerRadius;
+  s.CardPicturePath = QString::fromStdString(cfg.CardPicturePath);
+  s.Picture1 = picture;
+  s.FontName = QString::fromStdString(cfg.FontName);
+  s.CardWidth = cardWidth;
+  s.CardHeight = cardHeight;
+}
+
 // The number-deck game.
 struct SabrevinCardSettings : CardSettings {
   enum Style : int { kClearBackground = 0, kFixedBackground = 1, kColouredBackground = 2, kStartUpStyle = 3 };

@@ -36,8 +36,18 @@ struct FrameLook {
 FrameLook ScreenFrame(const CardSettings& clamped);
 
 // The ground of a card of that size at the canvas origin: the plain background, the picture within
-// its margin when the picture is on, then the frame over both.
+// its margin (and pictureInset twips further in on every side) when the picture is on, then the
+// frame over both.
 void DrawFaceGround(TwipsCanvas& canvas, const CardSettings& clamped, QSizeF size, const QColor& background,
-                    const FrameLook& frame);
+                    const FrameLook& frame, double pictureInset = 0);
+
+// The font of a printed text: family (cut to the 31 characters a face name holds) at a character
+// height of points.
+QFont PrintedFont(const TwipsCanvas& canvas, const QString& family, double points);
+
+// The card text of a printed card of that size in font and colour: upright along the top and,
+// turned upside down, along the bottom, placed as a text of width twips centred across the card.
+void DrawPrintedCardText(TwipsCanvas& canvas, QSizeF size, const QFont& font, const QColor& colour,
+                         const QString& text, double width);
 
 }  // namespace cardfaces

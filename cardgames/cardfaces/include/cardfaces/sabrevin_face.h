@@ -29,4 +29,18 @@ void DrawCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, int val
 // The card back that marks a card found by the finder, filling size (twips) from the origin.
 void DrawCardBack(TwipsCanvas& canvas, QSizeF size);
 
+// A card of the printed deck filling size (twips) from the origin, in the screen's settings with a
+// layout of its own: the ground of the screen faces on white for the clear style, a thick frame
+// with corners of four times CornerRadius, the number upright and upside down in the middle, small
+// numbers in two opposite corners, the card text at the top and, upside down, at the bottom, and
+// the decoration at other places than on screen (none in style 2). The central bar carries the
+// middle numbers and two small ones instead. Lines are as thick on paper at any resolution. Value
+// 0 to 9, suit index 0 to 4; anything else draws nothing.
+void PrintCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, int value, int suitIndex, QSizeF size);
+
+// A blank card of the printed deck: a very thick frame, filled with the colour of suit index
+// colourIndex (0 to 4) unless outlineOnly, which leaves the inside untouched.
+void PrintBlankCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, bool outlineOnly, int colourIndex,
+                    QSizeF size);
+
 }  // namespace cardfaces::sabrevin

@@ -49,10 +49,6 @@ void DrawStandardFace(TwipsCanvas& canvas, int rank, QChar suit, QSizeF size);
 void DrawJoker(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int joker, QSizeF size,
                const FrameLook& frame);
 
-// The size in twips of a printed card whose screen face is cardWidth by cardHeight: 3.65 times as
-// high and a little narrower, in single precision as the page grid was laid out for.
-QSizeF PrintedCardSize(int cardWidth, int cardHeight);
-
 // The frame of a printed card on a device of pixelTwips twips a pixel: 8 of its pixels wide in
 // near-black, the corners rounded by an ellipse of four times CornerRadius when RoundedOn.
 FrameLook PrintFrame(const TrellimarCardSettings& settings, double pixelTwips);

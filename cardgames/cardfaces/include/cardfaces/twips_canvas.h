@@ -67,7 +67,7 @@ class TwipsCanvas {
 };
 
 // The rectangle that a picture with that margin (percent of the card size, both sides together)
-// is stretched into; each side loses half the margin, rounded to whole twips.
-QRectF PictureRect(QSizeF card, int margin);
+// is stretched into; each side loses half the margin and inset twips, rounded to whole twips.
+QRectF PictureRect(QSizeF card, int margin, double inset = 0);
 
 }  // namespace cardfaces

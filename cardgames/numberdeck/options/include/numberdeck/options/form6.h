@@ -122,8 +122,16 @@ class Form6 : public QDialog {
   common::ProgramContext& Context() { return ctx_; }
   OptionsHost& Host() { return host_; }
 
-  // The back colour of colour button i (0 to 5).
+  // The back colour of colour button i (0 to 5), which Apply stores.
   platform::Color NumColColor(int i) const;
+  void SetNumColColor(int i, platform::Color colour);
+  // Shows colour in a picker without taking the SelColor events that showing raises as picks; a
+  // host that handles ColPik2's picks itself skips those made while ShowingInPicker().
+  void ShowInPicker(common::ColPik* picker, platform::Color colour);
+  bool ShowingInPicker() const { return showing_in_picker_; }
+  // The colour ColPik2 shows at every opening; kCardPickerStartColor unless the host sets another.
+  void SetCardPickerStartColor(platform::Color colour) { card_picker_start_ = colour; }
+  void SetPreviewFont(const QString& name);
   // The font of the preview Label1, which Apply stores as FontName.
   QString PreviewFontName() const { return preview_font_; }
   // ContrastV's Tag: "X" while the window moves the bar itself.
@@ -156,10 +164,6 @@ class Form6 : public QDialog {
  private:
   void CreateControls();
   void ConnectControls();
-  // Shows colour in a picker without taking the SelColor events that showing raises as picks.
-  void ShowInPicker(common::ColPik* picker, platform::Color colour);
-  void SetNumColColor(int i, platform::Color colour);
-  void SetPreviewFont(const QString& name);
 
   common::ProgramContext& ctx_;
   OptionsHost& host_;
@@ -167,6 +171,7 @@ class Form6 : public QDialog {
   QString preview_font_;
   // Set while the window itself shows a colour in the card-colour picker.
   bool showing_in_picker_ = false;
+  platform::Color card_picker_start_ = kCardPickerStartColor;
   std::unique_ptr<schemepanel::SchemePanel> scheme_panel_;
 };
 
