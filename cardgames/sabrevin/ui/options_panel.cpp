@@ -96,6 +96,12 @@ OptionsPanel::OptionsPanel(common::ProgramContext& ctx, Form6& form) : QObject(&
     });
   }
   connect(form.ColPik2, &common::ColPik::SelColor, this, [this](platform::Color c) { ColPik2_SelColor(c); });
+  // The fixed number colour is a sixth number swatch here, below the five suit colours.
+  QRadioButton* fixedNumber = form.NumCol[kFixedSwatch];
+  fixedNumber->setParent(form.Frame7);
+  fixedNumber->setText(QStringLiteral("Fixed All"));
+  for (int i = 0; i <= kFixedSwatch; ++i) PlaceInTwips(form.NumCol[static_cast<std::size_t>(i)], 90, 270 + i * 330, 1320, 300);
+  fixedNumber->show();
 
   Frame2 = Group(&form, "Card Style", kPanelLeft, 120, 4560, 1500);
   Radios<3>(cs, Frame2, {"Clear BG, Coloured Numbers", "Fixed BG, Coloured Numbers", "Coloured BG, Fixed Numbers"});
