@@ -1,23 +1,15 @@
-// The command buttons: new game, restore, save and load of deals, options and the colour trigger,
-// scores, help, about, exit and the close box.
+// The window's own commands: new game, restore, save and load of deals, the colour trigger and the
+// about text.
 
-#include <QCloseEvent>
-#include <QPushButton>
-#include <QTimer>
-
-#include <algorithm>
 #include <string>
 
 #include "platform/widgets.h"
-#include "common/box_control.h"
 #include "common/fn_dialog.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "model/deal_file.h"
 #include "numberdeck/ui/own_windows.h"
-#include "platform/core/units.h"
 #include "platform/dialogs.h"
-#include "ui/button_pictures.h"
 #include "ui/form1.h"
 
 namespace pemberlux {
@@ -26,17 +18,9 @@ using namespace numberdeck;
 
 namespace {
 
-constexpr char kExitSound[] = "_exit.wav";
 constexpr char kReleaseDate[] = "December 2026";
 
 }  // namespace
-
-int Form1::Ask(const std::string& prompt, const std::string& typ) {
-  ActivityScope scope(activity_, Activity::Asking);
-  const int answer = MsgboxA(prompt, typ);
-  DoEvents();
-  return answer;
-}
 
 // --- New game and restore -------------------------------------------------------------------------
 
@@ -122,21 +106,7 @@ void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   Ask(GameRestoredMessage(path.toStdString()), "vbok+vbinformation");
 }
 
-// --- Options and the colour trigger ---------------------------------------------------------------
-
-void Form1::cmdopts_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(state_.ctx, kMenuSound);
-  {
-    ActivityScope scope(activity_, Activity::Options);
-    options_->ShowModal();
-  }
-  // The window's previews end with it: what the other windows read is the scheme applied last.
-  state_.ctx.SchemeColors = appliedColors_;
-  DoEvents();
-}
-
-void Form1::PressApplyTrigger() { Command2->click(); }
+// --- The colour trigger --------------------------------------------------------------------------
 
 void Form1::Command2_Click() {
   if (activity_ != Activity::Idle && activity_ != Activity::Options) return;
@@ -147,33 +117,7 @@ void Form1::Command2_Click() {
   ArrangeCards(1.0f);
 }
 
-// --- Scores, help, about --------------------------------------------------------------------------
-
-void Form1::PlaceScoreBox() {
-  const int left = std::max(0, (Picture2->width() - Score1->width()) / 2);
-  const int top = std::max(0, std::min(platform::TwipsToPixels(state_.table.StackTop[0]),
-                                       Picture2->height() - Score1->height()));
-  Score1->move(left, top);
-}
-
-void Form1::cmdscore_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(state_.ctx, kMenuSound);
-  PlaceScoreBox();
-  Score1->show();
-  Score1->raise();
-}
-
-void Form1::Score1_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) { Score1->hide(); }
-
-std::string Form1::HelpPath() const { return state_.ctx.AppPath + "pemberlux.htm"; }
-
-void Form1::cmdhelp_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(state_.ctx, kMenuSound);
-  ShowHelpPage(help_, state_.ctx, HelpPath(), this);
-  DoEvents();
-}
+// --- About ---------------------------------------------------------------------------------------
 
 std::string Form1::AboutText() const {
   const std::string& product = state_.ctx.ProductName;
@@ -188,43 +132,6 @@ std::string Form1::AboutText() const {
          "The help page explains the game in full.\n\n"
          "Free to use and to pass on unchanged. " +
          product + " comes without any warranty; you use it at your own risk.";
-}
-
-void Form1::cmdabout_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(state_.ctx, kMenuSound);
-  ShowAboutBox(about_, state_.ctx, AboutText(), ProgramIcon(), this, activity_);
-  DoEvents();
-}
-
-// --- Exit and the close box -----------------------------------------------------------------------
-
-void Form1::cmdexit_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(state_.ctx, kMenuSound);
-  if (Ask("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
-  const KlondikeTable& t = state_.table;
-  state_.settings.ScaleFactor = static_cast<float>(t.CardWidth) / static_cast<float>(t.BaseCardWidth);
-  // A file that cannot be written is reported; the program ends all the same.
-  SavecfgFile();
-  common::PlayWav(state_.ctx, kExitSound);
-  EndProgram();
-}
-
-void Form1::Form_QueryUnload() { EndProgram(); }
-
-void Form1::closeEvent(QCloseEvent* event) {
-  Form_QueryUnload();
-  event->accept();
-}
-
-void Form1::EndProgram() {
-  if (ending_) return;
-  ending_ = true;
-  Timer3->stop();
-  PutAwayOwnWindows(help_, about_, options_, MsgForm);
-  hide();
-  if (quit_) quit_();
 }
 
 }  // namespace pemberlux

@@ -40,13 +40,7 @@ void Form1::mnuoptions_Click() {
   optionSettings_.SuitColor = cfg.SuitColor;
   optionSettings_.CardTextColor = cfg.NumberColor;
   optionsPanel_->Load(cfg, state_.CardText);
-  {
-    ActivityScope scope(activity_, Activity::Options);
-    options_->ShowModal();
-  }
-  // The window's previews end with it: what the other windows read is the scheme applied last.
-  state_.ctx.SchemeColors = appliedColors_;
-  DoEvents();
+  ShowOptions();
 }
 
 void Form1::mnuprint_Click() {
@@ -122,22 +116,11 @@ void Form1::mnurestore_Click() {
 // --- Scores, help, about --------------------------------------------------------------------------
 
 void Form1::mnuscores_Click() {
-  if (activity_ != Activity::Idle) return;
-  // Over the columns, in the middle of the table.
-  Score1->move(std::max(0, (Picture2->width() - Score1->width()) / 2),
-               platform::TwipsToPixels(state_.table.StackTop[0]));
-  Score1->show();
-  Score1->raise();
+  if (activity_ == Activity::Idle) ShowScores();
 }
 
-void Form1::Score1_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) { Score1->hide(); }
-
-std::string Form1::HelpPath() const { return state_.ctx.AppPath + "sabrevin.htm"; }
-
 void Form1::mnuhelp_Click() {
-  if (activity_ != Activity::Idle) return;
-  ShowHelpPage(help_, state_.ctx, HelpPath(), this);
-  DoEvents();
+  if (activity_ == Activity::Idle) ShowHelp();
 }
 
 std::string Form1::AboutText() const {
@@ -155,9 +138,7 @@ std::string Form1::AboutText() const {
 }
 
 void Form1::mnuabout_Click() {
-  if (activity_ != Activity::Idle) return;
-  ShowAboutBox(about_, state_.ctx, AboutText(), ProgramIcon(), this, activity_);
-  DoEvents();
+  if (activity_ == Activity::Idle) ShowAbout();
 }
 
 // --- Exit and the close box -----------------------------------------------------------------------
@@ -168,22 +149,6 @@ void Form1::mnuexit_Click() {
   // A file that cannot be written is reported; the program ends all the same.
   SavecfgFile();
   EndProgram();
-}
-
-void Form1::Form_QueryUnload() { EndProgram(); }
-
-void Form1::closeEvent(QCloseEvent* event) {
-  Form_QueryUnload();
-  event->accept();
-}
-
-void Form1::EndProgram() {
-  if (ending_) return;
-  ending_ = true;
-  Timer2->stop();
-  PutAwayOwnWindows(help_, about_, nullptr, MsgForm);
-  hide();
-  if (quit_) quit_();
 }
 
 }  // namespace sabrevin
