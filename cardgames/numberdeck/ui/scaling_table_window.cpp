@@ -74,6 +74,18 @@ void ScalingTableWindow::ShowLabel(int index) {
   label.setVisible(l.Visible);
 }
 
+void ScalingTableWindow::TakeDesignGeometry() {
+  Table& t = table();
+  t.CardWidth = cardy[0]->Width();
+  t.CardHeight = cardy[0]->Height();
+  t.BaseCardWidth = t.CardWidth;
+  t.OriginLeft = 40;
+  t.OriginTop = 100;
+  t.RowStep = 375;
+  t.ColumnGap = 75;
+  LayoutWidth_ = WidthTwips();
+}
+
 void ScalingTableWindow::FitWidthToTable(int tableWidth) {
   LayoutWidth_ = -1;
   SetWidthTwips(tableWidth + kWidthBesideTable);

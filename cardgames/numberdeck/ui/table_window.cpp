@@ -16,6 +16,7 @@
 #include "numberdeck/ui/card_label.h"
 #include "numberdeck/ui/own_windows.h"
 #include "numberdeck/ui/window_support.h"
+#include "platform/core/units.h"
 #include "platform/widgets.h"
 
 namespace numberdeck {
@@ -23,6 +24,7 @@ namespace numberdeck {
 namespace {
 
 constexpr int kLeftButton = 1;
+constexpr char kReleaseDate[] = "December 2026";
 
 }  // namespace
 
@@ -42,8 +44,13 @@ TableWindow::TableWindow(common::ProgramContext& ctx, std::string productFile, c
   Spacer = new QWidget(this);
   Spacer->setObjectName("Spacer");
 
+  ctx.FalseValue = 0;
+  ctx.TrueValue = 1;
+
+  // The score box shows over the table when asked for.
   Score1 = new common::ScoresBox(ctx, Picture2);
   Score1->resize(TwipsToPixels(common::ScoresBox::kWidthTwips), TwipsToPixels(common::ScoresBox::kHeightTwips));
+  Score1->hide();
   connect(Score1, &common::ScoresBox::MouseUp, this, &TableWindow::Score1_MouseUp);
 
   Timer2 = new QTimer(this);
@@ -105,8 +112,8 @@ void TableWindow::cardy_MouseMove(int /*Index*/, int /*Button*/, int /*Shift*/, 
   Table& t = table();
   // The cursor, not the event's place on the label, leads: the run follows it even where it
   // leaves the pressed label behind.
-  const int dx = (global.x() - LastCursor.x()) * PixelTwipsX;
-  const int dy = (global.y() - LastCursor.y()) * PixelTwipsY;
+  const int dx = (global.x() - LastCursor.x()) * platform::kTwipsPerPixel;
+  const int dy = (global.y() - LastCursor.y()) * platform::kTwipsPerPixel;
   LastCursor = global;
   t.CarryDrag(dx, dy);
   for (int i = 1; i <= t.DragList[0] && i <= kMaxRun; ++i) {
@@ -132,6 +139,14 @@ void TableWindow::cardy_MouseUp(int Index, int Button, int /*Shift*/, QPoint /*g
 }
 
 // --- Steps of a move ------------------------------------------------------------------------------
+
+void TableWindow::PlayDeal(const Outcome& deal) {
+  ActivityScope scope(activity_, Activity::Dealing);
+  common::LockUpdate(ctx_, Picture2, true);
+  PlayOutcome(deal);
+  common::LockUpdate(ctx_, Picture2, false);
+  platform::SetMousePointer(platform::kDefaultPointer);
+}
 
 void TableWindow::PlayOutcome(const Outcome& outcome) {
   // The close box may end the program during a slide or a wait; what the move had still to show
@@ -190,6 +205,11 @@ int TableWindow::Ask(const std::string& prompt, const std::string& typ) {
   return answer;
 }
 
+void TableWindow::ReportSave(bool saved, const std::string& notice) {
+  platform::SetMousePointer(platform::kDefaultPointer);
+  Ask(notice, saved ? "vbok+vbinformation" : "vbcritical+vbok");
+}
+
 void TableWindow::LoadScheme(std::string& schemeName, const std::string& key) {
   LoadColorScheme(ctx_, schemeName, key, [this](const std::string& p, const std::string& t) { return Ask(p, t); });
   appliedColors_ = ctx_.SchemeColors;
@@ -241,6 +261,12 @@ void TableWindow::Score1_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, flo
 void TableWindow::ShowHelp() {
   ShowHelpPage(help_, ctx_, HelpPath(), this);
   DoEvents();
+}
+
+std::string TableWindow::AboutText() const {
+  const std::string& product = ctx_.ProductName;
+  return product + " - " + kReleaseDate + "\n\n" + AboutGame() + "Free to use and to pass on unchanged. " + product +
+         " comes without any warranty; you use it at your own risk.";
 }
 
 void TableWindow::ShowAbout() {

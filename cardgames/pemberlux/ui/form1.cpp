@@ -103,17 +103,11 @@ void Form1::Form_Load() {
   Picture1->setFrameShape(QFrame::Panel);
   Picture1->setFrameShadow(QFrame::Sunken);
   Picture1->setLineWidth(1);
-  Score1->hide();
 
-  ctx.TrueValue = 1;
-  ctx.FalseValue = 0;
   t.AnimSteps = 10;
   ctx.SoundOn = ctx.TrueValue;
 
-  t.CardWidth = cardy[0]->Width();
-  t.CardHeight = cardy[0]->Height();
-  t.BaseCardWidth = t.CardWidth;
-  LayoutWidth_ = WidthTwips();
+  TakeDesignGeometry();
 
   // The message box takes the colours of a list box until the scheme is applied.
   const platform::Color window = platform::SystemColorValue(platform::kWindow);
@@ -125,14 +119,7 @@ void Form1::Form_Load() {
   ReadcfgFile();
   LoadColorScheme(state_.settings.SchemeName);
 
-  PixelTwipsX = platform::kTwipsPerPixel;
-  PixelTwipsY = platform::kTwipsPerPixel;
   Spacer->hide();
-
-  t.OriginLeft = 40;
-  t.OriginTop = 100;
-  t.RowStep = 375;
-  t.ColumnGap = 75;
 
   ApplyColors();
   CreateCards();
@@ -161,13 +148,7 @@ void Form1::CreateCards() {
   }
 }
 
-void Form1::NewDeal() {
-  ActivityScope scope(activity_, Activity::Dealing);
-  common::LockUpdate(state_.ctx, Picture2, true);
-  PlayOutcome(state_.table.DealCards(state_.ctx.random));
-  common::LockUpdate(state_.ctx, Picture2, false);
-  platform::SetMousePointer(platform::kDefaultPointer);
-}
+void Form1::NewDeal() { PlayDeal(state_.table.DealCards(state_.ctx.random)); }
 
 // --- Faces and layout -----------------------------------------------------------------------------
 

@@ -31,8 +31,7 @@ class Form1 : public numberdeck::ScalingTableWindow {
   static constexpr int kButtonLeft = 30;
   static constexpr int kButtonSize = 360;
 
-  // ctx must hold AppPath and ProductName already; it outlives the window. The window runs
-  // Form_Load before it returns.
+  // The window runs Form_Load before it returns.
   explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
 
   PemberluxState& State() { return state_; }
@@ -74,12 +73,12 @@ class Form1 : public numberdeck::ScalingTableWindow {
   // A file refused is reported and leaves the game as it was.
   bool LoadCardOrder(const std::string& path);
 
-  std::string AboutText() const override;
 
   // --- Options host -------------------------------------------------------------------------------
   numberdeck::CfgSettings& Settings() override { return state_.settings; }
 
  private:
+  std::string AboutGame() const override;
   // --- Steps of a move (StepView) ---------------------------------------------------------------
   void PlaceCard(int card, int left, int top, const numberdeck::Label& look) override;
   void ShowFace(int card) override;

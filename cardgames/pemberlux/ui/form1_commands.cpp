@@ -16,12 +16,6 @@ namespace pemberlux {
 
 using namespace numberdeck;
 
-namespace {
-
-constexpr char kReleaseDate[] = "December 2026";
-
-}  // namespace
-
 // --- New game and restore -------------------------------------------------------------------------
 
 void Form1::cmdnewgame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
@@ -82,12 +76,7 @@ void Form1::cmdSaveGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   common::PlayWav(state_.ctx, kMenuSound);
   // A new file under a free name: an existing file is never replaced.
   const DealCopyResult saved = SaveDealUnderFreeName(DealOrderPath(), state_.ctx.AppPath + kSavedGameFileName);
-  platform::SetMousePointer(platform::kDefaultPointer);
-  if (saved.ok) {
-    Ask(GameSavedMessage(saved.path), "vbok+vbinformation");
-  } else {
-    Ask(saved.message, "vbcritical+vbok");
-  }
+  ReportSave(saved.ok, saved.ok ? GameSavedMessage(saved.path) : saved.message);
 }
 
 void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
@@ -119,19 +108,14 @@ void Form1::Command2_Click() {
 
 // --- About ---------------------------------------------------------------------------------------
 
-std::string Form1::AboutText() const {
-  const std::string& product = state_.ctx.ProductName;
-  return product + " - " + kReleaseDate +
-         "\n\n"
-         "A Klondike solitaire with numbers instead of a card deck: 50 cards, the values 0 to 9 in "
+std::string Form1::AboutGame() const {
+  return "A Klondike solitaire with numbers instead of a card deck: 50 cards, the values 0 to 9 in "
          "five suits. Seven columns hold one to seven cards, only the top one face up; an eighth "
          "column starts empty, and 22 cards wait in the stock, which the buttons < and > step "
          "through as often as you like.\n"
          "Build each foundation up from 0 to 9 in one suit. A column takes the next lower card of "
          "the suit of its top card; an empty column takes any card or run.\n\n"
-         "The help page explains the game in full.\n\n"
-         "Free to use and to pass on unchanged. " +
-         product + " comes without any warranty; you use it at your own risk.";
+         "The help page explains the game in full.\n\n";
 }
 
 }  // namespace pemberlux

@@ -152,32 +152,17 @@ void Form1::Form_Load() {
   common::ProgramContext& ctx = state_.ctx;
   FreeCellTable& t = state_.table;
 
-  Score1->hide();
-
-  ctx.FalseValue = 0;
-  ctx.TrueValue = 1;
   t.AnimSteps = 4;
   ctx.SoundOn = ctx.TrueValue;
 
-  t.CardWidth = cardy[0]->Width();
-  t.CardHeight = cardy[0]->Height();
-  t.BaseCardWidth = t.CardWidth;
+  TakeDesignGeometry();
   BlinkCount_ = kBlinkTicks;
-  LayoutWidth_ = WidthTwips();
 
   const platform::Color face = platform::SystemColorValue(platform::kButtonFace);
   common::GiveMessageBoxItsLook(MsgForm, face, face, platform::QBColor(0), ctx.ProductName);
 
   ReadcfgFile();
   LoadColorScheme(state_.settings.SchemeName);
-
-  PixelTwipsX = platform::kTwipsPerPixel;
-  PixelTwipsY = platform::kTwipsPerPixel;
-
-  t.OriginLeft = 40;
-  t.OriginTop = 100;
-  t.RowStep = 375;
-  t.ColumnGap = 75;
 
   CreateCards();
   NewDeal();
@@ -257,13 +242,7 @@ void Form1::SetUpCard(int card, int value, int suit) {
   label->SetCaption(QString::number(value));
 }
 
-void Form1::NewDeal() {
-  ActivityScope scope(activity_, Activity::Dealing);
-  common::LockUpdate(state_.ctx, Picture2, true);
-  PlayOutcome(state_.table.DealCards(state_.ctx.random));
-  common::LockUpdate(state_.ctx, Picture2, false);
-  platform::SetMousePointer(platform::kDefaultPointer);
-}
+void Form1::NewDeal() { PlayDeal(state_.table.DealCards(state_.ctx.random)); }
 
 // --- Layout ---------------------------------------------------------------------------------------
 

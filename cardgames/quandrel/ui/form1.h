@@ -55,8 +55,8 @@ class Form1 : public numberdeck::ScalingTableWindow {
   static constexpr int kBlinkInterval = 500;
   static constexpr int kBlinkTicks = 5;
 
-  // productFile: the program file name without extension ("quandrel"). ctx must hold AppPath and
-  // ProductName already; it outlives the window. The window runs Form_Load before it returns.
+  // productFile: the program file name without extension ("quandrel"). The window runs Form_Load
+  // before it returns.
   Form1(common::ProgramContext& ctx, std::string productFile, QWidget* parent = nullptr);
 
   QuandrelState& State() { return state_; }
@@ -119,12 +119,12 @@ class Form1 : public numberdeck::ScalingTableWindow {
   // table out. A file refused is reported and leaves the table as it was.
   bool LoadGameFile(const std::string& path);
 
-  std::string AboutText() const override;
 
   // --- Options host -------------------------------------------------------------------------------
   numberdeck::CfgSettings& Settings() override { return state_.settings; }
 
  private:
+  std::string AboutGame() const override;
   // --- Steps of a move (StepView) ---------------------------------------------------------------
   void PlaceCard(int card, int left, int top, const numberdeck::Label& look) override;
   void BlinkRed() override;

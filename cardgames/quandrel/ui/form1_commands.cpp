@@ -15,12 +15,6 @@ namespace quandrel {
 
 using namespace numberdeck;
 
-namespace {
-
-constexpr char kReleaseDate[] = "December 2026";
-
-}  // namespace
-
 // --- New game -------------------------------------------------------------------------------------
 
 void Form1::cmdnewgame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
@@ -52,17 +46,12 @@ void Form1::Command2_Click() {
 
 // --- About ---------------------------------------------------------------------------------------
 
-std::string Form1::AboutText() const {
-  const std::string& product = state_.ctx.ProductName;
-  return product + " - " + kReleaseDate +
-         "\n\n"
-         "A free-cell solitaire that uses numbers instead of a card deck: 50 cards, the values 0 to 9 "
+std::string Form1::AboutGame() const {
+  return "A free-cell solitaire that uses numbers instead of a card deck: 50 cards, the values 0 to 9 "
          "in five suits, dealt into ten columns of five, with five free cells and five foundations.\n"
          "Build each foundation up from 0 to 9 in one suit. A column takes the next lower card of the "
          "suit of its top card, an empty column only a 9; a free cell holds one card.\n\n"
-         "Questions and comments are welcome. The help page explains the game in full.\n\n"
-         "Free to use and to pass on unchanged. " +
-         product + " comes without any warranty; you use it at your own risk.";
+         "Questions and comments are welcome. The help page explains the game in full.\n\n";
 }
 
 // --- Saved games ----------------------------------------------------------------------------------
@@ -78,12 +67,7 @@ void Form1::cmdSaveGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   // A new file under a free name: an existing saved game is never replaced.
   const GameFileSaveResult saved =
       SaveGameUnderFreeName(state_.ctx.AppPath + kSavedGameFileName, CurrentPiles(), CurrentPlaces());
-  platform::SetMousePointer(platform::kDefaultPointer);
-  if (saved.ok) {
-    Ask(GameSavedMessage(saved.path), "vbok+vbinformation");
-  } else {
-    Ask(saved.message, "vbcritical+vbok");
-  }
+  ReportSave(saved.ok, saved.ok ? GameSavedMessage(saved.path) : saved.message);
 }
 
 bool Form1::LoadGameFile(const std::string& path) {

@@ -115,10 +115,6 @@ void Form1::CreateButtons() {
 void Form1::Form_Load() {
   common::ProgramContext& ctx = state_.ctx;
   SabrevinTable& t = state_.table;
-  Score1->hide();
-
-  ctx.TrueValue = 1;
-  ctx.FalseValue = 0;
   // This program plays no sounds.
   ctx.SoundOn = ctx.FalseValue;
   SabrevinCfg& cfg = state_.cfg;
@@ -268,13 +264,7 @@ void Form1::Locx_MouseUp(int Index, int /*Button*/, int /*Shift*/, QPoint /*glob
   Finder->Mark(QRect(card->pos(), QSize(TwipsToPixels(kBlockWidth), TwipsToPixels(kBlockHeight))), above);
 }
 
-void Form1::NewDeal() {
-  ActivityScope scope(activity_, Activity::Dealing);
-  common::LockUpdate(state_.ctx, Picture2, true);
-  PlayOutcome(state_.table.DealCards(state_.ctx.random));
-  common::LockUpdate(state_.ctx, Picture2, false);
-  platform::SetMousePointer(platform::kDefaultPointer);
-}
+void Form1::NewDeal() { PlayDeal(state_.table.DealCards(state_.ctx.random)); }
 
 void Form1::ShowCardColors(Form6& form) {
   if (optionsPanel_) {

@@ -53,8 +53,7 @@ class Form1 : public numberdeck::TableWindow {
   static constexpr int kBlockWidth = 1050;
   static constexpr int kBlockHeight = 1450;
 
-  // ctx must hold AppPath and ProductName already and outlive the window. The window runs
-  // Form_Load before it returns.
+  // The window runs Form_Load before it returns.
   explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
 
   SabrevinState& State() { return state_; }
@@ -135,7 +134,6 @@ class Form1 : public numberdeck::TableWindow {
   // Reads and checks a saved game and only then puts it on the table, every card on its pile.
   bool LoadGameFile(const std::string& path);
 
-  std::string AboutText() const override;
 
   // Where Print Cards prints; by default the default printer, else a PDF file in the program
   // folder. Tests record instead.
@@ -143,6 +141,7 @@ class Form1 : public numberdeck::TableWindow {
   void SetPrinterFactory(PrinterFactory factory) { printerFactory_ = std::move(factory); }
 
  private:
+  std::string AboutGame() const override;
   // --- Steps of a move (StepView): this table plays no sounds ------------------------------------
   void PlaySound(const std::string&) override {}
   void PlaceCard(int card, int left, int top, const numberdeck::Label& look) override;

@@ -26,7 +26,6 @@ using namespace numberdeck;
 
 namespace {
 
-constexpr char kReleaseDate[] = "December 2026";
 // The PDF file that holds the printed deck when no printer is installed.
 constexpr char kPrintFileName[] = "sabrevin cards.pdf";
 
@@ -74,12 +73,7 @@ void Form1::mnusave_Click() {
   platform::SetMousePointer(platform::kHourglassPointer);
   const GameFileSaveResult saved = SaveGameUnderFreeName(state_.ctx.AppPath + kSavedGameFileName,
                                                          PilesOf(state_.table), PlacesOf(state_.table));
-  platform::SetMousePointer(platform::kDefaultPointer);
-  if (saved.ok) {
-    Ask(GameSavedMessage(saved.path), "vbok+vbinformation");
-  } else {
-    Ask(saved.message, "vbcritical+vbok");
-  }
+  ReportSave(saved.ok, saved.ok ? GameSavedMessage(saved.path) : saved.message);
 }
 
 bool Form1::LoadGameFile(const std::string& path) {
@@ -123,18 +117,13 @@ void Form1::mnuhelp_Click() {
   if (activity_ == Activity::Idle) ShowHelp();
 }
 
-std::string Form1::AboutText() const {
-  const std::string& product = state_.ctx.ProductName;
-  return product + " - " + kReleaseDate +
-         "\n\n"
-         "A free-cell solitaire with 50 number cards, the values 0 to 9 in five suits, dealt into ten "
+std::string Form1::AboutGame() const {
+  return "A free-cell solitaire with 50 number cards, the values 0 to 9 in five suits, dealt into ten "
          "columns of five, with five free cells and five foundations.\n"
          "Build each foundation up from 0 to 9 in one suit. A column takes the next lower card of the "
          "suit of its top card, an empty column a run that begins or ends with a 9; a free cell holds "
          "one card. The right mouse button puts a card in a free cell, a double click sends it home.\n\n"
-         "The help page explains the game in full.\n\n"
-         "Free to use and to pass on unchanged. " +
-         product + " comes without any warranty; you use it at your own risk.";
+         "The help page explains the game in full.\n\n";
 }
 
 void Form1::mnuabout_Click() {

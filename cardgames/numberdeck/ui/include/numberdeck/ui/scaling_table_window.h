@@ -97,6 +97,9 @@ class ScalingTableWindow : public TableWindow {
   // Place, size, border, look and font size of the label, as the table says.
   void ShowLabel(int index) override;
   void resizeEvent(QResizeEvent* event) override;
+  // The table's start: the design size of cardy(0) as the card size and the base of every scale,
+  // the design origin and steps of the piles, and the window's width as that of the last layout.
+  void TakeDesignGeometry();
   // The window part of a layout: the window takes the width of the table and what the layout
   // leaves beside it (resize events meanwhile are the layout's own, and ignored).
   void FitWidthToTable(int tableWidth);

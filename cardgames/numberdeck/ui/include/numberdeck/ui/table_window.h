@@ -16,7 +16,6 @@
 #include "numberdeck/ui/step_player.h"
 #include "platform/core/color.h"
 #include "platform/core/scheme_colors.h"
-#include "platform/core/units.h"
 
 class QPushButton;
 class QTimer;
@@ -94,8 +93,8 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   // The title bar's close: ends the program at once, without question and without the
   // configuration file.
   void Form_QueryUnload();
-  // The about box's text: product name and date, the rules in short, the terms.
-  virtual std::string AboutText() const = 0;
+  // The about box's text: product name and release, the game in short, the terms.
+  std::string AboutText() const;
   // The help page: AppPath + the program file name + ".htm".
   std::string HelpPath() const;
 
@@ -118,6 +117,9 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
 
   // --- What each game does its own way -----------------------------------------------------------
   virtual CardLabel& CardAt(int index) = 0;
+  // The game in the about box: its rules in short and where to read more, each paragraph closed
+  // by a blank line.
+  virtual std::string AboutGame() const = 0;
   // Shows one label (card or place marker) where and as the table says.
   virtual void ShowLabel(int index) = 0;
   // A release that the table takes, while the window is Sliding: the drop that ends a drag or a
@@ -130,6 +132,11 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   common::ProgramContext& Context() const { return ctx_; }
   // Sends the label's mouse events to the hand of the player.
   void ConnectCard(CardLabel* label);
+  // Plays the steps of a deal with the table surface's painting held until every card lies.
+  void PlayDeal(const Outcome& deal);
+  // The end of a save: the normal pointer again, then the notice, which names the file saved or
+  // says why there is none.
+  void ReportSave(bool saved, const std::string& notice);
   void KeepOverlaysInFront();
   // A question in the message box, with the window marked as asking while it is open.
   int Ask(const std::string& prompt, const std::string& typ);
@@ -169,8 +176,6 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
 
   Activity activity_ = Activity::Idle;
   bool ending_ = false;
-  int PixelTwipsX = platform::kTwipsPerPixel;
-  int PixelTwipsY = platform::kTwipsPerPixel;
 
  private:
   void PlaceScoreBox();
