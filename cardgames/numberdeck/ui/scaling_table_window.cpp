@@ -122,28 +122,26 @@ void ScalingTableWindow::Timer3_Timer() {
 
 // --- Commands -------------------------------------------------------------------------------------
 
-void ScalingTableWindow::cmdopts_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+void ScalingTableWindow::ClickThen(void (TableWindow::*command)()) {
   if (activity_ != Activity::Idle) return;
   common::PlayWav(Context(), kMenuSound);
-  ShowOptions();
+  (this->*command)();
+}
+
+void ScalingTableWindow::cmdopts_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  ClickThen(&ScalingTableWindow::ShowOptions);
 }
 
 void ScalingTableWindow::cmdscore_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(Context(), kMenuSound);
-  ShowScores();
+  ClickThen(&ScalingTableWindow::ShowScores);
 }
 
 void ScalingTableWindow::cmdhelp_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(Context(), kMenuSound);
-  ShowHelp();
+  ClickThen(&ScalingTableWindow::ShowHelp);
 }
 
 void ScalingTableWindow::cmdabout_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(Context(), kMenuSound);
-  ShowAbout();
+  ClickThen(&ScalingTableWindow::ShowAbout);
 }
 
 void ScalingTableWindow::cmdexit_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {

@@ -2,17 +2,11 @@
 
 #include "ui/form1.h"
 
-#include <QCoreApplication>
 #include <QFrame>
-#include <QIcon>
-#include <QPushButton>
-#include <QResizeEvent>
-#include <QTimer>
 
 #include <algorithm>
 
 #include "common/box_control.h"
-#include "common/fn_dialog.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "numberdeck/ui/card_label.h"

@@ -2,28 +2,16 @@
 
 #include "ui/form1.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QFontMetricsF>
-#include <QIcon>
-#include <QPushButton>
-#include <QResizeEvent>
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
-#include "common/about_form.h"
 #include "common/box_control.h"
 #include "common/button_rows.h"
-#include "common/fn_dialog.h"
-#include "common/help_form.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
-#include "colorscheme/scheme_fallback.h"
-#include "colorscheme/scheme_store.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"

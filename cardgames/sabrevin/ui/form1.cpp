@@ -3,23 +3,16 @@
 #include "ui/form1.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QIcon>
 #include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPushButton>
-#include <QTimer>
 
 
 #include "cardfaces/card_settings.h"
 #include "cardfaces/sabrevin_face.h"
 #include "cardtable/card_finder.h"
-#include "colorscheme/scheme_fallback.h"
-#include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
-#include "common/fn_dialog.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "numberdeck/ui/window_support.h"
@@ -284,7 +277,7 @@ void Form1::PressApplyTrigger() {
   // A switch turned on gets its corners at once, not only at the next start.
   cfg.CornerRadius = cardfaces::ComputeCornerRadius(cfg.RoundedOn, state_.table.CardWidth);
   state_.ctx.SoundOn = state_.ctx.FalseValue;
-  Command2->click();
+  TableWindow::PressApplyTrigger();
 }
 
 void Form1::Command2_Click() {

@@ -1,10 +1,6 @@
-// The main window's menu: options, saving and restoring games, scores, printing, help, about,
-// exit and the close box.
+// The main window's menu: options, saving and restoring games, scores, printing, help, about
+// and exit.
 
-#include <QCloseEvent>
-#include <QTimer>
-
-#include <algorithm>
 #include <string>
 
 #include "platform/widgets.h"
@@ -13,12 +9,10 @@
 #include "common/scores_box.h"
 #include "numberdeck/freecell/saved_game.h"
 #include "numberdeck/ui/own_windows.h"
-#include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "ui/card_printing.h"
 #include "ui/form1.h"
 #include "ui/options_panel.h"
-#include "ui/program_icon.h"
 
 namespace sabrevin {
 

@@ -109,6 +109,9 @@ class ScalingTableWindow : public TableWindow {
   int LayoutWidth_ = 0;
 
  private:
+  // A command button's release: while Idle, its click, then the command.
+  void ClickThen(void (TableWindow::*command)());
+
   ResizeRatio resizeRule_;
   // The ratio of a resize, taken by the next Timer3 tick.
   float resizeRatio_ = 1.0f;
