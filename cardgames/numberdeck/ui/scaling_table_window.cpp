@@ -55,7 +55,8 @@ void ScalingTableWindow::ReadcfgFile() {
 
 bool ScalingTableWindow::SavecfgFile() {
   Settings().SoundOn = Context().SoundOn;
-  return SavecfgOrReport(CfgPath(), Settings(), [this](const std::string& p, const std::string& t) { return Ask(p, t); });
+  return SavecfgOrReport(CfgPath(), Settings(),
+                         [this](const std::string& p, const std::string& t) { return Ask(p, t); });
 }
 
 void ScalingTableWindow::LoadColorScheme(const std::string& key) { LoadScheme(Settings().SchemeName, key); }

@@ -224,7 +224,9 @@ void TableWindow::ApplyWindowColors(const std::vector<common::BoxControl*>& butt
   PaintBackground(this, background);
   PaintBackground(Picture2, background);
   for (common::BoxControl* b : buttons) b->SetBackColor(panel);
-  if (!colorscheme::IsDefaultSchemeName(schemeName)) common::SetMenuColor(this, ctx_.SchemeColors[platform::kSchemeLighterRow]);
+  if (!colorscheme::IsDefaultSchemeName(schemeName)) {
+    common::SetMenuColor(this, ctx_.SchemeColors[platform::kSchemeLighterRow]);
+  }
   MsgForm.SetBackColor(background);
   MsgForm.SetFillColor(panel);
   MsgForm.SetForeColor(text);

@@ -190,7 +190,9 @@ void Form1::LoadCardPicture() {
   cfg.PictureOn = state_.ctx.FalseValue;
 }
 
-void Form1::ApplyColors() { ApplyWindowColors({cmdnewgame, CmdReset, cmdundo}, state_.cfg.SchemeName, state_.DarkColor); }
+void Form1::ApplyColors() {
+  ApplyWindowColors({cmdnewgame, CmdReset, cmdundo}, state_.cfg.SchemeName, state_.DarkColor);
+}
 
 void Form1::CreateCards() {
   for (int i = 1; i < kLabels; ++i) {

@@ -111,9 +111,10 @@ class Form1 : public numberdeck::TableWindow {
   void Locx_MouseUp(int Index, int Button, int Shift, QPoint global);
 
   // --- The hand of the player --------------------------------------------------------------------
-  void Cardy_MouseDown(int Index, int Button, int Shift, QPoint global) { cardy_MouseDown(Index, Button, Shift, global); }
-  void Cardy_MouseMove(int Index, int Button, int Shift, QPoint global) { cardy_MouseMove(Index, Button, Shift, global); }
-  void Cardy_MouseUp(int Index, int Button, int Shift, QPoint global) { cardy_MouseUp(Index, Button, Shift, global); }
+  // The card surfaces' mouse events, under this window's names: the shared hand of the player.
+  void Cardy_MouseDown(int Index, int Button, int Shift, QPoint p) { cardy_MouseDown(Index, Button, Shift, p); }
+  void Cardy_MouseMove(int Index, int Button, int Shift, QPoint p) { cardy_MouseMove(Index, Button, Shift, p); }
+  void Cardy_MouseUp(int Index, int Button, int Shift, QPoint p) { cardy_MouseUp(Index, Button, Shift, p); }
   void Cardy_DblClick(int Index);
   void AfterMove();
   void GameWon();

@@ -116,6 +116,7 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   TableWindow(common::ProgramContext& ctx, std::string productFile, const QPixmap& icon, QWidget* parent);
 
   // --- What each game does its own way -----------------------------------------------------------
+  // The label of a card or place marker.
   virtual CardLabel& CardAt(int index) = 0;
   // The game in the about box: its rules in short and where to read more, each paragraph closed
   // by a blank line.
