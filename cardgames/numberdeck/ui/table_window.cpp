@@ -205,9 +205,15 @@ int TableWindow::Ask(const std::string& prompt, const std::string& typ) {
   return answer;
 }
 
-void TableWindow::ReportSave(bool saved, const std::string& notice) {
+std::string TableWindow::PickSavedGame(const QString& name) {
+  const QString path = PickSavedGameFile(*gf1, ctx_.AppPath, name, activity_);
+  if (!path.isEmpty()) platform::SetMousePointer(platform::kHourglassPointer);
+  return path.toStdString();
+}
+
+void TableWindow::ReportFile(bool done, const std::string& notice) {
   platform::SetMousePointer(platform::kDefaultPointer);
-  Ask(notice, saved ? "vbok+vbinformation" : "vbcritical+vbok");
+  Ask(notice, done ? "vbok+vbinformation" : "vbcritical+vbok");
 }
 
 void TableWindow::LoadScheme(std::string& schemeName, const std::string& key) {

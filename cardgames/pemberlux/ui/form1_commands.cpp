@@ -76,7 +76,7 @@ void Form1::cmdSaveGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   common::PlayWav(state_.ctx, kMenuSound);
   // A new file under a free name: an existing file is never replaced.
   const DealCopyResult saved = SaveDealUnderFreeName(DealOrderPath(), state_.ctx.AppPath + kSavedGameFileName);
-  ReportSave(saved.ok, saved.ok ? GameSavedMessage(saved.path) : saved.message);
+  ReportFile(saved.ok, saved.ok ? GameSavedMessage(saved.path) : saved.message);
 }
 
 void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
@@ -84,15 +84,11 @@ void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   common::ProgramContext& ctx = state_.ctx;
   common::PlayWav(ctx, kMenuSound);
   gf1->SetTitle(QStringLiteral("Select a Saved Game File"));
-  const QString path = PickSavedGameFile(*gf1, ctx.AppPath, QStringLiteral("pemberlux"), activity_);
-  if (path.isEmpty()) return;
-
-  platform::SetMousePointer(platform::kHourglassPointer);
-  if (!LoadCardOrder(path.toStdString())) return;
+  const std::string path = PickSavedGame(QStringLiteral("pemberlux"));
+  if (path.empty() || !LoadCardOrder(path)) return;
   // The loaded deal becomes the deal in play, which Restore deals again.
   SaveCardOrder(DealOrderPath());
-  platform::SetMousePointer(platform::kDefaultPointer);
-  Ask(GameRestoredMessage(path.toStdString()), "vbok+vbinformation");
+  ReportFile(true, GameRestoredMessage(path));
 }
 
 // --- The colour trigger --------------------------------------------------------------------------

@@ -67,7 +67,7 @@ void Form1::cmdSaveGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   // A new file under a free name: an existing saved game is never replaced.
   const GameFileSaveResult saved =
       SaveGameUnderFreeName(state_.ctx.AppPath + kSavedGameFileName, CurrentPiles(), CurrentPlaces());
-  ReportSave(saved.ok, saved.ok ? GameSavedMessage(saved.path) : saved.message);
+  ReportFile(saved.ok, saved.ok ? GameSavedMessage(saved.path) : saved.message);
 }
 
 bool Form1::LoadGameFile(const std::string& path) {
@@ -98,13 +98,9 @@ void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   if (activity_ != Activity::Idle) return;
   common::ProgramContext& ctx = state_.ctx;
   common::PlayWav(ctx, kMenuSound);
-  const QString path = PickSavedGameFile(*gf1, ctx.AppPath, QString::fromStdString(ctx.ProductName), activity_);
-  if (path.isEmpty()) return;
-
-  platform::SetMousePointer(platform::kHourglassPointer);
-  if (!LoadGameFile(path.toStdString())) return;
-  platform::SetMousePointer(platform::kDefaultPointer);
-  Ask(GameRestoredMessage(path.toStdString()), "vbok+vbinformation");
+  const std::string path = PickSavedGame(QString::fromStdString(ctx.ProductName));
+  if (path.empty() || !LoadGameFile(path)) return;
+  ReportFile(true, GameRestoredMessage(path));
 }
 
 }  // namespace quandrel

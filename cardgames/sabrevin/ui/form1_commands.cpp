@@ -67,7 +67,7 @@ void Form1::mnusave_Click() {
   platform::SetMousePointer(platform::kHourglassPointer);
   const GameFileSaveResult saved = SaveGameUnderFreeName(state_.ctx.AppPath + kSavedGameFileName,
                                                          PilesOf(state_.table), PlacesOf(state_.table));
-  ReportSave(saved.ok, saved.ok ? GameSavedMessage(saved.path) : saved.message);
+  ReportFile(saved.ok, saved.ok ? GameSavedMessage(saved.path) : saved.message);
 }
 
 bool Form1::LoadGameFile(const std::string& path) {
@@ -92,13 +92,9 @@ void Form1::mnurestore_Click() {
   if (activity_ != Activity::Idle) return;
   common::ProgramContext& ctx = state_.ctx;
   gf1->SetTitle(QStringLiteral("Select a Saved Game File"));
-  const QString path = PickSavedGameFile(*gf1, ctx.AppPath, QString::fromStdString(ctx.ProductName), activity_);
-  if (path.isEmpty()) return;
-
-  platform::SetMousePointer(platform::kHourglassPointer);
-  if (!LoadGameFile(path.toStdString())) return;
-  platform::SetMousePointer(platform::kDefaultPointer);
-  Ask(GameRestoredMessage(path.toStdString()), "vbok+vbinformation");
+  const std::string path = PickSavedGame(QString::fromStdString(ctx.ProductName));
+  if (path.empty() || !LoadGameFile(path)) return;
+  ReportFile(true, GameRestoredMessage(path));
 }
 
 // --- Scores, help, about --------------------------------------------------------------------------

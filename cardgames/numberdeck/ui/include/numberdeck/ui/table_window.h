@@ -135,9 +135,12 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   void ConnectCard(CardLabel* label);
   // Plays the steps of a deal with the table surface's painting held until every card lies.
   void PlayDeal(const Outcome& deal);
-  // The end of a save: the normal pointer again, then the notice, which names the file saved or
-  // says why there is none.
-  void ReportSave(bool saved, const std::string& notice);
+  // Asks in gf1 for a saved game file of the program folder, the dialog named name: the path, with
+  // the busy pointer on for the reading that follows, or empty when the player cancelled.
+  std::string PickSavedGame(const QString& name);
+  // The end of a save or a restore: the normal pointer again, then the notice, which names the
+  // file or says why there is none.
+  void ReportFile(bool done, const std::string& notice);
   void KeepOverlaysInFront();
   // A question in the message box, with the window marked as asking while it is open.
   int Ask(const std::string& prompt, const std::string& typ);
