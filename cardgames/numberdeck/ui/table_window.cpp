@@ -44,6 +44,7 @@ TableWindow::TableWindow(common::ProgramContext& ctx, std::string productFile, c
   Spacer = new QWidget(this);
   Spacer->setObjectName("Spacer");
 
+  // Switches in the settings and the context count 1 as on and 0 as off.
   ctx.FalseValue = 0;
   ctx.TrueValue = 1;
 
