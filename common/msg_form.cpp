@@ -302,4 +302,16 @@ int MessageBox::MsgboxA(const std::string& prompt, const std::string& typ) {
   return common::MsgboxA(ctx_, Form(), prompt, typ);
 }
 
+void GiveMessageBoxItsLook(MessageBox& box, platform::Color back, platform::Color fill, platform::Color text,
+                           const std::string& caption) {
+  box.SetBackColor(back);
+  box.SetFillColor(fill);
+  box.SetFontSize(9);
+  // Spelt as the font is installed, so that the box never falls back to a substitute.
+  box.SetFontName("Arial");
+  box.SetFontBold(false);
+  box.SetForeColor(text);
+  box.SetCaption(QString::fromStdString(caption));
+}
+
 }  // namespace common

@@ -78,17 +78,6 @@ void WaitForTick(QTimer& timer, int ms, const std::function<void()>& pump) {
   }
 }
 
-void GiveMessageBoxItsLook(common::MessageBox& box, platform::Color back, const std::string& caption) {
-  box.SetBackColor(back);
-  box.SetFillColor(back);
-  box.SetFontSize(9);
-  // Spelt as the font is installed, so that the box never falls back to a substitute.
-  box.SetFontName("Arial");
-  box.SetFontBold(false);
-  box.SetForeColor(platform::QBColor(0));
-  box.SetCaption(QString::fromStdString(caption));
-}
-
 void PaintBackground(QWidget* widget, platform::Color colour) {
   platform::SetColorRole(widget, QPalette::Window, colour);
   widget->setAutoFillBackground(true);

@@ -2,17 +2,11 @@
 
 #include "ui/form1.h"
 
-#include <QCoreApplication>
 #include <QFrame>
-#include <QIcon>
-#include <QPushButton>
-#include <QResizeEvent>
-#include <QTimer>
 
 #include <algorithm>
 
 #include "common/box_control.h"
-#include "common/fn_dialog.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "numberdeck/ui/card_label.h"
@@ -28,30 +22,14 @@ using namespace numberdeck;
 
 using platform::TwipsToPixels;
 
-Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QWidget(parent), MsgForm(ctx, this), state_(ctx) {
-  setWindowTitle(QString::fromStdString(ctx.ProductName));
-  setWindowIcon(QIcon(ProgramIcon()));
-  quit_ = [] { QCoreApplication::exit(0); };
-
+Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
+    : ScalingTableWindow(ctx, "pemberlux", &ProgramIcon, ResizeRatio::First, parent), state_(ctx) {
   Picture1 = new QFrame(this);
   Picture1->setObjectName("Picture1");
-  Picture2 = new QWidget(this);
-  Picture2->setObjectName("Picture2");
-  Picture2->setGeometry(TwipsToPixels(kPictureLeft), TwipsToPixels(kPictureTop), 1, 1);
 
   // cardy(0) is the model the others are made after.
   cardy[0] = new CardLabel(0, Picture2);
   cardy[0]->SetSize(kDesignCardWidth, kDesignCardHeight);
-
-  Score1 = new common::ScoresBox(ctx, Picture2);
-  Score1->resize(TwipsToPixels(common::ScoresBox::kWidthTwips), TwipsToPixels(common::ScoresBox::kHeightTwips));
-  connect(Score1, &common::ScoresBox::MouseUp, this, &Form1::Score1_MouseUp);
-
-  Timer2 = new QTimer(this);
-  connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
-  Timer3 = new QTimer(this);
-  Timer3->setInterval(kResizeInterval);
-  connect(Timer3, &QTimer::timeout, this, &Form1::Timer3_Timer);
 
   CreateButtons();
 
@@ -63,12 +41,7 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QWidget(parent), Ms
   Form_Load();
 }
 
-Form1::~Form1() { platform::SetMousePointer(platform::kDefaultPointer); }
-
 void Form1::CreateButtons() {
-  Spacer = new QWidget(this);
-  Spacer->setObjectName("Spacer");
-
   using Handler = void (Form1::*)(int, int, float, float);
   const int size = TwipsToPixels(kButtonSize);
   const auto make = [this, size](const char* name, const char* caption, Command picture, Handler handler) {
@@ -108,30 +81,11 @@ void Form1::CreateButtons() {
     connect(b, &common::BoxControl::MouseUp, this, [this, i](int, int, float, float) { NextCard_MouseUp(i); });
     NextCard[static_cast<std::size_t>(i)] = b;
   }
-
-  Command2 = new QPushButton(QStringLiteral("Command2Trigger"), this);
-  Command2->setObjectName("Command2");
-  Command2->hide();
-  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-
-  gf1 = new common::FNDialog(state_.ctx, this);
-  gf1->setObjectName("gf1");
-  gf1->hide();
 }
 
 std::vector<common::BoxControl*> Form1::Buttons() const {
   return {cmdLoadGame, cmdSaveGame, cmdscore, cmdopts, cmdnewgame, cmdreset, cmdabout, cmdhelp, cmdexit, cmdundo};
 }
-
-// --- Window size ----------------------------------------------------------------------------------
-
-int Form1::WidthTwips() const { return static_cast<int>(platform::PixelsToTwips(width())) + kFrameWidth; }
-
-int Form1::HeightTwips() const { return static_cast<int>(platform::PixelsToTwips(height())) + kFrameHeight; }
-
-void Form1::SetWidthTwips(int width) { resize(std::max(1, TwipsToPixels(width - kFrameWidth)), height()); }
-
-void Form1::SetHeightTwips(int height) { resize(width(), std::max(1, TwipsToPixels(height - kFrameHeight))); }
 
 // --- Start-up -------------------------------------------------------------------------------------
 
@@ -143,37 +97,23 @@ void Form1::Form_Load() {
   Picture1->setFrameShape(QFrame::Panel);
   Picture1->setFrameShadow(QFrame::Sunken);
   Picture1->setLineWidth(1);
-  Score1->hide();
 
-  ctx.TrueValue = 1;
-  ctx.FalseValue = 0;
   t.AnimSteps = 10;
   ctx.SoundOn = ctx.TrueValue;
 
-  t.CardWidth = cardy[0]->Width();
-  t.CardHeight = cardy[0]->Height();
-  t.BaseCardWidth = t.CardWidth;
-  LayoutWidth_ = WidthTwips();
-
-  if (!ctx.AppPath.empty() && ctx.AppPath.back() != '/') ctx.AppPath += '/';
+  TakeDesignGeometry();
 
   // The message box takes the colours of a list box until the scheme is applied.
-  GiveMessageBoxItsLook(MsgForm, platform::SystemColorValue(platform::kWindow), ctx.ProductName);
+  const platform::Color window = platform::SystemColorValue(platform::kWindow);
+  common::GiveMessageBoxItsLook(MsgForm, window, window, platform::QBColor(0), ctx.ProductName);
 
   // The options window fills its scheme list from "all.col" and its font list as it is made.
-  if (!options_) options_ = new Form6(ctx, *this, this);
+  OptionsForm();
 
   ReadcfgFile();
   LoadColorScheme(state_.settings.SchemeName);
 
-  PixelTwipsX = platform::kTwipsPerPixel;
-  PixelTwipsY = platform::kTwipsPerPixel;
   Spacer->hide();
-
-  t.OriginLeft = 40;
-  t.OriginTop = 100;
-  t.RowStep = 375;
-  t.ColumnGap = 75;
 
   ApplyColors();
   CreateCards();
@@ -184,39 +124,11 @@ void Form1::Form_Load() {
   SaveCardOrder(DealOrderPath());
 }
 
-std::string Form1::CfgPath() const { return state_.ctx.AppPath + CfgFileName("pemberlux"); }
-
-void Form1::ReadcfgFile() {
-  state_.settings = ReadcfgOrDefaults(CfgPath(), [this](const std::string& p, const std::string& t) { return Ask(p, t); });
-  state_.ctx.SoundOn = state_.settings.SoundOn;
-}
-
-bool Form1::SavecfgFile() {
-  state_.settings.SoundOn = state_.ctx.SoundOn;
-  return SavecfgOrReport(CfgPath(), state_.settings, [this](const std::string& p, const std::string& t) { return Ask(p, t); });
-}
-
-void Form1::LoadColorScheme(const std::string& key) {
-  numberdeck::LoadColorScheme(state_.ctx, state_.settings.SchemeName, key,
-                              [this](const std::string& p, const std::string& t) { return Ask(p, t); });
-  appliedColors_ = state_.ctx.SchemeColors;
-}
-
 void Form1::ApplyColors() {
-  common::ProgramContext& ctx = state_.ctx;
-  ctx.SchemePanelIndex = 4;
-  const platform::Color background = ctx.SchemeColors[2];
-  const platform::Color panel = ctx.SchemeColors[static_cast<std::size_t>(ctx.SchemePanelIndex)];
-  Score1->SetBackColor(background);
-  PaintBackground(this, background);
-  PaintBackground(Picture2, background);
-  for (common::BoxControl* b : Buttons()) b->SetBackColor(panel);
+  ApplyWindowColors(Buttons(), state_.settings.SchemeName, state_.DarkColor);
+  const platform::Color panel = state_.ctx.SchemeColors[platform::kSchemePanelRow];
   for (common::BoxControl* b : NextCard) b->SetBackColor(panel);
   PaintBackground(Spacer, panel);
-  if (!colorscheme::IsDefaultSchemeName(state_.settings.SchemeName)) common::SetMenuColor(this, ctx.SchemeColors[3]);
-  MsgForm.SetBackColor(background);
-  MsgForm.SetFillColor(panel);
-  MsgForm.SetForeColor(state_.DarkColor);
 }
 
 void Form1::CreateCards() {
@@ -225,21 +137,12 @@ void Form1::CreateCards() {
       cardy[static_cast<std::size_t>(i)] = new CardLabel(i, Picture2);
       cardy[static_cast<std::size_t>(i)]->SetSize(cardy[0]->Width(), cardy[0]->Height());
     }
-    CardLabel* label = cardy[static_cast<std::size_t>(i)];
-    connect(label, &CardLabel::MouseDown, this, &Form1::cardy_MouseDown, Qt::UniqueConnection);
-    connect(label, &CardLabel::MouseMove, this, &Form1::cardy_MouseMove, Qt::UniqueConnection);
-    connect(label, &CardLabel::MouseUp, this, &Form1::cardy_MouseUp, Qt::UniqueConnection);
+    ConnectCard(cardy[static_cast<std::size_t>(i)]);
     PaintLabel(i);
   }
 }
 
-void Form1::NewDeal() {
-  ActivityScope scope(activity_, Activity::Dealing);
-  common::LockUpdate(state_.ctx, Picture2, true);
-  PlayOutcome(state_.table.DealCards(state_.ctx.random));
-  common::LockUpdate(state_.ctx, Picture2, false);
-  platform::SetMousePointer(platform::kDefaultPointer);
-}
+void Form1::NewDeal() { PlayDeal(state_.table.DealCards(state_.ctx.random)); }
 
 // --- Faces and layout -----------------------------------------------------------------------------
 
@@ -265,23 +168,16 @@ void Form1::PaintLabel(int index) {
 }
 
 void Form1::ShowLabel(int index) {
-  const Label& l = state_.table.Labels[static_cast<std::size_t>(index)];
-  CardLabel* label = cardy[static_cast<std::size_t>(index)];
-  label->SetGeometryTwips(l.Left, l.Top, l.Width, l.Height);
-  label->SetBorderStyle(l.BorderStyle);
-  label->SetAppearance(l.Appearance);
-  label->SetFontUnderline(l.FontUnderline);
-  label->SetFontSize(state_.table.CardFontSize);
-  label->SetBackStyle(CardLabel::kOpaque);
+  ScalingTableWindow::ShowLabel(index);
   PaintLabel(index);
-  label->setVisible(l.Visible);
 }
 
 void Form1::ShowAllLabels() {
-  for (int i = 0; i < kLabels; ++i) ShowLabel(i);
-  for (int i : state_.table.DrawingOrder()) cardy[static_cast<std::size_t>(i)]->raise();
+  ScalingTableWindow::ShowAllLabels();
+  // The stock buttons lie on the table surface with the cards, in front of them and behind the
+  // score box.
   for (common::BoxControl* b : NextCard) b->raise();
-  if (!Score1->isHidden()) Score1->raise();
+  KeepOverlaysInFront();
 }
 
 void Form1::ArrangeCards(float factor) {
@@ -290,14 +186,10 @@ void Form1::ArrangeCards(float factor) {
   t.ArrangeCards(ClampCardScale(t, factor, kMinCardScale));
 
   const int pictureWidth = t.TableWidth();
-  LayoutWidth_ = -1;
-  SetWidthTwips(pictureWidth + kWidthBesideTable);
-  const int pictureHeight = std::max(0, HeightTwips() - kPictureTop - kHeightBesideTable);
-  Picture2->setGeometry(TwipsToPixels(kPictureLeft), TwipsToPixels(kPictureTop), TwipsToPixels(pictureWidth),
-                        TwipsToPixels(pictureHeight));
+  FitWidthToTable(pictureWidth);
+  PlaceTableSurface(pictureWidth, kPictureTop);
   Picture1->setGeometry(Picture2->geometry().adjusted(-2, -2, 2, 2));
   Picture1->lower();
-  LayoutWidth_ = WidthTwips();
 
   PlaceNextCardButtons();
   ShowAllLabels();
@@ -315,28 +207,6 @@ void Form1::PlaceNextCardButtons() {
     b->show();
     left += size;
   }
-}
-
-void Form1::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  Form_Resize();
-}
-
-void Form1::Form_Resize() {
-  // -1 while a layout changes the window itself.
-  if (LayoutWidth_ <= 0) return;
-  // The first ratio of a stream of resize events is the one the next tick lays out with.
-  if (Timer3->isActive()) return;
-  resizeRatio_ = static_cast<float>(WidthTwips()) / static_cast<float>(LayoutWidth_);
-  Timer3->start();
-}
-
-void Form1::Timer3_Timer() {
-  // A re-layout moves every card; while a drag, a slide or a question is under way it waits.
-  if (activity_ != Activity::Idle) return;
-  Timer3->stop();
-  ArrangeCards(resizeRatio_);
-  LayoutWidth_ = WidthTwips();
 }
 
 }  // namespace pemberlux

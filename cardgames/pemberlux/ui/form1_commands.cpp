@@ -1,42 +1,20 @@
-// The command buttons: new game, restore, save and load of deals, options and the colour trigger,
-// scores, help, about, exit and the close box.
+// The window's own commands: new game, restore, save and load of deals, the colour trigger and the
+// about text.
 
-#include <QCloseEvent>
-#include <QPushButton>
-#include <QTimer>
-
-#include <algorithm>
 #include <string>
 
 #include "platform/widgets.h"
-#include "common/box_control.h"
 #include "common/fn_dialog.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "model/deal_file.h"
 #include "numberdeck/ui/own_windows.h"
-#include "platform/core/units.h"
 #include "platform/dialogs.h"
-#include "ui/button_pictures.h"
 #include "ui/form1.h"
 
 namespace pemberlux {
 
 using namespace numberdeck;
-
-namespace {
-
-constexpr char kExitSound[] = "_exit.wav";
-constexpr char kReleaseDate[] = "December 2026";
-
-}  // namespace
-
-int Form1::Ask(const std::string& prompt, const std::string& typ) {
-  ActivityScope scope(activity_, Activity::Asking);
-  const int answer = MsgboxA(prompt, typ);
-  DoEvents();
-  return answer;
-}
 
 // --- New game and restore -------------------------------------------------------------------------
 
@@ -98,12 +76,7 @@ void Form1::cmdSaveGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   common::PlayWav(state_.ctx, kMenuSound);
   // A new file under a free name: an existing file is never replaced.
   const DealCopyResult saved = SaveDealUnderFreeName(DealOrderPath(), state_.ctx.AppPath + kSavedGameFileName);
-  platform::SetMousePointer(platform::kDefaultPointer);
-  if (saved.ok) {
-    Ask(GameSavedMessage(saved.path), "vbok+vbinformation");
-  } else {
-    Ask(saved.message, "vbcritical+vbok");
-  }
+  ReportFile(saved.ok, saved.ok ? GameSavedMessage(saved.path) : saved.message);
 }
 
 void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
@@ -111,32 +84,14 @@ void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   common::ProgramContext& ctx = state_.ctx;
   common::PlayWav(ctx, kMenuSound);
   gf1->SetTitle(QStringLiteral("Select a Saved Game File"));
-  const QString path = PickSavedGameFile(*gf1, ctx.AppPath, QStringLiteral("pemberlux"), activity_);
-  if (path.isEmpty()) return;
-
-  platform::SetMousePointer(platform::kHourglassPointer);
-  if (!LoadCardOrder(path.toStdString())) return;
+  const std::string path = PickSavedGame(QStringLiteral("pemberlux"));
+  if (path.empty() || !LoadCardOrder(path)) return;
   // The loaded deal becomes the deal in play, which Restore deals again.
   SaveCardOrder(DealOrderPath());
-  platform::SetMousePointer(platform::kDefaultPointer);
-  Ask(GameRestoredMessage(path.toStdString()), "vbok+vbinformation");
+  ReportFile(true, GameRestoredMessage(path));
 }
 
-// --- Options and the colour trigger ---------------------------------------------------------------
-
-void Form1::cmdopts_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(state_.ctx, kMenuSound);
-  {
-    ActivityScope scope(activity_, Activity::Options);
-    options_->ShowModal();
-  }
-  // The window's previews end with it: what the other windows read is the scheme applied last.
-  state_.ctx.SchemeColors = appliedColors_;
-  DoEvents();
-}
-
-void Form1::PressApplyTrigger() { Command2->click(); }
+// --- The colour trigger --------------------------------------------------------------------------
 
 void Form1::Command2_Click() {
   if (activity_ != Activity::Idle && activity_ != Activity::Options) return;
@@ -147,84 +102,16 @@ void Form1::Command2_Click() {
   ArrangeCards(1.0f);
 }
 
-// --- Scores, help, about --------------------------------------------------------------------------
+// --- About ---------------------------------------------------------------------------------------
 
-void Form1::PlaceScoreBox() {
-  const int left = std::max(0, (Picture2->width() - Score1->width()) / 2);
-  const int top = std::max(0, std::min(platform::TwipsToPixels(state_.table.StackTop[0]),
-                                       Picture2->height() - Score1->height()));
-  Score1->move(left, top);
-}
-
-void Form1::cmdscore_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(state_.ctx, kMenuSound);
-  PlaceScoreBox();
-  Score1->show();
-  Score1->raise();
-}
-
-void Form1::Score1_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) { Score1->hide(); }
-
-std::string Form1::HelpPath() const { return state_.ctx.AppPath + "pemberlux.htm"; }
-
-void Form1::cmdhelp_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(state_.ctx, kMenuSound);
-  ShowHelpPage(help_, state_.ctx, HelpPath(), this);
-  DoEvents();
-}
-
-std::string Form1::AboutText() const {
-  const std::string& product = state_.ctx.ProductName;
-  return product + " - " + kReleaseDate +
-         "\n\n"
-         "A Klondike solitaire with numbers instead of a card deck: 50 cards, the values 0 to 9 in "
+std::string Form1::AboutGame() const {
+  return "A Klondike solitaire with numbers instead of a card deck: 50 cards, the values 0 to 9 in "
          "five suits. Seven columns hold one to seven cards, only the top one face up; an eighth "
          "column starts empty, and 22 cards wait in the stock, which the buttons < and > step "
          "through as often as you like.\n"
          "Build each foundation up from 0 to 9 in one suit. A column takes the next lower card of "
          "the suit of its top card; an empty column takes any card or run.\n\n"
-         "The help page explains the game in full.\n\n"
-         "Free to use and to pass on unchanged. " +
-         product + " comes without any warranty; you use it at your own risk.";
-}
-
-void Form1::cmdabout_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(state_.ctx, kMenuSound);
-  ShowAboutBox(about_, state_.ctx, AboutText(), ProgramIcon(), this, activity_);
-  DoEvents();
-}
-
-// --- Exit and the close box -----------------------------------------------------------------------
-
-void Form1::cmdexit_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(state_.ctx, kMenuSound);
-  if (Ask("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
-  const KlondikeTable& t = state_.table;
-  state_.settings.ScaleFactor = static_cast<float>(t.CardWidth) / static_cast<float>(t.BaseCardWidth);
-  // A file that cannot be written is reported; the program ends all the same.
-  SavecfgFile();
-  common::PlayWav(state_.ctx, kExitSound);
-  EndProgram();
-}
-
-void Form1::Form_QueryUnload() { EndProgram(); }
-
-void Form1::closeEvent(QCloseEvent* event) {
-  Form_QueryUnload();
-  event->accept();
-}
-
-void Form1::EndProgram() {
-  if (ending_) return;
-  ending_ = true;
-  Timer3->stop();
-  PutAwayOwnWindows(help_, about_, options_, MsgForm);
-  hide();
-  if (quit_) quit_();
+         "The help page explains the game in full.\n\n";
 }
 
 }  // namespace pemberlux

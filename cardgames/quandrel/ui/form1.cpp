@@ -2,28 +2,16 @@
 
 #include "ui/form1.h"
 
-#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QFontMetricsF>
-#include <QIcon>
-#include <QPushButton>
-#include <QResizeEvent>
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
-#include "common/about_form.h"
 #include "common/box_control.h"
 #include "common/button_rows.h"
-#include "common/fn_dialog.h"
-#include "common/help_form.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
-#include "colorscheme/scheme_fallback.h"
-#include "colorscheme/scheme_store.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
@@ -39,36 +27,18 @@ using namespace numberdeck;
 using platform::TwipsToPixels;
 
 Form1::Form1(common::ProgramContext& ctx, std::string productFile, QWidget* parent)
-    : QWidget(parent), MsgForm(ctx, this), state_(ctx, std::move(productFile)) {
-  setWindowTitle(QString::fromStdString(ctx.ProductName));
-  quit_ = [] { QCoreApplication::exit(0); };
-
-  Picture2 = new QWidget(this);
-  Picture2->setObjectName("Picture2");
-  Picture2->setGeometry(TwipsToPixels(kPictureLeft), TwipsToPixels(kPictureTop), 1, 1);
-
+    : ScalingTableWindow(ctx, productFile, &ProgramIcon, ResizeRatio::Last, parent), state_(ctx, productFile) {
   // cardy(0) is the model the others are made after; CreateCards makes cardy(1) to cardy(69).
   cardy[0] = new CardLabel(0, Picture2);
   cardy[0]->SetSize(kDesignCardWidth, kDesignCardHeight);
-  connect(cardy[0], &CardLabel::MouseDown, this, &Form1::cardy_MouseDown);
-  connect(cardy[0], &CardLabel::MouseMove, this, &Form1::cardy_MouseMove);
-  connect(cardy[0], &CardLabel::MouseUp, this, &Form1::cardy_MouseUp);
+  ConnectCard(cardy[0]);
 
   Shape1 = new IndicatorShape(Picture2);
   Shape1->SetGeometryTwips(0, 0, kDesignShapeSize, kDesignShapeSize);
 
-  Score1 = new common::ScoresBox(ctx, Picture2);
-  Score1->resize(TwipsToPixels(common::ScoresBox::kWidthTwips), TwipsToPixels(common::ScoresBox::kHeightTwips));
-  connect(Score1, &common::ScoresBox::MouseUp, this, &Form1::Score1_MouseUp);
-
   Timer1 = new QTimer(this);
   Timer1->setInterval(kBlinkInterval);
   connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
-  Timer2 = new QTimer(this);
-  connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
-  Timer3 = new QTimer(this);
-  Timer3->setInterval(kResizeInterval);
-  connect(Timer3, &QTimer::timeout, this, &Form1::Timer3_Timer);
 
   CreateButtons();
 
@@ -85,22 +55,12 @@ Form1::Form1(common::ProgramContext& ctx, std::string productFile, QWidget* pare
 void Form1::FinishStartUp() {
   if (startUpFinished_) return;
   startUpFinished_ = true;
-  setWindowIcon(QIcon(ProgramIcon()));
   LayOutWindow();
   setUpdatesEnabled(true);
   update();
 }
 
-Form1::~Form1() {
-  // A pointer left busy by a question or a deal must not outlive the window.
-  platform::SetMousePointer(platform::kDefaultPointer);
-}
-
 void Form1::CreateButtons() {
-  Spacer = new QWidget(this);
-  Spacer->setObjectName("Spacer");
-  Spacer->setAutoFillBackground(true);
-
   using Handler = void (Form1::*)(int, int, float, float);
   const auto make = [this](const char* name, const char* caption, Handler handler) {
     auto* b = new common::BoxControl(this);
@@ -122,15 +82,6 @@ void Form1::CreateButtons() {
   cmdhelp = make("cmdhelp", "Help", &Form1::cmdhelp_MouseUp);
   cmdabout = make("cmdabout", "About", &Form1::cmdabout_MouseUp);
   cmdexit = make("cmdexit", "Exit", &Form1::cmdexit_MouseUp);
-
-  Command2 = new QPushButton(QStringLiteral("Command2Trigger"), this);
-  Command2->setObjectName("Command2");
-  Command2->hide();
-  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-
-  gf1 = new common::FNDialog(state_.ctx, this);
-  gf1->setObjectName("gf1");
-  gf1->hide();
 
   // The design holds one row; the first layout adds the rows a narrower window needs. Measuring
   // the captions starts the font system, which would hold up the first sight of the window: the
@@ -165,8 +116,7 @@ int Form1::PlaceButtons() {
 
 void Form1::LayOutWindow() {
   const int pictureWidth = state_.table.TableWidth();
-  LayoutWidth_ = -1;
-  SetWidthTwips(pictureWidth + kWidthBesideTable);
+  FitWidthToTable(pictureWidth);
   // Until the start-up is finished, and before the window is first shown, the rows a narrow window
   // needs beyond the design's one are added to its height, so that the table surface starts at its
   // design height. Once shown, the window keeps the height the user gave it and the table surface
@@ -181,21 +131,8 @@ void Form1::LayOutWindow() {
     }
     startUpLaidOut_ = true;
   }
-  const int pictureHeight = std::max(0, HeightTwips() - PictureTop() - kHeightBesideTable);
-  Picture2->setGeometry(TwipsToPixels(kPictureLeft), TwipsToPixels(PictureTop()), TwipsToPixels(pictureWidth),
-                        TwipsToPixels(pictureHeight));
-  LayoutWidth_ = WidthTwips();
+  PlaceTableSurface(pictureWidth, PictureTop());
 }
-
-// --- Window size ----------------------------------------------------------------------------------
-
-int Form1::WidthTwips() const { return static_cast<int>(platform::PixelsToTwips(width())) + kFrameWidth; }
-
-int Form1::HeightTwips() const { return static_cast<int>(platform::PixelsToTwips(height())) + kFrameHeight; }
-
-void Form1::SetWidthTwips(int width) { resize(std::max(1, TwipsToPixels(width - kFrameWidth)), height()); }
-
-void Form1::SetHeightTwips(int height) { resize(width(), std::max(1, TwipsToPixels(height - kFrameHeight))); }
 
 // --- Start-up -------------------------------------------------------------------------------------
 
@@ -203,35 +140,17 @@ void Form1::Form_Load() {
   common::ProgramContext& ctx = state_.ctx;
   FreeCellTable& t = state_.table;
 
-  Score1->hide();
-
-  ctx.FalseValue = 0;
-  ctx.TrueValue = 1;
   t.AnimSteps = 4;
   ctx.SoundOn = ctx.TrueValue;
 
-  t.CardWidth = cardy[0]->Width();
-  t.CardHeight = cardy[0]->Height();
-  t.BaseCardWidth = t.CardWidth;
+  TakeDesignGeometry();
   BlinkCount_ = kBlinkTicks;
-  LayoutWidth_ = WidthTwips();
 
-  // The program folder and product name come with the context (main sets them from the
-  // executable's folder; tests from their own folder).
-  if (!ctx.AppPath.empty() && ctx.AppPath.back() != '/') ctx.AppPath += '/';
-
-  GiveMessageBoxItsLook(MsgForm, platform::SystemColorValue(platform::kButtonFace), ctx.ProductName);
+  const platform::Color face = platform::SystemColorValue(platform::kButtonFace);
+  common::GiveMessageBoxItsLook(MsgForm, face, face, platform::QBColor(0), ctx.ProductName);
 
   ReadcfgFile();
   LoadColorScheme(state_.settings.SchemeName);
-
-  PixelTwipsX = platform::kTwipsPerPixel;
-  PixelTwipsY = platform::kTwipsPerPixel;
-
-  t.OriginLeft = 40;
-  t.OriginTop = 100;
-  t.RowStep = 375;
-  t.ColumnGap = 75;
 
   CreateCards();
   NewDeal();
@@ -273,49 +192,12 @@ float Form1::FitScaleToScreen(float factor) const {
   return factor;
 }
 
-numberdeck::Form6* Form1::OptionsForm() {
-  // Made on first use rather than at start-up, which it would slow down: as it is made it fills its
-  // scheme list from the program folder's "all.col" and its font list from the installed fonts.
-  if (!options_) options_ = new Form6(state_.ctx, *this, this);
-  return options_;
-}
-
-std::string Form1::CfgPath() const { return state_.ctx.AppPath + CfgFileName(state_.ProductFile); }
-
-void Form1::ReadcfgFile() {
-  state_.settings = ReadcfgOrDefaults(CfgPath(), [this](const std::string& p, const std::string& t) { return Ask(p, t); });
-  state_.ctx.SoundOn = state_.settings.SoundOn;
-}
-
-bool Form1::SavecfgFile() {
-  state_.settings.SoundOn = state_.ctx.SoundOn;
-  return SavecfgOrReport(CfgPath(), state_.settings, [this](const std::string& p, const std::string& t) { return Ask(p, t); });
-}
-
-void Form1::LoadColorScheme(const std::string& key) {
-  numberdeck::LoadColorScheme(state_.ctx, state_.settings.SchemeName, key,
-                              [this](const std::string& p, const std::string& t) { return Ask(p, t); });
-  appliedColors_ = state_.ctx.SchemeColors;
-}
-
 void Form1::ApplyColors() {
-  common::ProgramContext& ctx = state_.ctx;
-  ctx.SchemePanelIndex = platform::kSchemePanelRow;
-  const platform::Color background = ctx.SchemeColors[platform::kSchemeBackgroundRow];
-  const platform::Color panel = ctx.SchemeColors[ctx.SchemePanelIndex];
-  Score1->SetBackColor(background);
-  PaintBackground(this, background);
-  PaintBackground(Picture2, background);
-  for (common::BoxControl* b : Buttons()) b->SetBackColor(panel);
+  ApplyWindowColors(Buttons(), state_.settings.SchemeName, state_.DarkColor);
+  const platform::Color panel = state_.ctx.SchemeColors[platform::kSchemePanelRow];
   for (int m = kCards; m < kLabels; ++m) cardy[m]->SetBackColor(panel);
   cardy[0]->SetBackColor(state_.settings.SuitColor[0]);
   PaintBackground(Spacer, panel);
-  if (!colorscheme::IsDefaultSchemeName(state_.settings.SchemeName)) {
-    common::SetMenuColor(this, ctx.SchemeColors[platform::kSchemeLighterRow]);
-  }
-  MsgForm.SetBackColor(background);
-  MsgForm.SetFillColor(panel);
-  MsgForm.SetForeColor(state_.DarkColor);
 }
 
 void Form1::CreateCards() {
@@ -323,9 +205,7 @@ void Form1::CreateCards() {
     if (cardy[i]) continue;
     cardy[i] = new CardLabel(i, Picture2);
     cardy[i]->SetSize(cardy[0]->Width(), cardy[0]->Height());
-    connect(cardy[i], &CardLabel::MouseDown, this, &Form1::cardy_MouseDown);
-    connect(cardy[i], &CardLabel::MouseMove, this, &Form1::cardy_MouseMove);
-    connect(cardy[i], &CardLabel::MouseUp, this, &Form1::cardy_MouseUp);
+    ConnectCard(cardy[i]);
   }
   FreeCellTable& t = state_.table;
   t.CreateCards();
@@ -350,13 +230,7 @@ void Form1::SetUpCard(int card, int value, int suit) {
   label->SetCaption(QString::number(value));
 }
 
-void Form1::NewDeal() {
-  ActivityScope scope(activity_, Activity::Dealing);
-  common::LockUpdate(state_.ctx, Picture2, true);
-  PlayOutcome(state_.table.DealCards(state_.ctx.random));
-  common::LockUpdate(state_.ctx, Picture2, false);
-  platform::SetMousePointer(platform::kDefaultPointer);
-}
+void Form1::NewDeal() { PlayDeal(state_.table.DealCards(state_.ctx.random)); }
 
 // --- Layout ---------------------------------------------------------------------------------------
 
@@ -377,49 +251,6 @@ void Form1::ArrangeCards(float factor) {
   Timer1->stop();
 
   ShowAllLabels();
-}
-
-void Form1::ShowLabel(int index) {
-  const Label& l = state_.table.Labels[static_cast<std::size_t>(index)];
-  CardLabel* label = cardy[static_cast<std::size_t>(index)];
-  label->SetGeometryTwips(l.Left, l.Top, l.Width, l.Height);
-  label->SetBorderStyle(l.BorderStyle);
-  label->SetAppearance(l.Appearance);
-  label->SetFontUnderline(l.FontUnderline);
-  label->SetFontSize(state_.table.CardFontSize);
-  label->SetBackStyle(CardLabel::kOpaque);
-  label->setVisible(l.Visible);
-}
-
-void Form1::ShowAllLabels() {
-  for (int i = 0; i < kLabels; ++i) ShowLabel(i);
-  for (int i : state_.table.DrawingOrder()) cardy[static_cast<std::size_t>(i)]->raise();
-  KeepOverlaysInFront();
-}
-
-void Form1::KeepOverlaysInFront() {
-  if (!Score1->isHidden()) Score1->raise();
-}
-
-void Form1::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  Form_Resize();
-}
-
-void Form1::Form_Resize() {
-  // -1 while a layout changes the window itself.
-  if (LayoutWidth_ <= 0) return;
-  resizeRatio_ = static_cast<float>(WidthTwips()) / static_cast<float>(LayoutWidth_);
-  Timer3->start();
-}
-
-void Form1::Timer3_Timer() {
-  // A re-layout moves every card; while a drag, a slide or a question is under way it waits for
-  // the next tick.
-  if (activity_ != Activity::Idle) return;
-  ArrangeCards(resizeRatio_);
-  Timer3->stop();
-  LayoutWidth_ = WidthTwips();
 }
 
 }  // namespace quandrel

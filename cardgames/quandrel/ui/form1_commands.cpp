@@ -1,42 +1,19 @@
-// The main window's command buttons: new game, options and the colour trigger, scores, help,
-// about, exit and the close box, and saving and loading games.
+// The main window's own commands: new game, the colour trigger, the about text, and saving and
+// loading games.
 
-#include <QCloseEvent>
-#include <QPushButton>
-#include <QTimer>
-
-#include <algorithm>
 #include <string>
 
 #include "platform/widgets.h"
-#include "common/box_control.h"
-#include "common/fn_dialog.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "numberdeck/freecell/saved_game.h"
 #include "numberdeck/ui/own_windows.h"
-#include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "ui/form1.h"
-#include "ui/program_icon.h"
 
 namespace quandrel {
 
 using namespace numberdeck;
-
-namespace {
-
-constexpr char kExitSound[] = "_exit.wav";
-constexpr char kReleaseDate[] = "December 2026";
-
-}  // namespace
-
-int Form1::Ask(const std::string& prompt, const std::string& typ) {
-  ActivityScope scope(activity_, Activity::Asking);
-  const int answer = MsgboxA(prompt, typ);
-  DoEvents();
-  return answer;
-}
 
 // --- New game -------------------------------------------------------------------------------------
 
@@ -53,21 +30,7 @@ void Form1::cmdnewgame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float
   platform::SetMousePointer(platform::kDefaultPointer);
 }
 
-// --- Options and the colour trigger ---------------------------------------------------------------
-
-void Form1::cmdopts_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(state_.ctx, kMenuSound);
-  {
-    ActivityScope scope(activity_, Activity::Options);
-    OptionsForm()->ShowModal();
-  }
-  // The window's previews end with it: what the other windows read is the scheme applied last.
-  state_.ctx.SchemeColors = appliedColors_;
-  DoEvents();
-}
-
-void Form1::PressApplyTrigger() { Command2->click(); }
+// --- The colour trigger --------------------------------------------------------------------------
 
 void Form1::Command2_Click() {
   if (activity_ != Activity::Idle && activity_ != Activity::Options) return;
@@ -81,82 +44,14 @@ void Form1::Command2_Click() {
   common::LockUpdate(state_.ctx, Picture2, false);
 }
 
-// --- Scores, help, about --------------------------------------------------------------------------
+// --- About ---------------------------------------------------------------------------------------
 
-void Form1::PlaceScoreBox() {
-  // Over the columns, in the middle of the table as far as it is wide enough.
-  const int left = std::max(0, (Picture2->width() - Score1->width()) / 2);
-  const int top = std::max(0, std::min(platform::TwipsToPixels(state_.table.StackTop[0]),
-                                       Picture2->height() - Score1->height()));
-  Score1->move(left, top);
-}
-
-void Form1::cmdscore_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(state_.ctx, kMenuSound);
-  PlaceScoreBox();
-  Score1->show();
-  Score1->raise();
-}
-
-std::string Form1::HelpPath() const { return state_.ctx.AppPath + state_.ProductFile + ".htm"; }
-
-void Form1::cmdhelp_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(state_.ctx, kMenuSound);
-  ShowHelpPage(help_, state_.ctx, HelpPath(), this);
-  DoEvents();
-}
-
-std::string Form1::AboutText() const {
-  const std::string& product = state_.ctx.ProductName;
-  return product + " - " + kReleaseDate +
-         "\n\n"
-         "A free-cell solitaire that uses numbers instead of a card deck: 50 cards, the values 0 to 9 "
+std::string Form1::AboutGame() const {
+  return "A free-cell solitaire that uses numbers instead of a card deck: 50 cards, the values 0 to 9 "
          "in five suits, dealt into ten columns of five, with five free cells and five foundations.\n"
          "Build each foundation up from 0 to 9 in one suit. A column takes the next lower card of the "
          "suit of its top card, an empty column only a 9; a free cell holds one card.\n\n"
-         "Questions and comments are welcome. The help page explains the game in full.\n\n"
-         "Free to use and to pass on unchanged. " +
-         product + " comes without any warranty; you use it at your own risk.";
-}
-
-void Form1::cmdabout_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(state_.ctx, kMenuSound);
-  ShowAboutBox(about_, state_.ctx, AboutText(), ProgramIcon(), this, activity_);
-  DoEvents();
-}
-
-// --- Exit and the close box -----------------------------------------------------------------------
-
-void Form1::cmdexit_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  common::PlayWav(state_.ctx, kMenuSound);
-  if (Ask("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
-  const FreeCellTable& t = state_.table;
-  state_.settings.ScaleFactor = static_cast<float>(t.CardWidth) / static_cast<float>(t.BaseCardWidth);
-  // A file that cannot be written is reported; the program ends all the same.
-  SavecfgFile();
-  common::PlayWav(state_.ctx, kExitSound);
-  EndProgram();
-}
-
-void Form1::Form_QueryUnload() { EndProgram(); }
-
-void Form1::closeEvent(QCloseEvent* event) {
-  Form_QueryUnload();
-  event->accept();
-}
-
-void Form1::EndProgram() {
-  if (ending_) return;
-  ending_ = true;
-  Timer1->stop();
-  Timer3->stop();
-  PutAwayOwnWindows(help_, about_, options_, MsgForm);
-  hide();
-  if (quit_) quit_();
+         "Questions and comments are welcome. The help page explains the game in full.\n\n";
 }
 
 // --- Saved games ----------------------------------------------------------------------------------
@@ -172,12 +67,7 @@ void Form1::cmdSaveGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   // A new file under a free name: an existing saved game is never replaced.
   const GameFileSaveResult saved =
       SaveGameUnderFreeName(state_.ctx.AppPath + kSavedGameFileName, CurrentPiles(), CurrentPlaces());
-  platform::SetMousePointer(platform::kDefaultPointer);
-  if (saved.ok) {
-    Ask(GameSavedMessage(saved.path), "vbok+vbinformation");
-  } else {
-    Ask(saved.message, "vbcritical+vbok");
-  }
+  ReportFile(saved.ok, saved.ok ? GameSavedMessage(saved.path) : saved.message);
 }
 
 bool Form1::LoadGameFile(const std::string& path) {
@@ -208,13 +98,9 @@ void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   if (activity_ != Activity::Idle) return;
   common::ProgramContext& ctx = state_.ctx;
   common::PlayWav(ctx, kMenuSound);
-  const QString path = PickSavedGameFile(*gf1, ctx.AppPath, QString::fromStdString(ctx.ProductName), activity_);
-  if (path.isEmpty()) return;
-
-  platform::SetMousePointer(platform::kHourglassPointer);
-  if (!LoadGameFile(path.toStdString())) return;
-  platform::SetMousePointer(platform::kDefaultPointer);
-  Ask(GameRestoredMessage(path.toStdString()), "vbok+vbinformation");
+  const std::string path = PickSavedGame(QString::fromStdString(ctx.ProductName));
+  if (path.empty() || !LoadGameFile(path)) return;
+  ReportFile(true, GameRestoredMessage(path));
 }
 
 }  // namespace quandrel

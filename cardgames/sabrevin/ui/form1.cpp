@@ -3,23 +3,16 @@
 #include "ui/form1.h"
 
 #include <QAction>
-#include <QCoreApplication>
-#include <QIcon>
 #include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPushButton>
-#include <QTimer>
 
 
 #include "cardfaces/card_settings.h"
 #include "cardfaces/sabrevin_face.h"
 #include "cardtable/card_finder.h"
-#include "colorscheme/scheme_fallback.h"
-#include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
-#include "common/fn_dialog.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "numberdeck/ui/window_support.h"
@@ -34,24 +27,15 @@ namespace sabrevin {
 using namespace numberdeck;
 using platform::TwipsToPixels;
 
-Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QWidget(parent), MsgForm(ctx, this), state_(ctx) {
-  setWindowTitle(QString::fromStdString(ctx.ProductName));
-  setWindowIcon(QIcon(ProgramIcon()));
-  quit_ = [] { QCoreApplication::exit(0); };
-
+Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
+    : TableWindow(ctx, "sabrevin", &ProgramIcon, parent), state_(ctx) {
   CreateMenu();
   const int top = MenuBar->sizeHint().height();
-  Picture2 = new QWidget(this);
-  Picture2->setObjectName("Picture2");
   Picture2->setGeometry(0, top, TwipsToPixels(kTableWidth), TwipsToPixels(kTableHeight));
 
   // Cardy(0) is the model the others are made after; CreateCards makes 1 to 69.
   Cardy[0] = new FaceCard(0, Picture2);
   Cardy[0]->SetSize(cardfaces::kCardWidth, cardfaces::kCardHeight);
-
-  Score1 = new common::ScoresBox(ctx, Picture2);
-  Score1->resize(TwipsToPixels(common::ScoresBox::kWidthTwips), TwipsToPixels(common::ScoresBox::kHeightTwips));
-  connect(Score1, &common::ScoresBox::MouseUp, this, &Form1::Score1_MouseUp);
 
   for (int k = 0; k < kCards; ++k) {
     auto* label = new CardLabel(k, Picture2);
@@ -71,15 +55,10 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QWidget(parent), Ms
   }
   Finder = new cardtable::CardFinder(Picture2, back);
 
-  Timer2 = new QTimer(this);
-  connect(Timer2, &QTimer::timeout, this, &Form1::Timer2_Timer);
-
   CreateButtons();
   resize(TwipsToPixels(kTableWidth), top + TwipsToPixels(kTableHeight + 2 * kButtonGap + kButtonHeight));
   Form_Load();
 }
-
-Form1::~Form1() { platform::SetMousePointer(platform::kDefaultPointer); }
 
 void Form1::CreateMenu() {
   MenuBar = new QMenuBar(this);
@@ -104,8 +83,6 @@ void Form1::CreateMenu() {
 }
 
 void Form1::CreateButtons() {
-  Spacer = new QWidget(this);
-  Spacer->setObjectName("Spacer");
   using Handler = void (Form1::*)(int, int, float, float);
   int left = kButtonGap;
   const int top = Picture2->geometry().bottom() + 1 + TwipsToPixels(kButtonGap);
@@ -124,15 +101,6 @@ void Form1::CreateButtons() {
   cmdnewgame = make("cmdnewgame", "New Game", &Form1::cmdnewgame_MouseUp);
   CmdReset = make("CmdReset", "Reset", &Form1::CmdReset_MouseUp);
   cmdundo = make("cmdundo", "Undo", &Form1::cmdundo_MouseUp);
-
-  Command2 = new QPushButton(QStringLiteral("Command2Trigger"), this);
-  Command2->setObjectName("Command2");
-  Command2->hide();
-  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-
-  gf1 = new common::FNDialog(state_.ctx, this);
-  gf1->setObjectName("gf1");
-  gf1->hide();
 }
 
 // --- Start-up -------------------------------------------------------------------------------------
@@ -140,10 +108,6 @@ void Form1::CreateButtons() {
 void Form1::Form_Load() {
   common::ProgramContext& ctx = state_.ctx;
   SabrevinTable& t = state_.table;
-  Score1->hide();
-
-  ctx.TrueValue = 1;
-  ctx.FalseValue = 0;
   // This program plays no sounds.
   ctx.SoundOn = ctx.FalseValue;
   SabrevinCfg& cfg = state_.cfg;
@@ -158,24 +122,14 @@ void Form1::Form_Load() {
   cfg.BarStyle = cardfaces::SabrevinCardSettings::kRectangle;
   cfg.CornerRadius = cardfaces::ComputeCornerRadius(cfg.RoundedOn, t.CardWidth);
 
-  if (!ctx.AppPath.empty() && ctx.AppPath.back() != '/') ctx.AppPath += '/';
-
-  MsgForm.SetBackColor(platform::QBColor(10));
-  MsgForm.SetFillColor(platform::QBColor(2));
-  MsgForm.SetFontSize(9);
-  MsgForm.SetFontName("Arial");
-  MsgForm.SetFontBold(false);
-  MsgForm.SetForeColor(platform::QBColor(15));
-  MsgForm.SetCaption(QString::fromStdString(ctx.ProductName));
+  common::GiveMessageBoxItsLook(MsgForm, platform::QBColor(10), platform::QBColor(2), platform::QBColor(15),
+                                ctx.ProductName);
 
   state_.DarkColor = platform::RGB(28, 28, 28);
   cfg.CardBackColor = platform::RGB(220, 220, 220);
   cfg.FontName = "arial narrow";
 
-  if (!options_) {
-    options_ = new Form6(ctx, *this, this);
-    optionsPanel_ = new OptionsPanel(ctx, *options_);
-  }
+  if (!optionsPanel_) optionsPanel_ = new OptionsPanel(ctx, *OptionsForm());
 
   ReadcfgFile();
   LoadColorScheme(cfg.SchemeName);
@@ -218,15 +172,7 @@ bool Form1::SavecfgFile() {
   return false;
 }
 
-void Form1::LoadColorScheme(const std::string& key) {
-  const colorscheme::ShownScheme load = colorscheme::LoadSchemeOrDefault(colorscheme::SchemeStore(state_.ctx.AppPath), key);
-  if (!load.message.empty()) {
-    Ask(load.message, "vbcritical");
-    state_.cfg.SchemeName = load.key;
-  }
-  state_.ctx.SchemeColors = load.colors;
-  appliedColors_ = load.colors;
-}
+void Form1::LoadColorScheme(const std::string& key) { LoadScheme(state_.cfg.SchemeName, key); }
 
 void Form1::LoadCardPicture() {
   SabrevinCfg& cfg = state_.cfg;
@@ -245,18 +191,7 @@ void Form1::LoadCardPicture() {
 }
 
 void Form1::ApplyColors() {
-  common::ProgramContext& ctx = state_.ctx;
-  ctx.SchemePanelIndex = 4;
-  const platform::Color background = ctx.SchemeColors[2];
-  const platform::Color panel = ctx.SchemeColors[static_cast<std::size_t>(ctx.SchemePanelIndex)];
-  Score1->SetBackColor(background);
-  PaintBackground(this, background);
-  PaintBackground(Picture2, background);
-  for (common::BoxControl* b : {cmdnewgame, CmdReset, cmdundo}) b->SetBackColor(panel);
-  if (!colorscheme::IsDefaultSchemeName(state_.cfg.SchemeName)) common::SetMenuColor(this, ctx.SchemeColors[3]);
-  MsgForm.SetBackColor(background);
-  MsgForm.SetFillColor(panel);
-  MsgForm.SetForeColor(state_.DarkColor);
+  ApplyWindowColors({cmdnewgame, CmdReset, cmdundo}, state_.cfg.SchemeName, state_.DarkColor);
 }
 
 void Form1::CreateCards() {
@@ -267,9 +202,7 @@ void Form1::CreateCards() {
     Cardy[static_cast<std::size_t>(i)] = card;
   }
   for (FaceCard* card : Cardy) {
-    connect(card, &FaceCard::MouseDown, this, &Form1::Cardy_MouseDown, Qt::UniqueConnection);
-    connect(card, &FaceCard::MouseMove, this, &Form1::Cardy_MouseMove, Qt::UniqueConnection);
-    connect(card, &FaceCard::MouseUp, this, &Form1::Cardy_MouseUp, Qt::UniqueConnection);
+    ConnectCard(card);
     connect(card, &FaceCard::DblClick, this, &Form1::Cardy_DblClick, Qt::UniqueConnection);
   }
   for (int c = 0; c < kCards; ++c) Cardy[static_cast<std::size_t>(c)]->SetBorderStyle(CardLabel::kNoBorder);
@@ -326,13 +259,7 @@ void Form1::Locx_MouseUp(int Index, int /*Button*/, int /*Shift*/, QPoint /*glob
   Finder->Mark(QRect(card->pos(), QSize(TwipsToPixels(kBlockWidth), TwipsToPixels(kBlockHeight))), above);
 }
 
-void Form1::NewDeal() {
-  ActivityScope scope(activity_, Activity::Dealing);
-  common::LockUpdate(state_.ctx, Picture2, true);
-  PlayOutcome(state_.table.DealCards(state_.ctx.random));
-  common::LockUpdate(state_.ctx, Picture2, false);
-  platform::SetMousePointer(platform::kDefaultPointer);
-}
+void Form1::NewDeal() { PlayDeal(state_.table.DealCards(state_.ctx.random)); }
 
 void Form1::ShowCardColors(Form6& form) {
   if (optionsPanel_) {
@@ -352,7 +279,7 @@ void Form1::PressApplyTrigger() {
   // A switch turned on gets its corners at once, not only at the next start.
   cfg.CornerRadius = cardfaces::ComputeCornerRadius(cfg.RoundedOn, state_.table.CardWidth);
   state_.ctx.SoundOn = state_.ctx.FalseValue;
-  Command2->click();
+  TableWindow::PressApplyTrigger();
 }
 
 void Form1::Command2_Click() {
@@ -367,21 +294,13 @@ void Form1::Command2_Click() {
 
 // --- Showing the table ----------------------------------------------------------------------------
 
+CardLabel& Form1::CardAt(int index) { return *Cardy[static_cast<std::size_t>(index)]; }
+
 void Form1::ShowLabel(int index) {
   const Label& l = state_.table.Labels[static_cast<std::size_t>(index)];
   FaceCard* card = Cardy[static_cast<std::size_t>(index)];
   card->SetGeometryTwips(l.Left, l.Top, l.Width, l.Height);
   card->setVisible(l.Visible);
-}
-
-void Form1::ShowAllLabels() {
-  for (int i = 0; i < kLabels; ++i) ShowLabel(i);
-  for (int i : state_.table.DrawingOrder()) Cardy[static_cast<std::size_t>(i)]->raise();
-  KeepOverlaysInFront();
-}
-
-void Form1::KeepOverlaysInFront() {
-  if (!Score1->isHidden()) Score1->raise();
 }
 
 }  // namespace sabrevin

@@ -1,10 +1,6 @@
-// The main window's menu: options, saving and restoring games, scores, printing, help, about,
-// exit and the close box.
+// The main window's menu: options, saving and restoring games, scores, printing, help, about
+// and exit.
 
-#include <QCloseEvent>
-#include <QTimer>
-
-#include <algorithm>
 #include <string>
 
 #include "platform/widgets.h"
@@ -13,12 +9,10 @@
 #include "common/scores_box.h"
 #include "numberdeck/freecell/saved_game.h"
 #include "numberdeck/ui/own_windows.h"
-#include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "ui/card_printing.h"
 #include "ui/form1.h"
 #include "ui/options_panel.h"
-#include "ui/program_icon.h"
 
 namespace sabrevin {
 
@@ -26,7 +20,6 @@ using namespace numberdeck;
 
 namespace {
 
-constexpr char kReleaseDate[] = "December 2026";
 // The PDF file that holds the printed deck when no printer is installed.
 constexpr char kPrintFileName[] = "sabrevin cards.pdf";
 
@@ -40,13 +33,7 @@ void Form1::mnuoptions_Click() {
   optionSettings_.SuitColor = cfg.SuitColor;
   optionSettings_.CardTextColor = cfg.NumberColor;
   optionsPanel_->Load(cfg, state_.CardText);
-  {
-    ActivityScope scope(activity_, Activity::Options);
-    options_->ShowModal();
-  }
-  // The window's previews end with it: what the other windows read is the scheme applied last.
-  state_.ctx.SchemeColors = appliedColors_;
-  DoEvents();
+  ShowOptions();
 }
 
 void Form1::mnuprint_Click() {
@@ -80,12 +67,7 @@ void Form1::mnusave_Click() {
   platform::SetMousePointer(platform::kHourglassPointer);
   const GameFileSaveResult saved = SaveGameUnderFreeName(state_.ctx.AppPath + kSavedGameFileName,
                                                          PilesOf(state_.table), PlacesOf(state_.table));
-  platform::SetMousePointer(platform::kDefaultPointer);
-  if (saved.ok) {
-    Ask(GameSavedMessage(saved.path), "vbok+vbinformation");
-  } else {
-    Ask(saved.message, "vbcritical+vbok");
-  }
+  ReportFile(saved.ok, saved.ok ? GameSavedMessage(saved.path) : saved.message);
 }
 
 bool Form1::LoadGameFile(const std::string& path) {
@@ -110,54 +92,32 @@ void Form1::mnurestore_Click() {
   if (activity_ != Activity::Idle) return;
   common::ProgramContext& ctx = state_.ctx;
   gf1->SetTitle(QStringLiteral("Select a Saved Game File"));
-  const QString path = PickSavedGameFile(*gf1, ctx.AppPath, QString::fromStdString(ctx.ProductName), activity_);
-  if (path.isEmpty()) return;
-
-  platform::SetMousePointer(platform::kHourglassPointer);
-  if (!LoadGameFile(path.toStdString())) return;
-  platform::SetMousePointer(platform::kDefaultPointer);
-  Ask(GameRestoredMessage(path.toStdString()), "vbok+vbinformation");
+  const std::string path = PickSavedGame(QString::fromStdString(ctx.ProductName));
+  if (path.empty() || !LoadGameFile(path)) return;
+  ReportFile(true, GameRestoredMessage(path));
 }
 
 // --- Scores, help, about --------------------------------------------------------------------------
 
 void Form1::mnuscores_Click() {
-  if (activity_ != Activity::Idle) return;
-  // Over the columns, in the middle of the table.
-  Score1->move(std::max(0, (Picture2->width() - Score1->width()) / 2),
-               platform::TwipsToPixels(state_.table.StackTop[0]));
-  Score1->show();
-  Score1->raise();
+  if (activity_ == Activity::Idle) ShowScores();
 }
-
-void Form1::Score1_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) { Score1->hide(); }
-
-std::string Form1::HelpPath() const { return state_.ctx.AppPath + "sabrevin.htm"; }
 
 void Form1::mnuhelp_Click() {
-  if (activity_ != Activity::Idle) return;
-  ShowHelpPage(help_, state_.ctx, HelpPath(), this);
-  DoEvents();
+  if (activity_ == Activity::Idle) ShowHelp();
 }
 
-std::string Form1::AboutText() const {
-  const std::string& product = state_.ctx.ProductName;
-  return product + " - " + kReleaseDate +
-         "\n\n"
-         "A free-cell solitaire with 50 number cards, the values 0 to 9 in five suits, dealt into ten "
+std::string Form1::AboutGame() const {
+  return "A free-cell solitaire with 50 number cards, the values 0 to 9 in five suits, dealt into ten "
          "columns of five, with five free cells and five foundations.\n"
          "Build each foundation up from 0 to 9 in one suit. A column takes the next lower card of the "
          "suit of its top card, an empty column a run that begins or ends with a 9; a free cell holds "
          "one card. The right mouse button puts a card in a free cell, a double click sends it home.\n\n"
-         "The help page explains the game in full.\n\n"
-         "Free to use and to pass on unchanged. " +
-         product + " comes without any warranty; you use it at your own risk.";
+         "The help page explains the game in full.\n\n";
 }
 
 void Form1::mnuabout_Click() {
-  if (activity_ != Activity::Idle) return;
-  ShowAboutBox(about_, state_.ctx, AboutText(), ProgramIcon(), this, activity_);
-  DoEvents();
+  if (activity_ == Activity::Idle) ShowAbout();
 }
 
 // --- Exit and the close box -----------------------------------------------------------------------
@@ -168,22 +128,6 @@ void Form1::mnuexit_Click() {
   // A file that cannot be written is reported; the program ends all the same.
   SavecfgFile();
   EndProgram();
-}
-
-void Form1::Form_QueryUnload() { EndProgram(); }
-
-void Form1::closeEvent(QCloseEvent* event) {
-  Form_QueryUnload();
-  event->accept();
-}
-
-void Form1::EndProgram() {
-  if (ending_) return;
-  ending_ = true;
-  Timer2->stop();
-  PutAwayOwnWindows(help_, about_, nullptr, MsgForm);
-  hide();
-  if (quit_) quit_();
 }
 
 }  // namespace sabrevin

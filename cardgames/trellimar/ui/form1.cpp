@@ -171,13 +171,8 @@ void Form1::Form_Load() {
   g.OriginTop = Cardy[0]->Top();
   if (!ctx.AppPath.empty() && ctx.AppPath.back() != '/') ctx.AppPath += '/';
 
-  MsgForm.SetBackColor(platform::QBColor(10));
-  MsgForm.SetFillColor(platform::QBColor(2));
-  MsgForm.SetFontSize(9);
-  MsgForm.SetFontName("Arial");
-  MsgForm.SetFontBold(false);
-  MsgForm.SetForeColor(platform::QBColor(15));
-  MsgForm.SetCaption(QString::fromStdString(ctx.ProductName));
+  common::GiveMessageBoxItsLook(MsgForm, platform::QBColor(10), platform::QBColor(2), platform::QBColor(15),
+                                ctx.ProductName);
 
   // The suit signs are characters of "Symbol"; without it they would show as other letters.
   const cardfaces::SymbolFontCheck symbol = cardfaces::CheckSymbolFont();

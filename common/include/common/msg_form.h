@@ -232,4 +232,9 @@ class MessageBox {
   MsgLook look_;
 };
 
+// The look a program gives its keyword message box at start-up: back and fill colour, text colour,
+// 9-point Arial, not bold, and the product name as caption.
+void GiveMessageBoxItsLook(MessageBox& box, platform::Color back, platform::Color fill, platform::Color text,
+                           const std::string& caption);
+
 }  // namespace common

@@ -2,13 +2,12 @@
 
 // What every number-deck main window does the same way around its table: the configuration file
 // with its notices, the colour scheme with its fallback, the bounds of the card scale, the slide of
-// a card label with its short waits, and the message box's first look.
+// a card label with its short waits, and the table colour of a widget.
 
 #include <functional>
 #include <string>
 
 #include "colorscheme/scheme_fallback.h"
-#include "common/msg_form.h"
 #include "common/program_context.h"
 #include "numberdeck/config_file.h"
 #include "numberdeck/table.h"
@@ -46,10 +45,6 @@ void SlideLabel(CardLabel& label, int steps, int left, int top, const std::funct
 // Starts the timer with ms and lets window events through until its first tick stops it; pump, when
 // set, runs instead of the event loop (tests end the wait from it).
 void WaitForTick(QTimer& timer, int ms, const std::function<void()>& pump);
-
-// The look of the keyword message box at start-up: back and fill colour, 9-point Arial, black text,
-// the product name as caption.
-void GiveMessageBoxItsLook(common::MessageBox& box, platform::Color back, const std::string& caption);
 
 // Fills the background of widget with colour.
 void PaintBackground(QWidget* widget, platform::Color colour);

@@ -1,0 +1,160 @@
+#include "numberdeck/ui/scaling_table_window.h"
+
+#include <QResizeEvent>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "common/module1.h"
+#include "numberdeck/ui/card_label.h"
+#include "numberdeck/ui/window_support.h"
+#include "platform/core/units.h"
+#include "platform/dialogs.h"
+
+namespace numberdeck {
+
+namespace {
+
+constexpr char kExitSound[] = "_exit.wav";
+
+}  // namespace
+
+using platform::TwipsToPixels;
+
+ScalingTableWindow::ScalingTableWindow(common::ProgramContext& ctx, std::string productFile, QPixmap (*drawIcon)(),
+                                       ResizeRatio rule, QWidget* parent)
+    : TableWindow(ctx, std::move(productFile), drawIcon, parent), resizeRule_(rule) {
+  Picture2->setGeometry(TwipsToPixels(kPictureLeft), TwipsToPixels(kPictureTop), 1, 1);
+  Timer3 = new QTimer(this);
+  Timer3->setInterval(kResizeInterval);
+  connect(Timer3, &QTimer::timeout, this, &ScalingTableWindow::Timer3_Timer);
+}
+
+// --- Window size ----------------------------------------------------------------------------------
+
+int ScalingTableWindow::WidthTwips() const { return static_cast<int>(platform::PixelsToTwips(width())) + kFrameWidth; }
+
+int ScalingTableWindow::HeightTwips() const {
+  return static_cast<int>(platform::PixelsToTwips(height())) + kFrameHeight;
+}
+
+void ScalingTableWindow::SetWidthTwips(int width) { resize(std::max(1, TwipsToPixels(width - kFrameWidth)), height()); }
+
+void ScalingTableWindow::SetHeightTwips(int height) {
+  resize(width(), std::max(1, TwipsToPixels(height - kFrameHeight)));
+}
+
+// --- Configuration and colours --------------------------------------------------------------------
+
+std::string ScalingTableWindow::CfgPath() const { return Context().AppPath + CfgFileName(ProductFile()); }
+
+void ScalingTableWindow::ReadcfgFile() {
+  Settings() = ReadcfgOrDefaults(CfgPath(), [this](const std::string& p, const std::string& t) { return Ask(p, t); });
+  Context().SoundOn = Settings().SoundOn;
+}
+
+bool ScalingTableWindow::SavecfgFile() {
+  Settings().SoundOn = Context().SoundOn;
+  return SavecfgOrReport(CfgPath(), Settings(),
+                         [this](const std::string& p, const std::string& t) { return Ask(p, t); });
+}
+
+void ScalingTableWindow::LoadColorScheme(const std::string& key) { LoadScheme(Settings().SchemeName, key); }
+
+// --- Layout ---------------------------------------------------------------------------------------
+
+void ScalingTableWindow::ShowLabel(int index) {
+  const Label& l = table().Labels[static_cast<std::size_t>(index)];
+  CardLabel& label = CardAt(index);
+  label.SetGeometryTwips(l.Left, l.Top, l.Width, l.Height);
+  label.SetBorderStyle(l.BorderStyle);
+  label.SetAppearance(l.Appearance);
+  label.SetFontUnderline(l.FontUnderline);
+  label.SetFontSize(table().CardFontSize);
+  label.SetBackStyle(CardLabel::kOpaque);
+  label.setVisible(l.Visible);
+}
+
+void ScalingTableWindow::TakeDesignGeometry() {
+  Table& t = table();
+  t.CardWidth = cardy[0]->Width();
+  t.CardHeight = cardy[0]->Height();
+  t.BaseCardWidth = t.CardWidth;
+  t.OriginLeft = 40;
+  t.OriginTop = 100;
+  t.RowStep = 375;
+  t.ColumnGap = 75;
+  LayoutWidth_ = WidthTwips();
+}
+
+void ScalingTableWindow::FitWidthToTable(int tableWidth) {
+  LayoutWidth_ = -1;
+  SetWidthTwips(tableWidth + kWidthBesideTable);
+}
+
+void ScalingTableWindow::PlaceTableSurface(int tableWidth, int pictureTop) {
+  const int pictureHeight = std::max(0, HeightTwips() - pictureTop - kHeightBesideTable);
+  Picture2->setGeometry(TwipsToPixels(kPictureLeft), TwipsToPixels(pictureTop), TwipsToPixels(tableWidth),
+                        TwipsToPixels(pictureHeight));
+  LayoutWidth_ = WidthTwips();
+}
+
+void ScalingTableWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  Form_Resize();
+}
+
+void ScalingTableWindow::Form_Resize() {
+  // -1 while a layout changes the window itself; 0 before the first layout.
+  if (LayoutWidth_ <= 0) return;
+  if (resizeRule_ == ResizeRatio::First && Timer3->isActive()) return;
+  resizeRatio_ = static_cast<float>(WidthTwips()) / static_cast<float>(LayoutWidth_);
+  Timer3->start();
+}
+
+void ScalingTableWindow::Timer3_Timer() {
+  // A re-layout moves every card; while a drag, a slide or a question is under way it waits for
+  // the next tick.
+  if (activity_ != Activity::Idle) return;
+  Timer3->stop();
+  ArrangeCards(resizeRatio_);
+  LayoutWidth_ = WidthTwips();
+}
+
+// --- Commands -------------------------------------------------------------------------------------
+
+void ScalingTableWindow::ClickThen(void (TableWindow::*command)()) {
+  if (activity_ != Activity::Idle) return;
+  common::PlayWav(Context(), kMenuSound);
+  (this->*command)();
+}
+
+void ScalingTableWindow::cmdopts_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  ClickThen(&ScalingTableWindow::ShowOptions);
+}
+
+void ScalingTableWindow::cmdscore_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  ClickThen(&ScalingTableWindow::ShowScores);
+}
+
+void ScalingTableWindow::cmdhelp_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  ClickThen(&ScalingTableWindow::ShowHelp);
+}
+
+void ScalingTableWindow::cmdabout_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  ClickThen(&ScalingTableWindow::ShowAbout);
+}
+
+void ScalingTableWindow::cmdexit_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
+  if (activity_ != Activity::Idle) return;
+  common::PlayWav(Context(), kMenuSound);
+  if (Ask("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
+  const Table& t = table();
+  Settings().ScaleFactor = static_cast<float>(t.CardWidth) / static_cast<float>(t.BaseCardWidth);
+  // A file that cannot be written is reported; the program ends all the same.
+  SavecfgFile();
+  common::PlayWav(Context(), kExitSound);
+  EndProgram();
+}
+
+}  // namespace numberdeck
