@@ -194,13 +194,17 @@ void OptionsPanel::Apply(SabrevinCfg& cfg, QString& cardText, QImage& picture) c
 
 int OptionsPanel::CheckedStyle() const { return CheckedIndex(cs); }
 
+platform::Color OptionsPanel::FrameColour() const {
+  return platform::FromQColor(Frame8->palette().color(QPalette::Window));
+}
+
 void OptionsPanel::ShowCardColors() {
   const platform::Color window = ctx_.SchemeColors[platform::kSchemeBackgroundRow];
   for (int i = 0; i < Form6::kColourButtons; ++i) {
     ShowSwatch(form_.NumCol[static_cast<std::size_t>(i)], window);
     ShowSwatch(BGCol[static_cast<std::size_t>(i)], window);
   }
-  const platform::Color frame = platform::FromQColor(Frame8->palette().color(QPalette::Window));
+  const platform::Color frame = FrameColour();
   const auto use = [](QRadioButton* swatch, bool inUse, platform::Color colour) {
     swatch->setEnabled(inUse);
     ShowSwatch(swatch, colour);
@@ -239,7 +243,7 @@ void OptionsPanel::ColPik2_SelColor(platform::Color colour) {
     form_.SetNumColColor(static_cast<int>(i), colour);
     ShowSwatch(BGCol[i], colour);
     // The number swatch of that suit is out of use while its background swatch is in use.
-    ShowSwatch(form_.NumCol[i], platform::FromQColor(Frame8->palette().color(QPalette::Window)));
+    ShowSwatch(form_.NumCol[i], FrameColour());
   }
   QRadioButton* fixedNumber = form_.NumCol[kFixedSwatch];
   if (fixedNumber->isChecked() && fixedNumber->isEnabled()) SetTextColour(form_.Label1, colour);
@@ -253,7 +257,7 @@ void OptionsPanel::CmdReset_MouseUp() {
   if (form_.Host().MsgboxA("Reset Card Style and Colours?", "vbyesno+vbinformation") != platform::vbYes) return;
   ClearChecks(cs);
   cs[0]->setChecked(true);
-  const platform::Color frame = platform::FromQColor(Frame8->palette().color(QPalette::Window));
+  const platform::Color frame = FrameColour();
   for (std::size_t i = 0; i < kSuitSwatches; ++i) {
     form_.SetNumColColor(static_cast<int>(i), platform::QBColor(static_cast<int>(i)));
     ShowSwatch(BGCol[i], frame);

@@ -95,6 +95,8 @@ class OptionsPanel : public QObject {
 
  private:
   int CheckedStyle() const;
+  // The colour of "BackGround", which a swatch out of use shows.
+  platform::Color FrameColour() const;
   void ShowPreview(const QImage& picture);
 
   common::ProgramContext& ctx_;
