@@ -61,16 +61,23 @@ TEST_F(SoundModuleTest, WithoutAnAudioOutputNothingPlaysUntilOneAppears) {
   EXPECT_EQ(Played(), std::vector<std::string>{"/p/c.wav"});
 }
 
-TEST(SoundPlayerTest, AMissingModuleIsSilentAndAPlayerMayGoBeforeItsLoad) {
+TEST_F(SoundModuleTest, AMissingModuleStaysSilentAndLeavesOtherPlayersPlaying) {
   auto missing = MakeSoundPlayer("/nonexistent/suite_sound.so");
   missing->Play("/p/a.wav");
-  QCoreApplication::processEvents();
+  Turn();
   missing->Play("/p/b.wav");
+  auto working = MakeSoundPlayer(FAKE_SOUND_MODULE);
+  working->Play("/p/c.wav");
+  Turn();
+  EXPECT_EQ(Played(), std::vector<std::string>{"/p/c.wav"});
+}
 
+TEST_F(SoundModuleTest, APlayerGoneBeforeItsLoadPlaysNothing) {
   auto early = MakeSoundPlayer(FAKE_SOUND_MODULE);
   early->Play("/p/a.wav");
   early.reset();
-  QCoreApplication::processEvents();
+  Turn();
+  EXPECT_TRUE(Played().empty());
 }
 
 TEST(SoundPlayerTest, TheProgramsPlayerIsNotLoadedAtStart) {

@@ -121,7 +121,9 @@ TEST(UndoTest, ResetOfALoadedGameKeepsTheFoundationLook) {
     EXPECT_EQ(t.Labels[Card(code)].BorderStyle, 0) << code;
   }
   for (int label = 0; label < kLabels; ++label) {
-    if (label != Card("00S") && label != Card("01S")) EXPECT_FALSE(t.Labels[label].FontUnderline) << label;
+    if (label != Card("00S") && label != Card("01S")) {
+      EXPECT_FALSE(t.Labels[label].FontUnderline) << label;
+    }
   }
 }
 

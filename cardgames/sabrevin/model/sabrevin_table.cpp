@@ -78,7 +78,7 @@ Outcome SabrevinTable::DealCards(platform::Random& random) {
   UndoList.AddItem(MakeUndoRecord());
   Outcome out;
   out.accepted = true;
-  out.steps.push_back({StepKind::LayOutAll});
+  out.steps.push_back(Step{.kind = StepKind::LayOutAll});
   return out;
 }
 

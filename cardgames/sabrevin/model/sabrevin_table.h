@@ -1,8 +1,8 @@
 #pragma once
 
 // The number-deck free-cell table with drawn card faces. It keeps the free-cell table's deck,
-// piles, pick-up of runs, undo records and automatic moves, and differs from it in what this Part
-// of the suite plays by: a fixed layout, a shuffle with keys 0-9997 whose zero rule leaves a 0 second
+// piles, pick-up of runs, undo records and automatic moves, and differs from it in what this game
+// plays by: a fixed layout, a shuffle with keys 0-9997 whose zero rule leaves a 0 second
 // from the bottom of its column, drop places found around each pile's own place, a run laid in
 // order that needs only empty free cells, the right click to a free cell, the double click, and
 // refusals reported in words instead of sounds and blinks.

@@ -121,7 +121,9 @@ TEST(SabrevinDrop, FindDropStackByPlace) {
     t.Labels[static_cast<std::size_t>(card)].Top = c.top;
     const DropTarget found = t.FindDropStack(card);
     EXPECT_EQ(found.target, c.target) << c.left << "," << c.top;
-    if (c.target >= 0) EXPECT_EQ(found.kind, c.kind) << c.left << "," << c.top;
+    if (c.target >= 0) {
+      EXPECT_EQ(found.kind, c.kind) << c.left << "," << c.top;
+    }
   }
   // Over its own column the card finds nothing: its own pile is left out.
   t.Labels[static_cast<std::size_t>(card)].Left = 1265 + 150;
