@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
 #include "zolbery/board/board_picture.h"
@@ -53,6 +55,10 @@ BoardScene BoardController::Scene() const {
 void BoardController::SetActivity(BoardActivity activity) {
   const bool wasBusy = Busy();
   activity_ = activity;
+  // A disabled board would hand its focus down the tab order to the pile-count box, text selected,
+  // where the keys typed during a replay would change the count unseen. The status line takes the
+  // focus instead and does nothing with keys.
+  if (!BoardEnabled() && Picture1->window()->focusWidget() == Picture1) Picture2->setFocus();
   Picture1->setEnabled(BoardEnabled());
   if (wasBusy != Busy()) emit busyChanged(Busy());
 }
@@ -105,8 +111,19 @@ bool BoardController::NewPuzzle() {
 
 bool BoardController::ResetPuzzle(const std::function<bool()>& confirm) {
   if (activity_ == BoardActivity::Creating || !HasPuzzle()) return false;
-  if (activity_ == BoardActivity::Replaying) EndReplay();
-  if (!confirm()) return false;
+  const bool replaying = activity_ == BoardActivity::Replaying;
+  // The replay holds still while the question is open (its window lets the timer run); No lets it
+  // go on with what was left of the pause, so the player never sees a half-replayed board stop.
+  int pauseLeft = 0;
+  if (replaying) {
+    pauseLeft = std::max(Timer2->remainingTime(), 0);
+    Timer2->stop();
+  }
+  if (!confirm()) {
+    if (replaying) Timer2->start(pauseLeft);
+    return false;
+  }
+  if (replaying) StopReplay();
   drag_.Reset();
   board_.StringToBoard(creator_.StartPosition);
   DrawBoard();
@@ -158,12 +175,16 @@ void BoardController::Timer2_Timer() {
   }
 }
 
-void BoardController::EndReplay() {
+void BoardController::StopReplay() {
   Timer2->stop();
   arrow_.reset();
   Picture1->update();
-  ShowStatus("Solved");
   pauseTime_ = kPauseTime;
+}
+
+void BoardController::EndReplay() {
+  StopReplay();
+  ShowStatus("Solved");
   SetActivity(BoardActivity::Replayed);
 }
 

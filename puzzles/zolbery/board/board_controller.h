@@ -24,8 +24,8 @@ class StatusLine;
 
 // What the board is doing now. Only Idle takes the mouse (the drag's own state is kept by
 // NumberDrag); Creating and Replaying are busy, and no command touches the board then but a reset
-// during a replay, which ends the replay first. After a replay the board shows the solved pile and
-// stays disabled (Replayed) until a reset or a new puzzle.
+// during a replay, which holds the replay while it asks and ends it on Yes. After a replay the
+// board shows the solved pile and stays disabled (Replayed) until a reset or a new puzzle.
 enum class BoardActivity { Idle, Creating, Replaying, Replayed };
 
 // The board of the main window: the model (board, layout, creator, drag), the board picture
@@ -74,8 +74,9 @@ class BoardController : public QObject {
   // Creates a puzzle for the current pile count and shows it. Refused while busy. When the creator
   // gives up, the board keeps what it showed and the status line says so.
   bool NewPuzzle();
-  // confirm asks "Reset the puzzle?". Refused while creating or without a puzzle; a replay under
-  // way ends before the question. On Yes the board goes back to the start position.
+  // confirm asks "Reset the puzzle?". Refused while creating or without a puzzle. A replay under
+  // way holds still during the question: Yes ends it, No lets it go on. On Yes the board goes back
+  // to the start position.
   bool ResetPuzzle(const std::function<bool()>& confirm);
   // Replays the solution from the start position, one step per pause of Timer2. Refused while
   // busy or without a puzzle.
@@ -113,6 +114,8 @@ class BoardController : public QObject {
   void LayoutPiles();
   void SetActivity(BoardActivity activity);
   void BeginReplayStep();
+  // Ends the replay's pauses and arrow, the board where it stands.
+  void StopReplay();
   void EndReplay();
   void ShowPuzzleStatus();
 

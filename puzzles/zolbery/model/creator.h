@@ -43,11 +43,11 @@ class PuzzleCreator {
   // is left in the last position of List1.
   int CheckPath();
 
-  // The walk: positions at even indexes, moves at odd ones, ending with a position.
+  // The walk: PositionStrings at even indexes, MoveStrings at odd ones, ending with a position.
   platform::StringList List1;
-  // The solution: the walk's moves, its last move first.
+  // The solution: the MoveStrings of the walk, its last move first.
   platform::StringList List2;
-  std::string StartPosition;
+  PositionString StartPosition;
   // Walks made by the last NewPuzzle, and how many it may make.
   int Walks = 0;
   int MaxWalks = kMaxWalks;

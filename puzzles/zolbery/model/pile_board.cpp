@@ -45,8 +45,8 @@ std::string MoveString(int from, int to, int count, int fromHeight, int toHeight
   return Str(from) + ',' + Str(to) + ',' + Str(count) + ',' + Str(fromHeight) + ',' + Str(toHeight);
 }
 
-std::optional<PileMove> ReadMove(std::string_view text) {
-  const auto fields = SplitFields(text, 3);
+std::optional<PileMove> ReadMove(std::string_view moveString) {
+  const auto fields = SplitFields(moveString, 3);
   if (fields.size() < 3) return std::nullopt;
   const auto from = FieldValue(fields[0]);
   const auto to = FieldValue(fields[1]);
@@ -115,25 +115,25 @@ int PileBoard::CountFromPos(int pile, int level) const {
   return count;
 }
 
-std::string PileBoard::BoardToString() const {
+PositionString PileBoard::BoardToString() const {
   // Written digit by digit: the creator writes a position after every move of a walk.
-  std::string text;
-  text.reserve(static_cast<std::size_t>(CellCount()) * 4);
+  PositionString position;
+  position.reserve(static_cast<std::size_t>(CellCount()) * 4);
   const int max = MaxNumber();
   for (int p = 1; p <= piles_; ++p) {
     for (int l = 1; l <= max; ++l) {
       char digits[16];
       const auto end = std::to_chars(digits, digits + sizeof digits, cells_[p][l]).ptr;
-      if (digits[0] != '-') text += ' ';
-      text.append(digits, end);
-      text += ',';
+      if (digits[0] != '-') position += ' ';
+      position.append(digits, end);
+      position += ',';
     }
   }
-  return text;
+  return position;
 }
 
-bool PileBoard::StringToBoard(std::string_view text) {
-  const auto fields = SplitFields(text, static_cast<std::size_t>(CellCount()));
+bool PileBoard::StringToBoard(std::string_view position) {
+  const auto fields = SplitFields(position, static_cast<std::size_t>(CellCount()));
   if (fields.size() < static_cast<std::size_t>(CellCount())) return false;
   auto read = cells_;
   const int max = MaxNumber();

@@ -1,8 +1,8 @@
 #pragma once
 
 // The number-pile board without a window: the numbers 1 to MaxNumber stacked on PileCount piles,
-// the map between board cells and hit cells, the text forms of a position and of a move, the move
-// itself and the solved test.
+// the map between board cells and hit cells, the PositionString of a board and the MoveString of a
+// move, the move itself and the solved test.
 
 #include <array>
 #include <optional>
@@ -43,11 +43,16 @@ struct PileMove {
   bool operator==(const PileMove&) const = default;
 };
 
-// The text of one creator move: source, target, count and the heights of source and target
+// The text of a whole board: every cell pile by pile, bottom level first, each number with a blank
+// before it and a comma after it, 0 for an empty cell (" 8, 3, 0, ..., 0,"). Two boards are the
+// same position when their texts are equal.
+using PositionString = std::string;
+
+// The MoveString of one creator move: source, target, count and the heights of source and target
 // before the move (" 1, 2, 3, 8, 0").
 std::string MoveString(int from, int to, int count, int fromHeight, int toHeight);
-// The first three fields of a move text, or nothing when they are not numbers.
-std::optional<PileMove> ReadMove(std::string_view text);
+// The first three fields of a MoveString, or nothing when they are not numbers.
+std::optional<PileMove> ReadMove(std::string_view moveString);
 
 class PileBoard {
  public:
@@ -81,10 +86,10 @@ class PileBoard {
   // Numbers from level up to the top of the pile: 1 on the top number, 0 above it.
   int CountFromPos(int pile, int level) const;
 
-  std::string BoardToString() const;
-  // Reads a text written by BoardToString for the same pile count. A text with too few fields, a
-  // field that is not a number or a number out of range is refused and changes nothing.
-  bool StringToBoard(std::string_view text);
+  PositionString BoardToString() const;
+  // Reads a PositionString written by BoardToString for the same pile count. One with too few
+  // fields, a field that is not a number or a number out of range is refused and changes nothing.
+  bool StringToBoard(std::string_view position);
 
   // Moves the top count (2 or 3) numbers of one pile onto another, order kept. Refused, with
   // nothing moved, when the piles are the same or out of range, the count is not 2 or 3, the

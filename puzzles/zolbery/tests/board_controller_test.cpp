@@ -58,7 +58,7 @@ class BoardControllerTest : public ::testing::Test {
 TEST_F(BoardControllerTest, ReplayStepsOnTimer2AndAClickShortensTheLaterPauses) {
   ASSERT_TRUE(ctl->NewPuzzle());
   EXPECT_EQ(ctl->Picture2->Text(), " 3 piles, maximum number 8");
-  const std::string start = ctl->Creator().StartPosition;
+  const PositionString start = ctl->Creator().StartPosition;
   PlayOneMove();
   ASSERT_NE(ctl->Board().BoardToString(), start);
 
@@ -98,12 +98,12 @@ TEST_F(BoardControllerTest, ReplayStepsOnTimer2AndAClickShortensTheLaterPauses) 
   EXPECT_EQ(again, rest);
 }
 
-TEST_F(BoardControllerTest, NoCommandActsDuringAReplayButResetEndsItFirst) {
+TEST_F(BoardControllerTest, NoCommandActsDuringAReplayButAResetAnsweredYes) {
   ASSERT_TRUE(ctl->NewPuzzle());
-  const std::string start = ctl->Creator().StartPosition;
+  const PositionString start = ctl->Creator().StartPosition;
   ASSERT_TRUE(ctl->ShowSolution());
   ctl->Timer2_Timer();
-  const std::string midway = ctl->Board().BoardToString();
+  const PositionString midway = ctl->Board().BoardToString();
   EXPECT_FALSE(ctl->NewPuzzle());
   EXPECT_FALSE(ctl->ShowSolution());
   EXPECT_FALSE(ctl->SetPileCount(4));
@@ -111,17 +111,34 @@ TEST_F(BoardControllerTest, NoCommandActsDuringAReplayButResetEndsItFirst) {
   EXPECT_EQ(ctl->Board().BoardToString(), midway);
   EXPECT_EQ(ctl->Creator().StartPosition, start);
 
-  // No: the replay is over and the board stays where it stopped.
-  bool timerAtQuestion = true;
-  EXPECT_FALSE(ctl->ResetPuzzle([&] {
-    timerAtQuestion = ctl->Timer2->isActive();
-    return false;
-  }));
-  EXPECT_FALSE(timerAtQuestion);
-  EXPECT_EQ(ctl->Activity(), BoardActivity::Replayed);
+  // The replay holds still while the question is open; No lets it go on from where it stood.
+  const auto question = [&](bool answer) {
+    return [&, answer] {
+      EXPECT_FALSE(ctl->Timer2->isActive()) << "the replay went on under the question";
+      EXPECT_TRUE(ctl->Busy());
+      return answer;
+    };
+  };
+  EXPECT_FALSE(ctl->ResetPuzzle(question(false)));
+  EXPECT_EQ(ctl->Activity(), BoardActivity::Replaying);
+  EXPECT_TRUE(ctl->Timer2->isActive());
   EXPECT_EQ(ctl->Board().BoardToString(), midway);
+  EXPECT_EQ(ctl->Picture2->Text(), "Step 2 click here to cancel pause");
+  EXPECT_TRUE(ctl->ShownArrow());
+  ctl->Timer2_Timer();
+  EXPECT_EQ(ctl->ReplayStep(), 2);
+  RunReplay();
+  EXPECT_TRUE(ctl->Board().CheckSolved());
+  EXPECT_EQ(ctl->Picture2->Text(), "Solved");
 
-  EXPECT_TRUE(ctl->ResetPuzzle([] { return true; }));
+  // Yes, asked in the middle of a replay: it ends there and the board goes back to the start.
+  ASSERT_TRUE(ctl->ShowSolution());
+  QTest::mouseClick(ctl->Picture2, Qt::LeftButton);
+  ctl->Timer2_Timer();
+  EXPECT_TRUE(ctl->ResetPuzzle(question(true)));
+  EXPECT_FALSE(ctl->Timer2->isActive());
+  EXPECT_FALSE(ctl->ShownArrow());
+  EXPECT_EQ(ctl->PauseTime(), BoardController::kPauseTime);
   EXPECT_EQ(ctl->Board().BoardToString(), start);
   EXPECT_EQ(ctl->Picture2->Text(), "Puzzle restored");
   EXPECT_TRUE(ctl->BoardEnabled());
@@ -147,7 +164,7 @@ TEST_F(BoardControllerTest, NoCommandActsDuringACreation) {
 
 TEST_F(BoardControllerTest, AGivenUpCreationKeepsThePuzzleAndSaysSo) {
   ASSERT_TRUE(ctl->NewPuzzle());
-  const std::string start = ctl->Creator().StartPosition;
+  const PositionString start = ctl->Creator().StartPosition;
   ctl->Creator().MaxWalks = 0;
   EXPECT_FALSE(ctl->NewPuzzle());
   EXPECT_EQ(ctl->Picture2->Text(), kGaveUpText);

@@ -52,8 +52,8 @@ TEST_F(BoardPictureTest, TheMouseSolvesThePuzzleByItsRecordedSolution) {
   BoardPicture* picture = ctl->Picture1;
   const auto& steps = ctl->Creator().List2.Items();
   bool first = true;
-  for (const std::string& item : steps) {
-    const auto step = ReadMove(item);
+  for (const std::string& moveString : steps) {
+    const auto step = ReadMove(moveString);
     const int from = step->to;
     const int to = step->from;
     const QPoint block = Cell(from, ctl->Board().PileHeight(from) - step->count + 1);

@@ -20,7 +20,7 @@ PileBoard Make(int piles, const std::vector<std::vector<int>>& numbers) {
   return b;
 }
 
-TEST(PileBoardTexts, PositionAndMoveTextsRoundTrip) {
+TEST(PileBoardTexts, PositionStringAndMoveStringRoundTrip) {
   EXPECT_EQ(Str(7), " 7");
   EXPECT_EQ(Str(-7), "-7");
   EXPECT_EQ(MoveString(1, 2, 3, 8, 0), " 1, 2, 3, 8, 0");
@@ -38,18 +38,18 @@ TEST(PileBoardTexts, PositionAndMoveTextsRoundTrip) {
     int q = 1;
     while (b.PileHeight(q) == 0) ++q;
     ASSERT_TRUE(b.MoveNumbers(q, q % piles + 1, 3));
-    const std::string text = b.BoardToString();
+    const PositionString position = b.BoardToString();
     PileBoard copy(piles);
-    ASSERT_TRUE(copy.StringToBoard(text));
-    EXPECT_EQ(copy.BoardToString(), text);
-    EXPECT_EQ(std::count(text.begin(), text.end(), ','), b.CellCount());
+    ASSERT_TRUE(copy.StringToBoard(position));
+    EXPECT_EQ(copy.BoardToString(), position);
+    EXPECT_EQ(std::count(position.begin(), position.end(), ','), b.CellCount());
   }
 }
 
-TEST(PileBoardTexts, BadPositionTextChangesNothing) {
+TEST(PileBoardTexts, BadPositionStringChangesNothing) {
   PileBoard b = Make(3, {{8, 7, 6, 5, 4, 3, 2, 1}});
   const PileBoard before = b;
-  const std::string good = b.BoardToString();
+  const PositionString good = b.BoardToString();
   for (const std::string& bad : {std::string(), good.substr(0, good.size() - 6), " 9," + good.substr(3),
                                  " x," + good.substr(3), "-1," + good.substr(3)}) {
     EXPECT_FALSE(b.StringToBoard(bad)) << bad;

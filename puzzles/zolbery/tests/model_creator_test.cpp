@@ -34,11 +34,11 @@ TEST(PuzzleCreator, SeededPuzzlesReplayTheirSolutionToTheSolvedPile) {
 
       PileBoard replay(piles);
       ASSERT_TRUE(replay.StringToBoard(creator.StartPosition));
-      std::set<std::string> seen{replay.BoardToString()};
-      for (const auto& item : creator.List2.Items()) {
-        const auto step = ReadMove(item);
+      std::set<PositionString> seen{replay.BoardToString()};
+      for (const auto& moveString : creator.List2.Items()) {
+        const auto step = ReadMove(moveString);
         ASSERT_TRUE(step);
-        ASSERT_TRUE(replay.MoveNumbers(step->to, step->from, step->count)) << item;
+        ASSERT_TRUE(replay.MoveNumbers(step->to, step->from, step->count)) << moveString;
         EXPECT_TRUE(seen.insert(replay.BoardToString()).second) << "a position came twice";
       }
       EXPECT_TRUE(replay.CheckSolved()) << piles << " piles, seed " << seed;
@@ -96,7 +96,7 @@ TEST(PuzzleCreator, TrimPathCutsTheLoopOfAWalk) {
   platform::Random random = Seeded(1);
   PuzzleCreator creator(board, random);
   // A walk that leaves a position and comes back to it, then goes on.
-  const std::string a = " 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,";
+  const PositionString a = " 8, 7, 6, 5, 4, 3, 2, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,";
   creator.List1.AddItem(a);
   creator.List1.AddItem(" 1, 2, 2, 8, 0");
   creator.List1.AddItem("B");
@@ -115,7 +115,7 @@ TEST(PuzzleCreator, DrawsOnFromTheGeneratorWithAFixedClock) {
   PileBoard board(3);
   PuzzleCreator creator(board, random);
   ASSERT_TRUE(creator.NewPuzzle());
-  const std::string first = creator.StartPosition;
+  const PositionString first = creator.StartPosition;
   ASSERT_TRUE(creator.NewPuzzle());
   EXPECT_NE(creator.StartPosition, first) << "reseeding from an unchanged clock repeated the puzzle";
 
@@ -135,7 +135,7 @@ TEST(PuzzleCreator, GivesUpAfterItsWalksAndKeepsThePuzzle) {
   const PileBoard before = board;
   const auto solution = creator.List2;
   const auto walk = creator.List1;
-  const std::string start = creator.StartPosition;
+  const PositionString start = creator.StartPosition;
   // Walks of 3 piles nearly always fail the quality filter; one walk is not enough for this seed.
   creator.MaxWalks = 1;
   EXPECT_FALSE(creator.NewPuzzle());

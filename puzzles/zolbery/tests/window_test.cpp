@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenuBar>
 
 #include "platform/core/units.h"
@@ -50,10 +51,10 @@ TEST_F(WindowTest, NewTakesThePileCountFromTheBoxAndAnythingElseAsThree) {
 TEST_F(WindowTest, ResetAsksAndOnlyYesRestoresTheStart) {
   WriteDefaultCfg();
   Form1& f = Open();
-  const std::string start = f.Board().Creator().StartPosition;
+  const PositionString start = f.Board().Creator().StartPosition;
   ASSERT_TRUE(f.Board().ShowSolution());
   while (f.Board().Activity() == BoardActivity::Replaying) f.Board().Timer2_Timer();
-  const std::string solved = f.Board().Board().BoardToString();
+  const PositionString solved = f.Board().Board().BoardToString();
 
   dialogs->Then(platform::vbNo, {}, "MsgboxA");
   Click(f.cmdreset);
@@ -72,7 +73,7 @@ TEST_F(WindowTest, ResetAsksAndOnlyYesRestoresTheStart) {
 TEST_F(WindowTest, CommandsWaitForTheReplay) {
   WriteDefaultCfg();
   Form1& f = Open();
-  const std::string start = f.Board().Creator().StartPosition;
+  const PositionString start = f.Board().Creator().StartPosition;
   f.Combo1->setCurrentText("5");
   Click(f.cmdsolve);
   ASSERT_EQ(f.Board().Activity(), BoardActivity::Replaying);
@@ -93,6 +94,26 @@ TEST_F(WindowTest, CommandsWaitForTheReplay) {
   f.mnucolsch->trigger();
   ASSERT_FALSE(dialogs->asked.empty());
   EXPECT_EQ(dialogs->asked.back().kind, "Form6");
+}
+
+// The board gives up the focus while a replay runs and after it; the keys typed then must not land
+// in the pile-count box, whose text a focus passed on by the tab order would also select.
+TEST_F(WindowTest, KeysDuringAndAfterAReplayLeaveThePileCountAlone) {
+  WriteDefaultCfg();
+  Form1& f = Open();
+  ASSERT_EQ(f.focusWidget(), f.Board().Picture1);
+  Click(f.cmdsolve);
+  ASSERT_EQ(f.Board().Activity(), BoardActivity::Replaying);
+  QTest::keyClicks(f.focusWidget(), "5");
+  while (f.Board().Activity() == BoardActivity::Replaying) f.Board().Timer2_Timer();
+  ASSERT_EQ(f.Board().Activity(), BoardActivity::Replayed);
+  QTest::keyClicks(f.focusWidget(), "6");
+  EXPECT_EQ(f.Combo1->currentText(), "3");
+  EXPECT_FALSE(f.Combo1->lineEdit()->hasSelectedText());
+
+  dialogs->Then(platform::vbYes, {}, "MsgboxA");
+  Click(f.cmdreset);
+  EXPECT_EQ(f.focusWidget(), f.Board().Picture1);
 }
 
 // The creator lets window events through; a command that arrives meanwhile does nothing.
