@@ -132,7 +132,7 @@ QString FNDialog::DefaultExtension() const {
   return extension.size() > 1 ? extension : QString();
 }
 
-QString FNDialog::GetFileName(const QString& s) {
+QString FNDialog::GetFileName(const QString& s, ExistingFile existing) {
   const QString remembered = QDir::currentPath();
   const bool save = s.toUpper() == "SAVE";
   const std::string folder = (default_dir_.endsWith('/') ? default_dir_ : default_dir_ + '/').toStdString();
@@ -160,7 +160,7 @@ QString FNDialog::GetFileName(const QString& s) {
   }
 
   // The dialog itself does not confirm a replacement, since the extension may only now be added.
-  if (save && !path.isEmpty() && QFileInfo(path).isFile()) {
+  if (save && existing == ExistingFile::kReplaced && !path.isEmpty() && QFileInfo(path).isFile()) {
     const std::string prompt =
         QDir::toNativeSeparators(path).toStdString() + " already exists.\nDo you want to replace it?";
     if (platform::StandardMsgBox(*ctx_.dialogs, window(), prompt, platform::vbYesNo + platform::vbExclamation,

@@ -5,15 +5,20 @@
 
 namespace colorscheme {
 
-ShownScheme LoadSchemeOrDefault(const SchemeStore& store, const std::string& key) {
+ShownScheme LoadSchemeOrDefault(const SchemeStore& store, const std::string& key, SchemeRows rows) {
+  const auto load = [&store, rows](const std::string& wanted) {
+    return rows == SchemeRows::kStored ? store.ReadStoredScheme(wanted) : store.LoadColorScheme(wanted);
+  };
   ShownScheme shown;
   shown.key = key;
-  SchemeReadResult read = store.LoadColorScheme(key);
+  SchemeReadResult read = load(key);
   if (!read.ok) {
     shown.message = read.message;
     shown.key = kDefaultSchemeKey;
-    read = store.LoadColorScheme(kDefaultSchemeKey);
-    if (!read.ok) read.colors = DeriveSchemeRows(BuiltInDefaultScheme());
+    read = load(kDefaultSchemeKey);
+    if (!read.ok) {
+      read.colors = rows == SchemeRows::kStored ? BuiltInDefaultScheme() : DeriveSchemeRows(BuiltInDefaultScheme());
+    }
   }
   shown.colors = read.colors;
   return shown;

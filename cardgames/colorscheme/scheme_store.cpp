@@ -320,16 +320,39 @@ std::vector<std::string> SchemeStore::SchemeNames() const {
   return names;
 }
 
+namespace {
+
+// The block of key as a loader takes it: the file's, else for the default key the built-in copy.
+FoundBlock LoadBlock(const std::string& allCol, const std::string& key, KeyMatch match) {
+  FoundBlock block = ReadBlock(allCol, key, match);
+  if (!block.found && IsDefaultKey(key, match)) block = BuiltInDefaultBlock();
+  return block;
+}
+
+}  // namespace
+
 SchemeReadResult SchemeStore::LoadColorScheme(const std::string& key) const {
   SchemeReadResult result;
-  FoundBlock block = ReadBlock(AllColPath(), key, match_);
-  if (!block.found && IsDefaultKey(key, match_)) block = BuiltInDefaultBlock();
+  const FoundBlock block = LoadBlock(AllColPath(), key, match_);
   if (!block.found || !block.damage.empty()) {
     result.message = NotFoundMessage("Colour Scheme: " + key + " not found", block);
     return result;
   }
   result.ok = true;
   result.colors = DeriveRows(block.Colours(), block.rows[2], block.rows[4]);
+  result.colour2 = result.colors[2];
+  return result;
+}
+
+SchemeReadResult SchemeStore::ReadStoredScheme(const std::string& key) const {
+  SchemeReadResult result;
+  const FoundBlock block = LoadBlock(AllColPath(), key, match_);
+  if (!block.found || !block.damage.empty()) {
+    result.message = NotFoundMessage("Color Scheme: " + key + " not found", block);
+    return result;
+  }
+  result.ok = true;
+  result.colors = block.Colours();
   result.colour2 = result.colors[2];
   return result;
 }

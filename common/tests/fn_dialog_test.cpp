@@ -115,6 +115,11 @@ TEST_F(FNDialogTest, SavingOverAnExistingFileAsksFirst) {
   EXPECT_EQ(Choose("SAVE", PathOf("fresh.gam")), PathOf("fresh.gam"));
   EXPECT_EQ(Choose("OPEN", existing), existing);
   EXPECT_EQ(dialogs->asked.size(), 6u);  // no question for a new file nor for opening
+
+  // A caller that adds to the file, or asks its own question, gets the name without one here.
+  dialogs->Then(vbOK, existing, "SaveFile");
+  EXPECT_EQ(gf1->GetFileName("SAVE", FNDialog::ExistingFile::kLeftToCaller).toStdString(), existing);
+  EXPECT_EQ(dialogs->asked.size(), 7u);
 }
 
 // A file dialog that, like a real one, leaves the process in the folder the user browsed to.

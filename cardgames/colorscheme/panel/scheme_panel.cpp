@@ -34,6 +34,19 @@ QString SchemePanel::SelectedScheme() const {
   return selected.isEmpty() ? QString() : selected.front()->text();
 }
 
+void SchemePanel::SelectScheme(const std::string& key) {
+  // Selecting raises no click, so nothing is previewed.
+  list_->clearSelection();
+  list_->setCurrentItem(nullptr);
+  for (int row = 0; row < list_->count(); ++row) {
+    QListWidgetItem* item = list_->item(row);
+    if (!colorscheme::SameSchemeKey(KeyOf(item->text()), key, match_)) continue;
+    list_->setCurrentItem(item);
+    list_->scrollToItem(item);
+    return;
+  }
+}
+
 void SchemePanel::ShowInPicker(platform::Color colour) {
   // Showing a colour moves the picker's bars, and each move reports a colour as if the user had
   // picked it; those reports must not reach the scheme.

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "colorscheme/scheme_fallback.h"
 #include "common/testing/program_folder_test.h"
 
@@ -33,6 +35,30 @@ TEST_F(SchemeFallbackTest, WithoutAReadableFileTheBuiltInDefaultServes) {
   const ShownScheme shown = LoadSchemeOrDefault(SchemeStore(ctx->AppPath), "sea.col");
   EXPECT_EQ(shown.key, kDefaultSchemeKey);
   EXPECT_EQ(shown.colors, DeriveSchemeRows(BuiltInDefaultScheme()));
+}
+
+TEST_F(SchemeFallbackTest, StoredRowsComeAsWrittenWithTheSameFallback) {
+  WriteFile(kSchemeFileName, Block("default.col", 10) + Block("sea.col", 20));
+  const SchemeStore store(ctx->AppPath, KeyMatch::kExact);
+  const ShownScheme sea = LoadSchemeOrDefault(store, "sea.col", SchemeRows::kStored);
+  EXPECT_EQ(sea.message, "");
+  EXPECT_EQ(sea.colors[3], platform::RGB(20, 3, 0));
+  EXPECT_EQ(sea.colors[5], platform::RGB(20, 5, 0));
+
+  const ShownScheme gone = LoadSchemeOrDefault(store, "gone.col", SchemeRows::kStored);
+  EXPECT_EQ(gone.key, kDefaultSchemeKey);
+  EXPECT_EQ(gone.message, "Color Scheme: gone.col not found");
+  EXPECT_EQ(gone.colors[3], platform::RGB(10, 3, 0));
+
+  for (const char* file : {"default.col\r\n 1; 2\r\n", ""}) {
+    if (*file == '\0') std::filesystem::remove(PathOf(kSchemeFileName));
+    else WriteFile(kSchemeFileName, file);
+    EXPECT_EQ(LoadSchemeOrDefault(store, "sea.col", SchemeRows::kStored).colors, BuiltInDefaultScheme()) << file;
+    // The built-in copy stands in for a missing default without a word.
+    const ShownScheme byDefault = LoadSchemeOrDefault(store, kDefaultSchemeKey, SchemeRows::kStored);
+    EXPECT_EQ(byDefault.colors, BuiltInDefaultScheme());
+    EXPECT_EQ(byDefault.message.empty(), *file == '\0') << file;
+  }
 }
 
 TEST(SchemeFallback, DefaultNamesInAnyCase) {

@@ -33,6 +33,14 @@ class FNDialog : public QWidget {
   // chosen, at once.
   enum class Version { kFirst, kSecond };
 
+  // What the caller does with a file chosen for saving that exists already.
+  enum class ExistingFile {
+    // Replaces it: the dialog asks first, and No gives "".
+    kReplaced,
+    // Adds to it, or asks its own question before it replaces it: the dialog asks nothing.
+    kLeftToCaller,
+  };
+
   // The longest path, in bytes of the file system's encoding, that GetFileName hands back.
   static constexpr int kMaxPathBytes = 4095;
 
@@ -70,8 +78,9 @@ class FNDialog : public QWidget {
   // "SAVE" in any letter case shows the save dialog, anything else the open dialog. Returns the
   // chosen path, or "" when the user cancels. In the first version a chosen file name without an
   // extension gets the one of the first pattern of FileTypes. Saving over an existing file asks
-  // first; No gives "". A path longer than the system takes is refused with a message and gives "".
-  QString GetFileName(const QString& s = QString());
+  // first, unless existing leaves that to the caller; No gives "". A path longer than the system
+  // takes is refused with a message and gives "".
+  QString GetFileName(const QString& s = QString(), ExistingFile existing = ExistingFile::kReplaced);
 
   QString Caption() const { return Command1->text(); }
   void SetCaption(const QString& caption);

@@ -1,11 +1,19 @@
-// Creation per level and solving of a fixed set of created puzzles, on one core.
+// Creation per level, solving of a fixed set of created puzzles, and runs of puzzles appended to a
+// large puzzle file as Multiple Puzzles writes them, on one core.
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "model/creator.h"
+#include "model/puzzle_appender.h"
+#include "model/puzzle_file.h"
 #include "model/solver.h"
+#include "platform/core/file_io.h"
 
 namespace {
 
@@ -60,5 +68,80 @@ void BM_SolvePuzzle(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SolvePuzzle);
+
+// A folder of its own beside the other temporary files, holding a puzzle file of 8 MB made of the
+// fixed puzzles; removed at exit.
+class BigPuzzleFile {
+ public:
+  static constexpr std::size_t kBytes = 8u << 20;
+
+  BigPuzzleFile() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "hestovar_bench.XXXXXX").string();
+    folder_ = ::mkdtemp(pattern.data());
+    const PuzzleSet& set = FixedPuzzles();
+    std::string text;
+    for (int n = 1; text.size() < kBytes; ++n) {
+      text += hestovar::FormatPuzzleRecord(set.boards[static_cast<std::size_t>(n) % set.boards.size()], n, "Bench");
+    }
+    platform::ReplaceFileAtomically(Source(), text);
+  }
+  ~BigPuzzleFile() { std::filesystem::remove_all(folder_); }
+
+  std::string Source() const { return (folder_ / "source.hvr").string(); }
+  std::string Output() const { return (folder_ / "output.hvr").string(); }
+  // The output file as 8 MB of puzzles again.
+  void Renew() const {
+    std::filesystem::copy_file(Source(), Output(), std::filesystem::copy_options::overwrite_existing);
+  }
+
+ private:
+  std::filesystem::path folder_;
+};
+
+const BigPuzzleFile& Big() {
+  static const BigPuzzleFile big;
+  return big;
+}
+
+// Appends one record after another to the file, numbered after the file's records, as Multiple
+// Puzzles does.
+void AppendRun(const std::string& path, int count, const std::vector<Board>& boards, platform::Random* creatorRandom) {
+  hestovar::PuzzleAppender run(path);
+  if (!run.Start().ok) return;
+  Board made;
+  for (int i = 1; i <= count; ++i) {
+    const Board* board = &boards[static_cast<std::size_t>(i) % boards.size()];
+    if (creatorRandom != nullptr) {
+      hestovar::CreatePuzzle(made, *creatorRandom, hestovar::kLevelRandom);
+      board = &made;
+    }
+    if (!run.Add(*board, "Bench").ok) break;
+  }
+  run.Finish();
+}
+
+// Arguments: the puzzles of one run, and whether each is created before it is written (1) or the
+// fixed puzzles are written (0). Items are puzzles.
+void BM_AppendRunToEightMegabytes(benchmark::State& state) {
+  const BigPuzzleFile& big = Big();
+  const std::vector<Board>& boards = FixedPuzzles().boards;
+  const int count = static_cast<int>(state.range(0));
+  platform::Random random(7);
+  for (auto _ : state) {
+    state.PauseTiming();
+    big.Renew();
+    state.ResumeTiming();
+    AppendRun(big.Output(), count, boards, state.range(1) != 0 ? &random : nullptr);
+  }
+  state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(BM_AppendRunToEightMegabytes)
+    ->ArgNames({"puzzles", "create"})
+    ->Args({50, 0})
+    ->Args({2000, 0})
+    ->Args({50, 1})
+    ->Args({2000, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

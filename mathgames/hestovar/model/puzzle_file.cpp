@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/puzzle_appender.h"
 #include "platform/core/file_io.h"
 #include "platform/core/units.h"
 
@@ -201,20 +202,11 @@ std::string FormatPuzzleRecord(const Board& board, int number, const std::string
 }
 
 PuzzleWriteResult WritePuzzle(const std::string& path, int number, const Board& board, const std::string& title) {
-  const std::string record = FormatPuzzleRecord(board, number, title);
-  if (number == 0) return Written(platform::ReplaceFileAtomically(path, record));
-  const platform::FileReadResult old = platform::ReadWholeFile(path);
-  if (!old.ok && !old.missing) return {false, old.error};
-  std::string text = old.text;
-  // A last line without its line end would swallow the new record mark.
-  if (!text.empty() && text.back() != '\n') text += kCrLf;
-  return Written(platform::ReplaceFileAtomically(path, text + record));
-}
-
-PuzzleAppendResult AppendPuzzle(const std::string& path, const Board& board, const std::string& title) {
-  const int number = CountPuzzles(path) + 1;
-  const PuzzleWriteResult written = WritePuzzle(path, number, board, title);
-  return {written.ok, written.ok ? number : 0, written.error};
+  if (number == 0) return Written(platform::ReplaceFileAtomically(path, FormatPuzzleRecord(board, number, title)));
+  PuzzleAppender run(path);
+  if (const PuzzleWriteResult started = run.Start(); !started.ok) return started;
+  if (const PuzzleAppendResult added = run.Add(board, title, number); !added.ok) return {false, added.error};
+  return run.Finish();
 }
 
 PuzzleWriteResult DeletePuzzle(const std::string& path, int number) {

@@ -86,16 +86,16 @@ void ApplyPuzzle(Board& board, const PuzzleRecord& record);
 std::string FormatPuzzleRecord(const Board& board, int number, const std::string& title);
 
 // Record number 0 makes the file hold this record alone, marked "#1"; any other number appends the
-// record marked with that number (a missing file is created).
+// record marked with that number (a missing file is created). Many records go through one
+// PuzzleAppender (model/puzzle_appender.h) instead, which copies the file once for all of them.
 PuzzleWriteResult WritePuzzle(const std::string& path, int number, const Board& board, const std::string& title);
 
-// Appends the board as the file's next record; the number written, or 0 on failure.
+// A record appended: the number written, or 0 on failure.
 struct PuzzleAppendResult {
   bool ok = false;
   int number = 0;
   std::string error;
 };
-PuzzleAppendResult AppendPuzzle(const std::string& path, const Board& board, const std::string& title);
 
 // Removes the lines of puzzle number, from its mark to the next mark or the end of the file; the
 // other records keep their written numbers. Refused for a number that is not a record of the file.

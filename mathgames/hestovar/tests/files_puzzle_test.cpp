@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "model/creator.h"
+#include "model/puzzle_appender.h"
 #include "model/puzzle_file.h"
 #include "model_fixture.h"
 #include "platform/core/file_io.h"
@@ -208,6 +211,51 @@ TEST_F(PuzzleFileTest, FailedWritesLeaveTheFileWhole) {
     EXPECT_FALSE(DeletePuzzle(Path("p.hvr"), 2).ok);
   }
   EXPECT_EQ(Read("p.hvr"), three);
+}
+
+TEST_F(PuzzleFileTest, ARunOfRecordsReachesTheFileOnlyWhenItFinishes) {
+  const std::string two = Record("#1", "a") + Record("#7", "b");
+  Write("p.hvr", two);
+  const Board board = Loaded("p.hvr", 1);
+  {
+    PuzzleAppender run(Path("p.hvr"));
+    ASSERT_TRUE(run.Start().ok);
+    EXPECT_EQ(run.Count(), 2);
+    for (const int expected : {3, 4, 5}) EXPECT_EQ(run.Add(board, "new").number, expected);
+    EXPECT_EQ(Read("p.hvr"), two);
+    ASSERT_TRUE(run.Finish().ok);
+  }
+  EXPECT_EQ(CountPuzzles(Path("p.hvr")), 5);
+  EXPECT_EQ(Read("p.hvr").substr(0, two.size()), two);
+  EXPECT_EQ(Loaded("p.hvr", 5).Solution, board.Solution);
+
+  // A run left unfinished changes nothing and leaves no copy behind.
+  const std::string five = Read("p.hvr");
+  {
+    PuzzleAppender run(Path("p.hvr"));
+    ASSERT_TRUE(run.Start().ok);
+    run.Add(board, "dropped");
+  }
+  EXPECT_EQ(Read("p.hvr"), five);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(PuzzleFileTest, AWriteFailingInARunKeepsTheRecordsBeforeIt) {
+  Write("p.hvr", kRecord);
+  const Board board = Loaded("p.hvr", 1);
+  const std::size_t record = FormatPuzzleRecord(board, 2, "new").size();
+  PuzzleAppender run(Path("p.hvr"));
+  {
+    // Room for the old record, the first new one and half the second.
+    platform::testing::FailingWrites failing(std::string(kRecord).size() + record + record / 2);
+    ASSERT_TRUE(run.Start().ok);
+    EXPECT_TRUE(run.Add(board, "new").ok);
+    EXPECT_FALSE(run.Add(board, "new").ok);
+  }
+  ASSERT_TRUE(run.Finish().ok);
+  EXPECT_EQ(CountPuzzles(Path("p.hvr")), 2);
+  EXPECT_EQ(Read("p.hvr").size(), std::string(kRecord).size() + record);
+  EXPECT_TRUE(LoadPuzzle(Path("p.hvr"), 2).ok);
 }
 
 TEST(ShippedPuzzles, EveryRecordLoadsAndSolvesToItsSolution) {

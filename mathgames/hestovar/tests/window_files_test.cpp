@@ -1,7 +1,11 @@
 #include <QLineEdit>
 
+#include <functional>
+
 #include "model/puzzle_file.h"
 #include "platform/dialogs.h"
+#include "ui/form3.h"
+#include "ui/sort_form.h"
 #include "window_fixture.h"
 
 namespace hestovar {
@@ -55,10 +59,32 @@ TEST_F(FileCommandsTest, SaveAddsTheBoardWithItsSolutionCardsToAnotherFile) {
   EXPECT_EQ(saved.record.grid[static_cast<std::size_t>(open)], board.Solution[open]);
   EXPECT_EQ(form->PuzzleFileName, P());
 
-  // The file dialog asks before it names an existing file.
-  dialogs->Then(vbOK, PathOf("new.hvr"), "SaveFile").Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+  // Saving adds to an existing file; nothing asks whether to replace it.
+  dialogs->Then(vbOK, PathOf("new.hvr"), "SaveFile").Then(vbOK, "", "MsgBox");
   form->mnusaveassli_Click();
   EXPECT_EQ(dialogs->LastPrompt(), "Puzzle number 2 added to file:\r\n" + PathOf("new.hvr"));
+  EXPECT_EQ(CountPuzzles(PathOf("new.hvr")), 2);
+}
+
+// The creator's output file is appended to and the sort's output gets the sort's own question, so
+// neither file dialog asks about an existing file (an unscripted question would fail the test).
+TEST_F(FileCommandsTest, OutputFilePickersTakeAnExistingFileWithoutAQuestion) {
+  Form3& create = *form->CreateForm();
+  SortForm& sort = *form->SortWindow();
+  const struct {
+    const char* window;
+    std::function<void()> pick;
+    QLineEdit* shown;
+  } pickers[] = {
+      {"Form3", [&create] { create.gf1_MouseUp(); }, create.FileNow},
+      {"SortForm", [&sort] { sort.gf1_MouseUp(); }, sort.Text1},
+  };
+  for (const auto& picker : pickers) {
+    dialogs->Then(vbOK, P(), "SaveFile");
+    picker.pick();
+    EXPECT_EQ(picker.shown->text().toStdString(), P()) << picker.window;
+  }
+  EXPECT_EQ(dialogs->Pending(), 0u);
 }
 
 TEST_F(FileCommandsTest, AppendWritesTheNextRecordAndShowsIt) {
@@ -113,13 +139,16 @@ TEST_F(FileCommandsTest, CopyAsksBeforeOverwritingAndNeverCopiesOntoItself) {
   EXPECT_EQ(dialogs->LastPrompt(), "Puzzle file saved as:\r\n" + PathOf("copy.hvr"));
   EXPECT_EQ(ReadFile("copy.hvr"), ReadFile("p.hvr"));
 
+  // One question, the command's own.
   WriteFile("other.hvr", "keep");
-  dialogs->Then(vbOK, PathOf("other.hvr"), "SaveFile").Then(vbYes, "", "MsgBox").Then(vbNo, "", "MsgBox");
+  const std::size_t asked = dialogs->asked.size();
+  dialogs->Then(vbOK, PathOf("other.hvr"), "SaveFile").Then(vbNo, "", "MsgBox");
   form->mnusaveas_Click();
+  EXPECT_EQ(dialogs->asked.size(), asked + 2);
   EXPECT_EQ(dialogs->LastPrompt(), "OverWrite file: " + PathOf("other.hvr") + " ?");
   EXPECT_EQ(ReadFile("other.hvr"), "keep");
 
-  dialogs->Then(vbOK, P(), "SaveFile").Then(vbYes, "", "MsgBox").Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+  dialogs->Then(vbOK, P(), "SaveFile").Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
   form->mnusaveas_Click();
   EXPECT_EQ(dialogs->LastPrompt(), "Error saving to file:\r\n" + P());
   EXPECT_EQ(ReadFile("p.hvr"), ShippedRecords(3));

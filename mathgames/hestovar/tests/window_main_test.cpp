@@ -1,10 +1,13 @@
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
+
+#include <filesystem>
 
 #include "common/box_control.h"
 #include "model/puzzle_file.h"
@@ -48,6 +51,55 @@ TEST_F(MainWindowTest, ExitWritesTheSettingsThatTheNextStartReads) {
   EXPECT_EQ(form->MaxPuzCount->text(), " of 3");
 }
 
+// Whatever the configuration names, the colours are those of a scheme, never a table left empty:
+// a scheme that cannot be read gives way to the default one, which comes from all.col as stored.
+TEST_F(MainWindowTest, TheSchemeAtStartIsReadFromAllColOrFallsBackToTheDefault) {
+  const platform::Color light = platform::RGB(240, 240, 240);
+  const platform::Color lighter = platform::RGB(254, 254, 254);
+  struct Case {
+    const char* scheme;
+    const char* allCol;  // nullptr: no all.col
+    const char* key;
+    bool message;
+    platform::Color colour2;
+    platform::Color colour3;
+  };
+  const Case cases[] = {
+      {"default.col", "shipped", "default.col", false, light, lighter},
+      {"xp.col", "shipped", "xp.col", false, platform::RGB(236, 233, 216), platform::RGB(254, 254, 248)},
+      {"nosuch.col", "shipped", "default.col", true, light, lighter},
+      {"default.col", nullptr, "default.col", false, light, lighter},
+      {"xp.col", nullptr, "default.col", true, light, lighter},
+      {"xp.col", "xp.col\r\n 1; 2\r\n", "default.col", true, light, lighter},
+  };
+  const std::string shipped = ReadFile("all.col");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scheme) + " / " + (c.allCol ? c.allCol : "no all.col"));
+    if (c.allCol == nullptr) {
+      std::filesystem::remove(PathOf("all.col"));
+    } else {
+      WriteFile("all.col", std::string(c.allCol) == "shipped" ? shipped : c.allCol);
+    }
+    WriteFile("p.hvr", ShippedRecords(1));
+    WriteFile(kCfgFileName, FormatCfgFile({c.scheme, PathOf("p.hvr"), 1}, testing::Noon()));
+    ctx->SchemeColors = {};
+    const std::size_t asked = dialogs->asked.size();
+    if (c.message) dialogs->Then(vbOK, "", "MsgBox");
+    StartWindow();
+    EXPECT_EQ(form->SchemeName, c.key);
+    if (c.message) {
+      ASSERT_EQ(dialogs->asked.size(), asked + 1);
+      EXPECT_EQ(dialogs->LastPrompt().rfind(std::string("Color Scheme: ") + c.scheme + " not found", 0), 0u);
+    }
+    const auto& colours = ctx->SchemeColors;
+    EXPECT_EQ(colours[2], c.colour2);
+    EXPECT_EQ(colours[3], c.colour3);
+    // The about box's button and version label take colour 5, the main window's copy of colour 3.
+    EXPECT_EQ(colours[5], c.colour3);
+    EXPECT_EQ(colours[6], platform::RGB(28, 28, 28));
+  }
+}
+
 TEST_F(MainWindowTest, MissingFileFallsBackToTheShippedPuzzles) {
   WriteCfg(PathOf("gone.hvr"), 4);
   StartWindow();
@@ -69,6 +121,7 @@ TEST_F(MainWindowTest, ArrowsAndNumberBox) {
     form->PuzNumNow->setText(typed);
     form->PuzNumNow_KeyPress(13);
     EXPECT_EQ(form->PuzzleNumber, 1) << typed;
+    EXPECT_EQ(form->PuzNumNow->text(), "1") << typed;
   }
   form->PuzNumNow->setText("2");
   form->PuzNumNow_KeyPress(13);
@@ -201,6 +254,37 @@ TEST_F(MainWindowTest, SortWindowChecksBeforeItSorts) {
   sort.Command1_MouseUp();
   EXPECT_EQ(dialogs->LastPrompt(), "3 puzzles sorted to file:\r\n" + PathOf("s.hvr"));
   EXPECT_EQ(LoadPuzzle(PathOf("s.hvr"), 1).record.title, LoadPuzzle(PathOf("p.hvr"), 3).record.title);
+}
+
+// The window opens on the scheme in effect: what was clicked at an earlier showing and left
+// without Apply is not selected, so a later Apply keeps the scheme whose colours are shown.
+TEST_F(MainWindowTest, OptionsReopenOnTheSchemeInEffect) {
+  StartOn("p.hvr", ShippedRecords(1));
+  Form2& options = *form->OptionsForm();
+  const auto click = [&options](const char* name) {
+    const auto found = options.List1->findItems(name, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    options.List1->setCurrentItem(found[0]);
+    options.List1_MouseUp();
+  };
+  options.Form_Activate();
+  EXPECT_EQ(options.SelectedScheme(), "default");
+  click("ocean");
+  options.Command2_Click();
+  const auto shown = ctx->SchemeColors;
+  options.Form_Activate();
+  EXPECT_EQ(options.SelectedScheme(), "default");
+  EXPECT_EQ(options.Frame1->title(), "Color Scheme: default.col");
+  options.Command1_Click();
+  EXPECT_EQ(form->SchemeName, "default.col");
+  EXPECT_EQ(ctx->SchemeColors, shown);
+
+  options.Form_Activate();
+  click("ocean");
+  options.Command1_Click();
+  options.Form_Activate();
+  EXPECT_EQ(options.SelectedScheme(), "ocean");
+  EXPECT_EQ(options.Frame1->title(), "Color Scheme: ocean.col");
 }
 
 TEST_F(MainWindowTest, OptionsExitRestoresTheSchemeFoundAndAddRefusesBadNames) {

@@ -2,6 +2,10 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "model/puzzle_file.h"
 #include "platform/dialogs.h"
@@ -42,7 +46,45 @@ std::vector<Printed> Headers(const platform::RecordingPrinter& printer) {
   return headers;
 }
 
+// Keeps the texts of its jobs in a list that outlives it.
+class TextPrinter final : public platform::Printer {
+ public:
+  explicit TextPrinter(std::vector<std::string>& texts) : Printer("Texts", 600, 600), texts_(texts) {}
+
+ protected:
+  bool OpenJob(std::string&) override { return true; }
+  void StartPage() override {}
+  void DrawLine(QPointF, QPointF, const Ink&) override {}
+  void DrawRect(const QRectF&, const Ink&) override {}
+  void DrawRoundRect(const QRectF&, QSizeF, const Ink&) override {}
+  void DrawEllipse(QPointF, double, const Ink&) override {}
+  void DrawPicture(const QImage&, const QRectF&) override {}
+  void DrawText(QPointF, double, const PrintFont&, platform::Color, const std::string& text) override {
+    texts_.push_back(text);
+  }
+  double LineHeight(const PrintFont& font) override { return font.pixelHeight; }
+  platform::PrintResult FinishJob() override { return {true, {}, {}}; }
+
+ private:
+  std::vector<std::string>& texts_;
+};
+
 using PrintTest = testing::WindowTest;
+
+// A number typed into the box without Enter has loaded nothing: the header names the puzzle shown.
+TEST_F(PrintTest, TheCurrentPuzzleIsTheOneShownNotTheNumberTyped) {
+  StartOn("p.hvr", ShippedRecords(3), 2);
+  std::vector<std::string> texts;
+  form->SetPrinterFactory([&texts](const std::string&) { return std::make_unique<TextPrinter>(texts); });
+  form->PuzNumNow->setText("3");
+  dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+  form->mnuprintcurrent_Click();
+  std::vector<std::string> headers;
+  std::copy_if(texts.begin(), texts.end(), std::back_inserter(headers),
+               [](const std::string& t) { return t.rfind("Puz#", 0) == 0 || t.rfind("Sol#", 0) == 0; });
+  const std::string title = form->PuzTitle->text().toStdString();
+  EXPECT_EQ(headers, (std::vector<std::string>{"Puz#2:" + title, "Sol#2:" + title}));
+}
 
 TEST_F(PrintTest, PuzzleAndSolutionShareOnePageWithTheListsOnlyBesideThePuzzle) {
   StartOn("p.hvr", ShippedRecords(3), 2);

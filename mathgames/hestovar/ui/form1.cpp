@@ -13,6 +13,7 @@
 
 #include <chrono>
 
+#include "colorscheme/scheme_fallback.h"
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
 #include "common/help_form.h"
@@ -289,16 +290,16 @@ void Form1::SavecfgFile() {
 }
 
 bool Form1::LoadSchemeFile(const std::string& key) {
-  const colorscheme::SchemeReadResult read =
-      colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact).ReadSchemeForDialog(key, ctx_.SchemeColors);
-  if (!read.ok) {
-    Message(read.message);
-    SchemeName = colorscheme::kDefaultSchemeKey;
-    return false;
-  }
-  ctx_.SchemeColors = read.colors;
+  // A scheme that cannot be read gives way to the default scheme's colours, never to a table
+  // half read or still empty, on which the board's lines and black suits would not show.
+  const colorscheme::ShownScheme shown = colorscheme::LoadSchemeOrDefault(
+      colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact), key, colorscheme::SchemeRows::kStored);
+  ctx_.SchemeColors = shown.colors;
   ctx_.SchemeColors[5] = ctx_.SchemeColors[3];
-  return true;
+  SchemeName = shown.key;
+  if (shown.message.empty()) return true;
+  Message(shown.message);
+  return false;
 }
 
 void Form1::ApplyColors() {
@@ -373,10 +374,13 @@ void Form1::PuzNumNow_KeyPress(int KeyAscii) {
   if (KeyAscii != kEnterKey || RefuseWhileBusy()) return;
   const int n = TypedPuzzleNumber();
   PuzzleCount = CountPuzzles(PuzzleFileName);
-  if (n < 1 || n > PuzzleCount) return;
   const int previous = PuzzleNumber;
-  if (!LoadPuzzle(PuzzleFileName, n, true)) LoadPuzzle(PuzzleFileName, previous, true);
+  if (n >= 1 && n <= PuzzleCount && !LoadPuzzle(PuzzleFileName, n, true)) LoadPuzzle(PuzzleFileName, previous, true);
+  // The box never keeps a number that is not the puzzle shown.
+  ShowPuzzleNumber();
 }
+
+void Form1::ShowPuzzleNumber() { PuzNumNow->setText(PuzzleNumber > 0 ? QString::number(PuzzleNumber) : QString()); }
 
 int Form1::TypedPuzzleNumber() const {
   bool ok = false;

@@ -98,6 +98,8 @@ class Form1 : public QMainWindow {
   void Form_Load();
   void ReadcfgFile();
   void SavecfgFile();
+  // Fills SchemeColors with the rows of key in "all.col" as stored, colour 5 a copy of colour 3.
+  // A scheme that cannot be read is reported, and the default scheme's colours and key serve.
   bool LoadSchemeFile(const std::string& key);
   void ApplyColors();
 
@@ -188,6 +190,8 @@ class Form1 : public QMainWindow {
   void DrawBoard();
   // The number in PuzNumNow, or 0 when it holds none.
   int TypedPuzzleNumber() const;
+  // Puts the number of the puzzle shown into PuzNumNow (nothing when none is).
+  void ShowPuzzleNumber();
   // Makes one puzzle into scratch; false when it was cancelled.
   bool CreateInto(Board& scratch, int& level);
   // Hides the progress, shows status and gives the normal pointer back; true when the window was

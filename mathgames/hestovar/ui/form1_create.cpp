@@ -8,6 +8,7 @@
 #include <QLineEdit>
 
 #include "model/creator.h"
+#include "model/puzzle_appender.h"
 #include "model/puzzle_file.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
@@ -87,13 +88,16 @@ void Form1::mnumultipuzx_Click() {
   }
 
   const std::string output = create_->FileNow->text().trimmed().toStdString();
-  const int base = CountPuzzles(output);
   const QString caption = windowTitle();
   const int requested = static_cast<int>(create_->Text1->text().trimmed().toDouble());
   const std::string typedTitle = create_->Text4->text().toStdString();
+  // The whole run goes into one copy of the output file, which takes the file's place at the end
+  // (a cancel included): rewriting a large file for every record would slow the run down.
+  PuzzleAppender run(output);
+  const bool started = run.Start().ok;
+  bool failed = !started;
   int done = 0;
-  bool failed = false;
-  for (int i = 1; i <= requested && !board_.CancelFlag && !quit_after_work_; ++i) {
+  for (int i = 1; !failed && i <= requested && !board_.CancelFlag && !quit_after_work_; ++i) {
     const std::string counter = SignedText(i) + " of" + SignedText(requested);
     setWindowTitle(QString::fromStdString("New" + counter));
     pb->setText(QString::fromStdString(" New" + counter));
@@ -103,11 +107,16 @@ void Form1::mnumultipuzx_Click() {
     if (!CreateInto(scratch, level)) break;
     const std::string title =
         QString::fromStdString(typedTitle).trimmed().isEmpty() ? CreatorTitle(level, Now()) : typedTitle;
-    if (!WritePuzzle(output, base + i, scratch, title).ok) {
+    if (!run.Add(scratch, title).ok) {
       failed = true;
       break;
     }
     done = i;
+  }
+  // The puzzles made before a failed write are kept with the old ones.
+  if (started && !run.Finish().ok) {
+    failed = true;
+    done = 0;
   }
   setWindowTitle(caption);
   board_.CancelFlag = false;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include "model/puzzle_appender.h"
 #include "model/puzzle_file.h"
 #include "platform/dialogs.h"
 #include "ui/form1.h"

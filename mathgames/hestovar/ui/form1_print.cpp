@@ -35,7 +35,8 @@ void Form1::PrintCurrent(const std::string& question, bool puzzle, bool solution
   if (Message(question, platform::vbYesNo) != platform::vbYes) return;
   const std::unique_ptr<platform::Printer> printer =
       printer_factory_ ? printer_factory_(PrinterName) : platform::OpenPrinter(ctx_.PathOf(kPdfFileName), PrinterName);
-  const int number = TypedPuzzleNumber();
+  // The puzzle on the board, whatever has been typed into the number box since.
+  const int number = PuzzleNumber;
   const std::string title = PuzTitle->text().toStdString();
   double y = kPrintTop;
   if (puzzle) PrintPuzzle(*printer, kPrintLeft, y, number, title, PrintMode::Puzzle, board_, CreditLine);

@@ -114,6 +114,9 @@ void Form2::Form_Activate() {
   scheme_panel_->ResetContrast();
   scheme_panel_->ShowInPicker(ctx_.SchemeColors[2]);
   tag_ = QString::fromStdString(scheme_name_);
+  // The window opens on the scheme in effect, whatever was clicked at the last showing.
+  scheme_panel_->SelectScheme(scheme_name_);
+  Frame1->setTitle("Color Scheme: " + tag_);
   found_colors_ = ctx_.SchemeColors;
   Paint();
 }

@@ -30,7 +30,9 @@ std::string AskPuzzleFile(common::ProgramContext& ctx, zolbery::FNDialog& dialog
   std::string folder = ctx.AppPath;
   if (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   dialog.SetDefaultDir(QString::fromStdString(folder));
-  const std::string chosen = dialog.GetFileName(mode).toStdString();
+  // Every command that saves into a chosen puzzle file appends to it, or asks its own overwrite
+  // question (Copy, Sort): the dialog asks nothing about an existing file.
+  const std::string chosen = dialog.GetFileName(mode, common::FNDialog::ExistingFile::kLeftToCaller).toStdString();
   QDir::setCurrent(current);
   return chosen;
 }

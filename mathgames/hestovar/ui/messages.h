@@ -19,6 +19,7 @@ int PlainMessage(common::ProgramContext& ctx, QWidget* parent, const std::string
 bool ConfirmOverwrite(common::ProgramContext& ctx, QWidget* parent, const std::string& name);
 
 // Sets up a file-name dialog control for puzzle files and asks for one ("OPEN" or "SAVE"); "" when
-// the user cancelled. The current directory is the same afterwards.
+// the user cancelled. An existing file chosen for saving is taken without a question. The current
+// directory is the same afterwards.
 std::string AskPuzzleFile(common::ProgramContext& ctx, zolbery::FNDialog& dialog, const char* title, const char* mode);
 }  // namespace hestovar

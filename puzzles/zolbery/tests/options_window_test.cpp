@@ -89,6 +89,26 @@ TEST_F(OptionsWindowTest, APreviewNeverChangesTheSavedScheme) {
   EXPECT_EQ(form->Settings().SchemeName, "xp.col");
 }
 
+// Opened again after a preview left without Apply, the window selects the scheme in effect, so an
+// Apply made for the font or the colours does not take the scheme previewed before.
+TEST_F(OptionsWindowTest, ReopenedItSelectsTheSchemeInEffect) {
+  Form6& options = Options();
+  const std::string inEffect = form->Settings().SchemeName;
+  ASSERT_NE(inEffect, "ocean.col");
+  EXPECT_EQ(options.SelectedScheme().toStdString() + ".col", inEffect);
+  SelectScheme(options, "ocean");
+  dialogs->Then(platform::vbOK, {}, "Form6");
+  form->mnucolsch_Click();
+  const platform::SchemeColorTable applied = ctx->SchemeColors;
+
+  options.Form_Activate();
+  EXPECT_EQ(options.SelectedScheme().toStdString() + ".col", inEffect);
+  EXPECT_EQ(options.Frame1->title().toStdString(), "Colour Scheme: " + inEffect);
+  Click(options.Command1);
+  EXPECT_EQ(form->Settings().SchemeName, inEffect);
+  EXPECT_EQ(ctx->SchemeColors, applied);
+}
+
 TEST_F(OptionsWindowTest, AStoredFontNameSelectsItsOwnFamilyBeforeALongerOne) {
   const QStringList fonts = {"Arial Black", "Arial", "Courier New"};
   EXPECT_EQ(numberdeck::FindFontEntry(fonts, "Arial"), 1);

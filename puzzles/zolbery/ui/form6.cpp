@@ -169,6 +169,9 @@ QString Form6::SelectedScheme() const { return scheme_panel_->SelectedScheme(); 
 // --- Filling and painting --------------------------------------------------------------------------
 
 void Form6::Form_Activate() {
+  // The window opens on the scheme in effect: a scheme previewed at the last showing and left
+  // without Apply is no longer selected, so Apply cannot take it.
+  scheme_panel_->SelectScheme(settings_.SchemeName);
   const auto& colours = ctx_.SchemeColors;
   ColPik1->SetBackColor(colours[2]);
   scheme_panel_->ShowInPicker(colours[2]);

@@ -9,8 +9,14 @@
 
 namespace colorscheme {
 
+// How a program takes the rows of a scheme.
+enum class SchemeRows {
+  kDerived,  // rows 3 and 5 derived from rows 2 and 4 (LoadColorScheme)
+  kStored,   // all 13 rows as stored (ReadStoredScheme)
+};
+
 struct ShownScheme {
-  // The colours to show, rows 3 and 5 derived.
+  // The colours to show, taken as SchemeRows says.
   SchemeColorTable colors{};
   // The key now in use: the one asked for, or "default.col" after a failure.
   std::string key;
@@ -20,7 +26,8 @@ struct ShownScheme {
 
 // The scheme of key; when it cannot be loaded, the default scheme (the built-in copy when the
 // file's own default is damaged too), so that what the window shows is what the key names.
-ShownScheme LoadSchemeOrDefault(const SchemeStore& store, const std::string& key);
+ShownScheme LoadSchemeOrDefault(const SchemeStore& store, const std::string& key,
+                                SchemeRows rows = SchemeRows::kDerived);
 
 // Whether a scheme name names a default scheme ("DEFAULT" in any mix of cases): such a scheme
 // leaves the menu bar in its system colour.

@@ -126,6 +126,11 @@ class SchemeStore {
   // the damage is); nothing is half-read.
   SchemeReadResult LoadColorScheme(const std::string& key) const;
 
+  // The scheme of key with all 13 rows as stored, found and checked as LoadColorScheme finds it
+  // ("default.col" too, with the built-in copy when the file lacks it). Failure: the notice
+  // "Color Scheme: " & key & " not found" and where a damaged block is damaged.
+  SchemeReadResult ReadStoredScheme(const std::string& key) const;
+
   // The scheme as stored, all 13 rows, for the options window's preview. The key "default.col"
   // reads nothing: current with colours 2 and 4 the system window colour and colour 3 given by
   // defaultColour3. Failure: current unchanged, colour2 0 and "Color Scheme: " & key & " not

@@ -51,6 +51,10 @@ class SchemePanel {
   void FillSchemeList();
   // The entry selected in the list, or "" when none is.
   QString SelectedScheme() const;
+  // Selects the entry of the scheme key (the scheme in effect), or none when the list has no such
+  // entry, without previewing it: a scheme clicked earlier and left without Apply is selected no
+  // more, so Apply cannot take it.
+  void SelectScheme(const std::string& key);
   // The key of an entry of the list.
   static std::string KeyOf(const QString& entry) { return entry.toStdString() + colorscheme::kSchemeKeyMark; }
 
