@@ -346,6 +346,12 @@ SchemeReadResult SchemeStore::ReadSchemeForDialog(const std::string& key, const 
     result.colour2 = result.colors[2];
     return result;
   }
+  return ReadStoredScheme(key, current);
+}
+
+SchemeReadResult SchemeStore::ReadStoredScheme(const std::string& key, const SchemeColorTable& current) const {
+  SchemeReadResult result;
+  result.colors = current;
   const FoundBlock block = ReadBlock(AllColPath(), key, match_);
   if (!block.found || !block.damage.empty()) {
     result.message = NotFoundMessage("Color Scheme: " + key + " not found", block);

@@ -308,7 +308,8 @@ void Form1::PlaceBoardPanels() {
 
 bool Form1::LoadColorFile(const std::string& s) {
   const colorscheme::SchemeStore store(ctx_.AppPath, colorscheme::KeyMatch::kExact);
-  const colorscheme::SchemeReadResult read = store.ReadSchemeForDialog(s + ".col", ctx_.SchemeColors);
+  // Every name, "default" too, is a block of the file like any other.
+  const colorscheme::SchemeReadResult read = store.ReadStoredScheme(s + ".col", ctx_.SchemeColors);
   if (read.ok) {
     ctx_.SchemeColors = read.colors;
     return true;

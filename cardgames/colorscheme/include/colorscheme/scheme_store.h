@@ -126,10 +126,13 @@ class SchemeStore {
   // the damage is); nothing is half-read.
   SchemeReadResult LoadColorScheme(const std::string& key) const;
 
-  // The scheme as stored, all 13 rows, for the options window's preview. The key "default.col"
+  // The scheme as stored, all 13 rows, read from the file whatever its key ("default.col" too).
+  // Failure: current unchanged, colour2 0 and "Color Scheme: " & key & " not found".
+  SchemeReadResult ReadStoredScheme(const std::string& key, const SchemeColorTable& current) const;
+
+  // As ReadStoredScheme, for the options window's preview, except that the key "default.col"
   // reads nothing: current with colours 2 and 4 the system window colour and colour 3 given by
-  // defaultColour3. Failure: current unchanged, colour2 0 and "Color Scheme: " & key & " not
-  // found".
+  // defaultColour3.
   SchemeReadResult ReadSchemeForDialog(const std::string& key, const SchemeColorTable& current,
                                        platform::Color defaultColour3 = 0) const;
 
