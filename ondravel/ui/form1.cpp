@@ -269,7 +269,7 @@ void Form1::InitBoard() {
   for (const std::string& name : colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact).SchemeNames()) Combo1->addItem(QString::fromStdString(name));
   Combo1->setCurrentText(QString::fromStdString(scheme_name_));
 
-  const CountriesSetting countries = ReadCountries(ctx_.AppPath);
+  const CountriesSetting countries = ReadCountries(ctx_.AppPath, UsableFlagFiles(ctx_.AppPath));
   if (!countries.notice.empty()) Message(countries.notice);
   game_.Countries = countries.flags;
   form2_->SetInUse(countries.flags);
