@@ -56,6 +56,25 @@ TEST_F(PlayWindowTest, GuestIsSeatedWhereItIsLetGoAndTheClipboardIsLeftAlone) {
   EXPECT_TRUE(form->dragpic->isHidden());
 }
 
+TEST_F(PlayWindowTest, EndTurnWaitsForAGuestOfTheTurnOnTheBoard) {
+  StartWindow();
+  const GameState& g = form->Game();
+  EXPECT_FALSE(form->EndTurn->Enabled());
+  const int chair = ChairFor(0);
+  ASSERT_NE(chair, 0);
+  Drag(0, Centre(g.board.Cell(chair)), Centre(g.board.Cell(chair)));
+  EXPECT_TRUE(form->EndTurn->Enabled());
+  // Undoing the only guest of the turn takes End Turn away again; a hint does not give it back.
+  Click(form->Undo);
+  EXPECT_TRUE(g.UnDoList.empty());
+  EXPECT_FALSE(form->EndTurn->Enabled());
+  form->Hintx_MouseUp();
+  form->Timer4_Timer();
+  EXPECT_FALSE(form->EndTurn->Enabled());
+  Drag(0, Centre(g.board.Cell(chair)), Centre(g.board.Cell(chair)));
+  EXPECT_TRUE(form->EndTurn->Enabled());
+}
+
 TEST_F(PlayWindowTest, CardLetGoOffTheBoardGoesBackSilently) {
   StartWindow();
   const GameState& g = form->Game();
@@ -124,6 +143,7 @@ TEST_F(PlayWindowTest, FiveHintsAGameEachShownUntilItsTimerTicks) {
   for (int i = 0; i < 5; ++i) {
     form->Hintx_MouseUp();
     EXPECT_EQ(form->CurrentActivity(), Activity::Hinting);
+    EXPECT_EQ(form->Msglab->text(), "Player 1 Hint...\r\nFirst turn may take a bit longer");
     EXPECT_FALSE(form->HintLines().empty());
     EXPECT_TRUE(form->Timer4->isActive());
     EXPECT_EQ(form->Timer4->interval(), 3500);
@@ -132,6 +152,7 @@ TEST_F(PlayWindowTest, FiveHintsAGameEachShownUntilItsTimerTicks) {
     EXPECT_TRUE(form->Game().UnDoList.empty());
     form->Timer4_Timer();
     EXPECT_TRUE(form->HintLines().empty());
+    EXPECT_EQ(form->Msglab->text(), "");
     EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
   }
   dialogs->Then(platform::vbOK, {}, "MsgBox");

@@ -157,6 +157,8 @@ class Form1 : public QWidget {
   void SlideTimer_Timer();
   void Timer4_Timer();
   void Hintx_MouseUp();
+  // Frames the hand cards of the move and draws their lines to the board until Timer4 ticks.
+  void ShowHint(const GuestMove& move);
   void HaltRes_MouseUp();
 
  protected:
@@ -213,8 +215,6 @@ class Form1 : public QWidget {
   QPointF slide_from_, slide_to_;
   // The placement just slid: the next automatic step seats it without sliding again.
   bool slid_ = false;
-  // The turn in which a guest was last seated by hand: End Turn is armed for it.
-  int armed_turn_ = 0;
   std::vector<QLineF> hint_lines_;
   std::vector<int> hint_frames_;
 };
