@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -136,6 +137,52 @@ TEST_F(PlayWindowTest, TwoAutomaticPlayersPlayToTheEndOnTickedTimers) {
   EXPECT_EQ(form->HaltRes->Caption(), "Halt");
   EXPECT_TRUE(form->Undo->Enabled());
   EXPECT_TRUE(form->Hintx->Enabled());
+}
+
+TEST_F(PlayWindowTest, HaltedGameOfTwoAutomaticPlayersTakesResetOptionsAndCountries) {
+  StartWindow();
+  SetBothAutomatic();
+  dialogs->Then(platform::vbOK, {}, "MsgBox");
+  form->SetOpts_MouseUp();
+  RunAutoTimers(40);
+  form->HaltRes_MouseUp();
+  ASSERT_TRUE(form->Halted());
+  const std::vector<std::string> log = form->Game().EventLog;
+
+  // Each asks as usual; No and Cancel leave the game halted where it stood.
+  dialogs->Then(platform::vbNo, {}, "MsgBox");
+  form->ResetBoardx_MouseUp();
+  EXPECT_EQ(dialogs->LastPrompt(), "Reset Board?");
+  dialogs->Then(platform::vbOK, "X", "Form2");
+  form->SetFlags_MouseUp();
+  EXPECT_EQ(dialogs->asked.back().kind, "Form2");
+  EXPECT_TRUE(form->Halted());
+  EXPECT_EQ(form->Game().EventLog, log);
+  EXPECT_EQ(RunAutoTimers(), 0);
+
+  // Reset starts the game anew, running.
+  dialogs->Then(platform::vbYes, {}, "MsgBox").Then(platform::vbOK, {}, "MsgBox");
+  form->ResetBoardx_MouseUp();
+  EXPECT_EQ(dialogs->LastPrompt(), "First player is AutoMove, will begin");
+  EXPECT_FALSE(form->Halted());
+  EXPECT_EQ(form->HaltRes->Caption(), "Halt");
+  EXPECT_EQ(form->Game().TurnNumber, 1);
+  EXPECT_EQ(form->CurrentActivity(), Activity::AutoTurn);
+
+  // Halted again, a person takes player 1 with a new hand size: the game stops for the person.
+  RunAutoTimers(5);
+  ASSERT_EQ(form->CurrentActivity(), Activity::Sliding);
+  form->HaltRes_MouseUp();
+  form->Option1->setChecked(true);
+  form->Text2->setText("6");
+  dialogs->Then(platform::vbYes, {}, "MsgBox");
+  form->SetOpts_MouseUp();
+  EXPECT_EQ(dialogs->LastPrompt(), "Board will be reset, proceed?");
+  EXPECT_FALSE(form->Halted());
+  EXPECT_EQ(form->Game().CardsPerPlayer, 6);
+  EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
+  EXPECT_TRUE(form->CardPicture->isHidden());
+  EXPECT_EQ(RunAutoTimers(), 0);
 }
 
 TEST_F(PlayWindowTest, FiveHintsAGameEachShownUntilItsTimerTicks) {

@@ -34,6 +34,9 @@ void Form1::StartNewGame() {
   SlideTimer->stop();
   Timer4->stop();
   ClearHint();
+  // A card halted on its way to the board goes with the old game.
+  CardPicture->hide();
+  slide_card_ = -1;
   halted_ = false;
   slid_ = false;
   activity_ = Activity::Idle;
