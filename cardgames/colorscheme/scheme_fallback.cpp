@@ -7,7 +7,7 @@ namespace colorscheme {
 
 ShownScheme LoadSchemeOrDefault(const SchemeStore& store, const std::string& key, SchemeRows rows) {
   const auto load = [&store, rows](const std::string& wanted) {
-    return rows == SchemeRows::kStored ? store.ReadStoredScheme(wanted) : store.LoadColorScheme(wanted);
+    return rows == SchemeRows::kStored ? store.ReadStoredScheme(wanted, BuiltInDefaultScheme()) : store.LoadColorScheme(wanted);
   };
   ShownScheme shown;
   shown.key = key;

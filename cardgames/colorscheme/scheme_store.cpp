@@ -344,13 +344,6 @@ SchemeReadResult SchemeStore::LoadColorScheme(const std::string& key) const {
   return result;
 }
 
-SchemeReadResult SchemeStore::ReadStoredScheme(const std::string& key) const {
-  SchemeReadResult result;
-  const FoundBlock block = LoadBlock(AllColPath(), key, match_);
-  if (!block.found || !block.damage.empty()) {
-    result.message = NotFoundMessage("Color Scheme: " + key + " not found", block);
-    return result;
-  }
   result.ok = true;
   result.colors = block.Colours();
   result.colour2 = result.colors[2];
@@ -369,7 +362,13 @@ SchemeReadResult SchemeStore::ReadSchemeForDialog(const std::string& key, const 
     result.colour2 = result.colors[2];
     return result;
   }
-  const FoundBlock block = ReadBlock(AllColPath(), key, match_);
+  return ReadStoredScheme(key, current);
+}
+
+SchemeReadResult SchemeStore::ReadStoredScheme(const std::string& key, const SchemeColorTable& current) const {
+  SchemeReadResult result;
+  result.colors = current;
+  const FoundBlock block = LoadBlock(AllColPath(), key, match_);
   if (!block.found || !block.damage.empty()) {
     result.message = NotFoundMessage("Color Scheme: " + key + " not found", block);
     return result;

@@ -85,6 +85,7 @@ struct Hint {
   // Played when the hint starts, and when it has been shown.
   std::vector<std::string> sounds;
   std::string closingSound;
+  // The message line while the hint is worked out and shown ("Player 1 Hint...").
   std::optional<std::string> message;
 };
 
@@ -204,6 +205,9 @@ class GameState {
   void EndGame(Outcome& out);
   // The drop of slot on cell as the hand-seating rules judge it: "" when it would be accepted.
   std::string DropRefusal(int slot, int cell) const;
+  // Logs what the player to move is about to do (" Automove..." or " Hint...") and gives the
+  // message line for the wait, which in the first turn is longer.
+  std::string AnnounceAutoMove(const std::string& what);
   // Score of the first move GenerateMoves would list for player after the first turn.
   int FirstMoveScore(int player);
   // Calls visit(card, chair, score) for each legal single placement in card and cell order, with

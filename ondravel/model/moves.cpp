@@ -245,6 +245,13 @@ std::optional<GuestMove> GameState::ChooseAutoMove(int player) {
 
 // --- Automatic turn --------------------------------------------------------------------------------
 
+std::string GameState::AnnounceAutoMove(const std::string& what) {
+  std::string text = "Player" + Str(CurrentPlayer + 1) + what;
+  AddLogLine(text);
+  if (TurnNumber == 1) text += "\r\nFirst turn may take a bit longer";
+  return text;
+}
+
 bool GameState::AutoToMove() const { return !GameOver && IsAuto(CurrentPlayer); }
 
 AutoAction GameState::NextAutoAction() const {
@@ -276,14 +283,10 @@ AutoStep GameState::StepAutoTurn() {
   switch (step.action.kind) {
     case AutoActionKind::None:
       return step;
-    case AutoActionKind::Announce: {
-      std::string text = "Player" + Str(player + 1) + " Automove...";
-      AddLogLine(text);
-      if (TurnNumber == 1) text += "\r\nFirst turn may take a bit longer";
-      out.message = text;
+    case AutoActionKind::Announce:
+      out.message = AnnounceAutoMove(" Automove...");
       autoPhase_ = AutoActionKind::Choose;
       break;
-    }
     case AutoActionKind::Choose:
       autoMove_ = ChooseAutoMove(player);
       autoPlaced_ = 0;
@@ -367,11 +370,9 @@ Hint GameState::HintClick() {
     return hint;
   }
   hint.sounds.push_back("command.wav");
-  std::string text = "Player" + Str(CurrentPlayer + 1) + " Hint...";
-  AddLogLine(text);
+  hint.message = AnnounceAutoMove(" Hint...");
   hint.move = ChooseAutoMove(CurrentPlayer);
   if (!hint.move) AddLogLine("There are no remaining moves");
-  hint.message = "";
   hint.closingSound = "givehint.wav";
   return hint;
 }

@@ -41,9 +41,8 @@ std::vector<std::string> ListFlagFiles(const std::string& folder) {
   return flags;
 }
 
-CountriesSetting ReadCountries(const std::string& folder) {
-  const std::vector<std::string> available = ListFlagFiles(folder);
-  std::vector<std::string> defaults(available.begin(), available.begin() + std::min<std::size_t>(available.size(), kCountries));
+CountriesSetting ReadCountries(const std::string& folder, const std::vector<std::string>& flags) {
+  std::vector<std::string> defaults(flags.begin(), flags.begin() + std::min<std::size_t>(flags.size(), kCountries));
   const platform::FileReadResult file = platform::ReadWholeFile(InFolder(folder, "countries.txt"));
   if (!file.ok) return {defaults, ""};
 
@@ -51,8 +50,11 @@ CountriesSetting ReadCountries(const std::string& folder) {
   CountriesSetting setting;
   for (int i = 0; i < kCountries; ++i) {
     const std::string name = i < static_cast<int>(lines.size()) ? lines[i] : "";
-    // Only the name of a flag picture of the folder itself will do, never a path to elsewhere.
-    if (std::find(available.begin(), available.end(), name) == available.end()) {
+    // Only the name of a flag picture of the folder itself will do, never a path to elsewhere; a
+    // country named twice would show one name on table pairs whose guests never mix.
+    const bool isFlag = std::find(flags.begin(), flags.end(), name) != flags.end();
+    const bool again = std::find(setting.flags.begin(), setting.flags.end(), name) != setting.flags.end();
+    if (!isFlag || again) {
       setting.notice = name + "\nFlag file does not exit\nDefault flags will be used";
       setting.flags = defaults;
       return setting;

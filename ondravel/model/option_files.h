@@ -18,11 +18,12 @@ struct CountriesSetting {
   std::string notice;
 };
 
-// The flags named in "countries.txt" of folder. Each of its 12 lines must be the bare name of a
-// flag file of the folder; at the first one that is not (missing, a path, or a missing line) the
-// first 12 flag files of the folder are used instead, with a notice. Without the file the same
-// defaults are used silently.
-CountriesSetting ReadCountries(const std::string& folder);
+// The flags named in "countries.txt" of folder. flags: the flag files of the folder that can be
+// shown, in list order. Each of the file's 12 lines must name one of them, and each a different
+// one; at the first line that does not (missing, a path, a file that is no picture, a second time,
+// or a missing line) the first 12 of flags are used instead, with a notice. Without the file the
+// same defaults are used silently.
+CountriesSetting ReadCountries(const std::string& folder, const std::vector<std::string>& flags);
 
 struct CardsSetting {
   int cardsPerPlayer = 5;

@@ -246,6 +246,7 @@ TEST_F(AutoMoveTest, HintsShowTheChoiceFiveTimesAGame) {
     ASSERT_TRUE(hint.move);
     // Equal in every other way, the higher cell wins.
     EXPECT_EQ(hint.move->Text(), "04S00@028");
+    EXPECT_EQ(hint.message, "Player 1 Hint...");
   }
   EXPECT_EQ(game.EventLog.front(), "P#1:Player 1 Hint...");
   const Hint refused = game.HintClick();

@@ -15,6 +15,7 @@ class OptionFilesTest : public platform::testing::ScratchFolderTest {
     for (int i = 0; i < count; ++i) Write(std::string(1, static_cast<char>('a' + i)) + ".gif", "GIF");
   }
   std::string Folder() const { return dir_.string(); }
+  CountriesSetting Countries() const { return ReadCountries(Folder(), ListFlagFiles(Folder())); }
 };
 
 TEST_F(OptionFilesTest, FlagFilesAreTheGifPicturesInNameOrder) {
@@ -27,14 +28,14 @@ TEST_F(OptionFilesTest, FlagFilesAreTheGifPicturesInNameOrder) {
 
 TEST_F(OptionFilesTest, CountriesComeFromTheFileOrTheFirstTwelveFlags) {
   MakeFlags(14);
-  CountriesSetting setting = ReadCountries(Folder());
+  CountriesSetting setting = Countries();
   EXPECT_EQ(setting.notice, "");
   ASSERT_EQ(setting.flags.size(), 12u);
   EXPECT_EQ(setting.flags.front(), "a.gif");
   EXPECT_EQ(setting.flags.back(), "l.gif");
 
   Write("countries.txt", "n.gif\r\nm.gif\r\nl.gif\r\nk.gif\r\nj.gif\r\ni.gif\r\nh.gif\r\ng.gif\r\nf.gif\r\ne.gif\r\nd.gif\r\nc.gif\r\n");
-  setting = ReadCountries(Folder());
+  setting = Countries();
   EXPECT_EQ(setting.notice, "");
   EXPECT_EQ(setting.flags.front(), "n.gif");
   EXPECT_EQ(setting.flags.back(), "c.gif");
@@ -51,16 +52,18 @@ TEST_F(OptionFilesTest, AnUnusableNameGivesTheDefaultsWithANotice) {
       {"zz.gif", "zz.gif\nFlag file does not exit\nDefault flags will be used"},
       {"sub/x.gif", "sub/x.gif\nFlag file does not exit\nDefault flags will be used"},
       {"../a.gif", "../a.gif\nFlag file does not exit\nDefault flags will be used"},
+      // Named a second time: two table pairs would show one country.
+      {"k.gif", "k.gif\nFlag file does not exit\nDefault flags will be used"},
   };
   for (const Case& c : cases) {
     Write("countries.txt", std::string("l.gif\nk.gif\nj.gif\ni.gif\n") + c.fifth + "\nh.gif\ng.gif\nf.gif\ne.gif\nd.gif\nc.gif\nb.gif\n");
-    const CountriesSetting setting = ReadCountries(Folder());
+    const CountriesSetting setting = Countries();
     EXPECT_EQ(setting.notice, c.notice);
     ASSERT_EQ(setting.flags.size(), 12u);
     EXPECT_EQ(setting.flags.front(), "a.gif") << c.fifth;
   }
   Write("countries.txt", "l.gif\nk.gif\n");
-  EXPECT_EQ(ReadCountries(Folder()).notice, "\nFlag file does not exit\nDefault flags will be used");
+  EXPECT_EQ(Countries().notice, "\nFlag file does not exit\nDefault flags will be used");
 }
 
 TEST_F(OptionFilesTest, CardsPerPlayerIsReadRoundedAndHeldToItsRange) {

@@ -6,6 +6,7 @@
 
 #include "model/option_files.h"
 #include "tests/window_fixture.h"
+#include "ui/card_face.h"
 #include "ui/form2.h"
 
 namespace ondravel::testing {
@@ -13,8 +14,62 @@ namespace {
 
 class CountryWindowTest : public WindowTest {
  protected:
-  std::vector<std::string> Flags() const { return ListFlagFiles(ctx->AppPath); }
+  std::vector<std::string> Flags() const { return UsableFlagFiles(ctx->AppPath); }
 };
+
+TEST_F(CountryWindowTest, ABadCountryListAtStartGivesTheDefaultFlags) {
+  struct Case {
+    const char* name;
+    // Lines 4 to 6 of countries.txt.
+    const char* middle;
+    // A flag file spoilt before the start, or "".
+    const char* spoilt;
+    const char* notice;
+  } cases[] = {
+      {"a flag named three times", "france.gif\r\nfrance.gif\r\nfrance.gif\r\n", "", "france.gif"},
+      {"a flag that is no picture", "france.gif\r\nnorway.gif\r\npoland.gif\r\n", "norway.gif", "norway.gif"},
+  };
+  for (const Case& c : cases) {
+    if (*c.spoilt) WriteFile(c.spoilt, "GIF89a");
+    WriteFile("countries.txt", std::string("austria.gif\r\nbelgium.gif\r\ndenmark.gif\r\n") + c.middle +
+                                   "germany.gif\r\nhungary.gif\r\nireland.gif\r\nitaly.gif\r\njapan.gif\r\nsweden.gif\r\n");
+    dialogs->Then(platform::vbOK, {}, "MsgBox");
+    StartWindow();
+    EXPECT_EQ(dialogs->LastPrompt(), std::string(c.notice) + "\nFlag file does not exit\nDefault flags will be used")
+        << c.name;
+    const std::vector<std::string> flags = Flags();
+    const std::vector<std::string> defaults(flags.begin(), flags.begin() + 12);
+    EXPECT_EQ(form->Game().Countries, defaults) << c.name;
+    // Twelve countries on the board, each on its own pair of tables.
+    const auto& files = form->Game().CountryFiles;
+    EXPECT_EQ(std::set<std::string>(files.begin() + 1, files.end()).size(), 12u) << c.name;
+    // The country window brings over each saved flag once, and no name that is not a flag.
+    const std::vector<std::string> selection = form->CountryForm()->Selection();
+    EXPECT_EQ(std::set<std::string>(selection.begin(), selection.end()).size(), selection.size()) << c.name;
+    for (const std::string& name : selection) EXPECT_NE(std::find(flags.begin(), flags.end(), name), flags.end()) << c.name;
+  }
+}
+
+TEST_F(CountryWindowTest, OnlyFlagsThatArePicturesAreOfferedAndSaved) {
+  WriteFile("norway.gif", "not a picture");
+  StartWindow();
+  Form2* f = form->CountryForm();
+  const std::vector<std::string> choices = f->Choices();
+  EXPECT_EQ(std::count(choices.begin(), choices.end(), "norway.gif"), 0);
+  for (int round = 0; round < 5; ++round) {
+    f->Command2_MouseUp();
+    const std::vector<std::string> drawn = f->Selection();
+    EXPECT_EQ(std::count(drawn.begin(), drawn.end(), "norway.gif"), 0);
+  }
+  // A chosen flag that goes before Set leaves the selection and nothing is saved.
+  const std::string gone = f->Selection()[4];
+  std::remove(PathOf(gone).c_str());
+  dialogs->Then(platform::vbOK, {}, "MsgBox");
+  f->Command6_MouseUp();
+  EXPECT_EQ(dialogs->LastPrompt(), "Must select 12 countries");
+  EXPECT_EQ(f->Selection().size(), 11u);
+  EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(PathOf("countries.txt"))));
+}
 
 TEST_F(CountryWindowTest, SetSavesAChangedSelectionAndKeepsAnUnchangedOne) {
   StartWindow();

@@ -46,6 +46,27 @@ TEST_F(OptionsWindowTest, UnknownSchemeOrMissingSchemeFileGivesReadableColours) 
   }
 }
 
+TEST_F(OptionsWindowTest, DefaultSchemeIsReadFromTheFileLikeAnyOther) {
+  // Every row of each block differs, so a row that is not read shows.
+  auto block = [](const std::string& key, int base) {
+    std::string text = key + "\r\n";
+    for (int i = 0; i < 13; ++i)
+      text += " " + std::to_string(base + i) + "; " + std::to_string(base + 20 + i) + "; " + std::to_string(base + 40 + i) + "\r\n";
+    return text;
+  };
+  WriteFile("all.col", block("ocean.col", 100) + block("default.col", 10));
+  WriteFile("colscheme.txt", "ocean\r\n");
+  StartWindow();
+  EXPECT_EQ(ctx->SchemeColors[0], platform::RGB(100, 120, 140));
+  form->Combo1->setCurrentText("default");
+  dialogs->Then(platform::vbYes, {}, "MsgBox");
+  form->SetOpts_MouseUp();
+  for (int i = 0; i < 13; ++i) EXPECT_EQ(ctx->SchemeColors[i], platform::RGB(10 + i, 30 + i, 50 + i)) << i;
+  EXPECT_EQ(form->Label5->palette().color(QPalette::Window), QColor(13, 33, 53));
+  EXPECT_EQ(form->EndTurn->BorderBottom(), platform::RGB(13, 33, 53));
+  EXPECT_EQ(form->EndTurn->ForeColor(), platform::RGB(16, 36, 56));
+}
+
 TEST_F(OptionsWindowTest, SetOptionsWritesTheChangedCountAndScheme) {
   StartWindow();
   form->Text2->setText("7.6");

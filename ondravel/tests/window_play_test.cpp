@@ -1,6 +1,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 
@@ -54,6 +55,25 @@ TEST_F(PlayWindowTest, GuestIsSeatedWhereItIsLetGoAndTheClipboardIsLeftAlone) {
   EXPECT_EQ(QGuiApplication::clipboard()->text(), "the user's text");
   EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
   EXPECT_TRUE(form->dragpic->isHidden());
+}
+
+TEST_F(PlayWindowTest, EndTurnWaitsForAGuestOfTheTurnOnTheBoard) {
+  StartWindow();
+  const GameState& g = form->Game();
+  EXPECT_FALSE(form->EndTurn->Enabled());
+  const int chair = ChairFor(0);
+  ASSERT_NE(chair, 0);
+  Drag(0, Centre(g.board.Cell(chair)), Centre(g.board.Cell(chair)));
+  EXPECT_TRUE(form->EndTurn->Enabled());
+  // Undoing the only guest of the turn takes End Turn away again; a hint does not give it back.
+  Click(form->Undo);
+  EXPECT_TRUE(g.UnDoList.empty());
+  EXPECT_FALSE(form->EndTurn->Enabled());
+  form->Hintx_MouseUp();
+  form->Timer4_Timer();
+  EXPECT_FALSE(form->EndTurn->Enabled());
+  Drag(0, Centre(g.board.Cell(chair)), Centre(g.board.Cell(chair)));
+  EXPECT_TRUE(form->EndTurn->Enabled());
 }
 
 TEST_F(PlayWindowTest, CardLetGoOffTheBoardGoesBackSilently) {
@@ -119,11 +139,58 @@ TEST_F(PlayWindowTest, TwoAutomaticPlayersPlayToTheEndOnTickedTimers) {
   EXPECT_TRUE(form->Hintx->Enabled());
 }
 
+TEST_F(PlayWindowTest, HaltedGameOfTwoAutomaticPlayersTakesResetOptionsAndCountries) {
+  StartWindow();
+  SetBothAutomatic();
+  dialogs->Then(platform::vbOK, {}, "MsgBox");
+  form->SetOpts_MouseUp();
+  RunAutoTimers(40);
+  form->HaltRes_MouseUp();
+  ASSERT_TRUE(form->Halted());
+  const std::vector<std::string> log = form->Game().EventLog;
+
+  // Each asks as usual; No and Cancel leave the game halted where it stood.
+  dialogs->Then(platform::vbNo, {}, "MsgBox");
+  form->ResetBoardx_MouseUp();
+  EXPECT_EQ(dialogs->LastPrompt(), "Reset Board?");
+  dialogs->Then(platform::vbOK, "X", "Form2");
+  form->SetFlags_MouseUp();
+  EXPECT_EQ(dialogs->asked.back().kind, "Form2");
+  EXPECT_TRUE(form->Halted());
+  EXPECT_EQ(form->Game().EventLog, log);
+  EXPECT_EQ(RunAutoTimers(), 0);
+
+  // Reset starts the game anew, running.
+  dialogs->Then(platform::vbYes, {}, "MsgBox").Then(platform::vbOK, {}, "MsgBox");
+  form->ResetBoardx_MouseUp();
+  EXPECT_EQ(dialogs->LastPrompt(), "First player is AutoMove, will begin");
+  EXPECT_FALSE(form->Halted());
+  EXPECT_EQ(form->HaltRes->Caption(), "Halt");
+  EXPECT_EQ(form->Game().TurnNumber, 1);
+  EXPECT_EQ(form->CurrentActivity(), Activity::AutoTurn);
+
+  // Halted again, a person takes player 1 with a new hand size: the game stops for the person.
+  RunAutoTimers(5);
+  ASSERT_EQ(form->CurrentActivity(), Activity::Sliding);
+  form->HaltRes_MouseUp();
+  form->Option1->setChecked(true);
+  form->Text2->setText("6");
+  dialogs->Then(platform::vbYes, {}, "MsgBox");
+  form->SetOpts_MouseUp();
+  EXPECT_EQ(dialogs->LastPrompt(), "Board will be reset, proceed?");
+  EXPECT_FALSE(form->Halted());
+  EXPECT_EQ(form->Game().CardsPerPlayer, 6);
+  EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
+  EXPECT_TRUE(form->CardPicture->isHidden());
+  EXPECT_EQ(RunAutoTimers(), 0);
+}
+
 TEST_F(PlayWindowTest, FiveHintsAGameEachShownUntilItsTimerTicks) {
   StartWindow();
   for (int i = 0; i < 5; ++i) {
     form->Hintx_MouseUp();
     EXPECT_EQ(form->CurrentActivity(), Activity::Hinting);
+    EXPECT_EQ(form->Msglab->text(), "Player 1 Hint...\r\nFirst turn may take a bit longer");
     EXPECT_FALSE(form->HintLines().empty());
     EXPECT_TRUE(form->Timer4->isActive());
     EXPECT_EQ(form->Timer4->interval(), 3500);
@@ -132,6 +199,7 @@ TEST_F(PlayWindowTest, FiveHintsAGameEachShownUntilItsTimerTicks) {
     EXPECT_TRUE(form->Game().UnDoList.empty());
     form->Timer4_Timer();
     EXPECT_TRUE(form->HintLines().empty());
+    EXPECT_EQ(form->Msglab->text(), "");
     EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
   }
   dialogs->Then(platform::vbOK, {}, "MsgBox");

@@ -5,7 +5,10 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <filesystem>
+
 #include "model/board.h"
+#include "model/option_files.h"
 #include "platform/core/units.h"
 #include "platform/widgets.h"
 
@@ -61,13 +64,24 @@ QPixmap DrawChair() {
 
 }  // namespace
 
+QImage ReadFlagPicture(const std::string& path) {
+  // The UNO card's picture is a GIF under its own extension, so the format is named, not guessed
+  // from the name.
+  QImageReader reader(QString::fromStdString(path), "gif");
+  return reader.read();
+}
+
+std::vector<std::string> UsableFlagFiles(const std::string& folder) {
+  std::vector<std::string> usable;
+  for (std::string& name : ListFlagFiles(folder))
+    if (!ReadFlagPicture((std::filesystem::path(folder) / name).string()).isNull()) usable.push_back(std::move(name));
+  return usable;
+}
+
 const QPixmap& CardPictures::Flag(const std::string& file) {
   auto it = flags_.find(file);
   if (it != flags_.end()) return it->second;
-  // The UNO card's picture is a GIF under its own extension, so the format is named, not guessed
-  // from the name.
-  QImageReader reader(QString::fromStdString(file), "gif");
-  return flags_.emplace(file, QPixmap::fromImage(reader.read())).first->second;
+  return flags_.emplace(file, QPixmap::fromImage(ReadFlagPicture(file))).first->second;
 }
 
 const QPixmap& CardPictures::Icon(int gender) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QColor>
+#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace ondravel {
 
@@ -30,6 +32,13 @@ inline constexpr int kChairLeft = 150;
 inline constexpr int kChairTop = 60;
 inline constexpr int kChairWidth = 390;
 inline constexpr int kChairHeight = 510;
+
+// A flag or UNO picture read from path; null when the file is missing or no picture.
+QImage ReadFlagPicture(const std::string& path);
+
+// The flag files of folder that can be read as pictures, in the order the country selection lists
+// them: a ".gif" that is no picture is no flag at all.
+std::vector<std::string> UsableFlagFiles(const std::string& folder);
 
 // The pictures of the game: flags and the UNO card read from the program folder by their bare file
 // names (as the card and country lists name them), and the gender icons and the chair, drawn here.

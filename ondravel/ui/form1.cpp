@@ -269,7 +269,7 @@ void Form1::InitBoard() {
   for (const std::string& name : colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact).SchemeNames()) Combo1->addItem(QString::fromStdString(name));
   Combo1->setCurrentText(QString::fromStdString(scheme_name_));
 
-  const CountriesSetting countries = ReadCountries(ctx_.AppPath);
+  const CountriesSetting countries = ReadCountries(ctx_.AppPath, UsableFlagFiles(ctx_.AppPath));
   if (!countries.notice.empty()) Message(countries.notice);
   game_.Countries = countries.flags;
   form2_->SetInUse(countries.flags);
@@ -308,7 +308,8 @@ void Form1::PlaceBoardPanels() {
 
 bool Form1::LoadColorFile(const std::string& s) {
   const colorscheme::SchemeStore store(ctx_.AppPath, colorscheme::KeyMatch::kExact);
-  const colorscheme::SchemeReadResult read = store.ReadSchemeForDialog(s + ".col", ctx_.SchemeColors);
+  // Every name, "default" too, is a block of the file like any other.
+  const colorscheme::SchemeReadResult read = store.ReadStoredScheme(s + ".col", ctx_.SchemeColors);
   if (read.ok) {
     ctx_.SchemeColors = read.colors;
     return true;
@@ -347,7 +348,7 @@ void Form1::SetColors() {
 // --- Options ------------------------------------------------------------------------------------------
 
 void Form1::SetOpts_MouseUp() {
-  if (!CanAct()) return;
+  if (!CanRestart()) return;
   game_.PlayerKind[0] = Option2->isChecked() ? kAutoPlayer : kPersonPlayer;
   game_.PlayerKind[1] = Option4->isChecked() ? kAutoPlayer : kPersonPlayer;
   if (Option5->isChecked()) game_.Animate = true;
@@ -382,16 +383,17 @@ void Form1::SetOpts_MouseUp() {
     common::LockUpdate(ctx_, this, false);
     return;
   }
-  // The player to move may have become the automatic player.
+  // The player to move may have become the automatic player. An automatic turn already under way
+  // (halted) goes on as it was when play resumes.
   ShowState();
-  if (game_.AutoToMove()) {
+  if (activity_ == Activity::Idle && game_.AutoToMove()) {
     if (game_.CurrentPlayer == 0 && game_.TurnNumber == 1) Message("First player is AutoMove, will begin");
     ContinuePlay();
   }
 }
 
 void Form1::SetFlags_MouseUp() {
-  if (!CanAct()) return;
+  if (!CanRestart()) return;
   PlaySound("command.wav");
   if (form2_->ShowModal() != Form2::kChanged) return;
   game_.Countries = form2_->InUse();
@@ -453,7 +455,7 @@ void Form1::website_MouseUp() {
 }
 
 void Form1::ResetBoardx_MouseUp() {
-  if (!CanAct()) return;
+  if (!CanRestart()) return;
   PlaySound("command.wav");
   if (Message("Reset Board?", platform::vbYesNo) != platform::vbYes) return;
   EventLog->hide();

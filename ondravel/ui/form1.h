@@ -40,8 +40,9 @@ class HintOverlay;
 
 // What the main window is doing now. Only Idle takes a command, a drag or a question; an automatic
 // turn steps on AutoTimer (pausing between steps), slides its cards on SlideTimer, and a hint
-// stays on Timer4. Halting stops whatever runs until Resume, and nothing but Resume (and the
-// windows that change no game: help, about, log, sound, exit) acts meanwhile.
+// stays on Timer4. Halting stops whatever runs until Resume; meanwhile only Resume, the commands
+// that may start a new game (Reset, Set Options, Set Flags) and the windows that change no game
+// (help, about, log, sound, exit) act.
 enum class Activity { Starting, Idle, Dragging, AutoTurn, Sliding, Hinting };
 
 // The main window of the guest-seating game: the board drawn on the window from the model, the two
@@ -157,6 +158,8 @@ class Form1 : public QWidget {
   void SlideTimer_Timer();
   void Timer4_Timer();
   void Hintx_MouseUp();
+  // Frames the hand cards of the move and draws their lines to the board until Timer4 ticks.
+  void ShowHint(const GuestMove& move);
   void HaltRes_MouseUp();
 
  protected:
@@ -174,6 +177,9 @@ class Form1 : public QWidget {
   void PlaceBoardPanels();
   // A command that changes the game may run now.
   bool CanAct() const { return activity_ == Activity::Idle && !halted_; }
+  // Reset, Set Options and Set Flags may run now: also while play is halted, whatever it halted,
+  // so that a game of two automatic players can be stopped and started anew.
+  bool CanRestart() const { return CanAct() || halted_; }
   int Message(const std::string& text, int style = 0);
   void PlaySound(const std::string& name);
   void Play(const Outcome& outcome);
@@ -213,8 +219,6 @@ class Form1 : public QWidget {
   QPointF slide_from_, slide_to_;
   // The placement just slid: the next automatic step seats it without sliding again.
   bool slid_ = false;
-  // The turn in which a guest was last seated by hand: End Turn is armed for it.
-  int armed_turn_ = 0;
   std::vector<QLineF> hint_lines_;
   std::vector<int> hint_frames_;
 };

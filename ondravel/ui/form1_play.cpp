@@ -34,6 +34,9 @@ void Form1::StartNewGame() {
   SlideTimer->stop();
   Timer4->stop();
   ClearHint();
+  // A card halted on its way to the board goes with the old game.
+  CardPicture->hide();
+  slide_card_ = -1;
   halted_ = false;
   slid_ = false;
   activity_ = Activity::Idle;
@@ -85,8 +88,9 @@ void Form1::ShowHands() {
 
 void Form1::ShowButtons() {
   const bool person = !game_.GameOver && !game_.IsAuto(game_.CurrentPlayer);
-  // End Turn waits for a guest of the turn, unless the hand has none that could be seated.
-  const bool placed = armed_turn_ == game_.TurnNumber || !game_.UnDoList.empty();
+  // End Turn waits for a guest of the turn on the board (an undo of the last one takes it away
+  // again), unless the hand has none that could be seated.
+  const bool placed = !game_.UnDoList.empty();
   EndTurn->SetEnabled(person && (placed || !game_.CanPlaceAnything(game_.CurrentPlayer)));
   Undo->SetEnabled(person);
   Hintx->SetEnabled(person && activity_ == Activity::Idle);
@@ -151,9 +155,7 @@ void Form1::CardInHand_MouseUp(int index, int button, QPointF windowTwips) {
   // The guest goes where the pointer lets it go.
   const int cell = CellAtTwips(windowTwips.x(), windowTwips.y());
   if (cell == 0 && game_.GuestsThisTurn < kGuestsPerTurn) return;
-  const Outcome out = game_.DropCard(index, cell);
-  if (out.accepted) armed_turn_ = game_.TurnNumber;
-  Play(out);
+  Play(game_.DropCard(index, cell));
 }
 
 void Form1::EndTurn_MouseUp() {
@@ -237,14 +239,19 @@ void Form1::Hintx_MouseUp() {
     return;
   }
   for (const std::string& sound : hint.sounds) PlaySound(sound);
+  if (hint.message) Msglab->setText(QString::fromStdString(*hint.message));
   ShowState();
   ClearHint();
   if (!hint.move) {
     Timer4_Timer();
     return;
   }
-  DrawHintLine(hint.move->k1, hint.move->c1);
-  if (hint.move->IsDouble()) DrawHintLine(hint.move->k2, hint.move->c2);
+  ShowHint(*hint.move);
+}
+
+void Form1::ShowHint(const GuestMove& move) {
+  DrawHintLine(move.k1, move.c1);
+  if (move.IsDouble()) DrawHintLine(move.k2, move.c2);
   activity_ = Activity::Hinting;
   ShowButtons();
   Timer4->start();

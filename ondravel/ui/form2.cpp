@@ -1,7 +1,6 @@
 #include "ui/form2.h"
 
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -14,6 +13,7 @@
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
+#include "ui/card_face.h"
 
 namespace ondravel {
 
@@ -84,12 +84,15 @@ int Form2::Message(const std::string& text, int style) {
 
 void Form2::Form_Load() {
   List1->clear();
-  for (const std::string& flag : ListFlagFiles(ctx_.AppPath)) AddChoice(flag);
+  for (const std::string& flag : UsableFlagFiles(ctx_.AppPath)) AddChoice(flag);
   List2->clear();
+  // A saved name comes over only from the choices, so a name that is no flag, or a flag named a
+  // second time, never reaches the selection.
   for (const std::string& name : ReadCountryEntries(ctx_.AppPath)) {
-    List2->addItem(QString::fromStdString(name));
     const auto found = List1->findItems(QString::fromStdString(name), Qt::MatchExactly | Qt::MatchCaseSensitive);
-    for (QListWidgetItem* item : found) delete item;
+    if (found.isEmpty()) continue;
+    List2->addItem(QString::fromStdString(name));
+    delete found.front();
   }
 }
 
@@ -121,8 +124,7 @@ std::vector<std::string> Form2::Selection() const { return Texts(List2); }
 
 void Form2::ShowFlag(const std::string& name) {
   // Only a flag of the program folder is shown; the lists hold nothing else.
-  QImageReader reader(QString::fromStdString(ctx_.AppPath + name), "gif");
-  const QImage image = reader.read();
+  const QImage image = ReadFlagPicture(ctx_.AppPath + name);
   if (image.isNull()) {
     ClearPreview();
     return;
@@ -169,7 +171,7 @@ void Form2::List2_MouseUp(int button, int row) {
 void Form2::Command2_MouseUp() {
   // The draw is made from every flag, each at most once, and the lists stay apart afterwards; with
   // fewer than twelve flags all of them are taken.
-  std::vector<std::string> pool = ListFlagFiles(ctx_.AppPath);
+  std::vector<std::string> pool = UsableFlagFiles(ctx_.AppPath);
   std::vector<std::string> drawn;
   while (!pool.empty() && static_cast<int>(drawn.size()) < kCountries) {
     ctx_.random.Randomize();
@@ -196,6 +198,12 @@ void Form2::Command5_MouseUp() {
 }
 
 void Form2::Command6_MouseUp() {
+  // A flag file taken away or spoilt since the lists were filled leaves the selection, so only
+  // flags are ever saved and played.
+  const std::vector<std::string> usable = UsableFlagFiles(ctx_.AppPath);
+  for (int i = List2->count() - 1; i >= 0; --i)
+    if (std::find(usable.begin(), usable.end(), List2->item(i)->text().toStdString()) == usable.end())
+      delete List2->takeItem(i);
   const std::vector<std::string> selection = Selection();
   if (static_cast<int>(selection.size()) != kCountries) {
     Message("Must select 12 countries");

@@ -127,14 +127,14 @@ class SchemeStore {
   SchemeReadResult LoadColorScheme(const std::string& key) const;
 
   // The scheme of key with all 13 rows as stored, found and checked as LoadColorScheme finds it
-  // ("default.col" too, with the built-in copy when the file lacks it). Failure: the notice
-  // "Color Scheme: " & key & " not found" and where a damaged block is damaged.
-  SchemeReadResult ReadStoredScheme(const std::string& key) const;
+  // ("default.col" too, with the built-in copy when the file lacks it). Failure: current
+  // unchanged, colour2 0, the notice "Color Scheme: " & key & " not found" and where a damaged
+  // block is damaged.
+  SchemeReadResult ReadStoredScheme(const std::string& key, const SchemeColorTable& current) const;
 
-  // The scheme as stored, all 13 rows, for the options window's preview. The key "default.col"
+  // As ReadStoredScheme, for the options window's preview, except that the key "default.col"
   // reads nothing: current with colours 2 and 4 the system window colour and colour 3 given by
-  // defaultColour3. Failure: current unchanged, colour2 0 and "Color Scheme: " & key & " not
-  // found".
+  // defaultColour3.
   SchemeReadResult ReadSchemeForDialog(const std::string& key, const SchemeColorTable& current,
                                        platform::Color defaultColour3 = 0) const;
 
