@@ -323,10 +323,10 @@ void Form6::ColPik2_SelColor(platform::Color colour) {
 
 void Form6::cmdreset_MouseUp() {
   if (host_.MsgboxA("Reset Card Colours and Font?", "vbyesno+vbinformation") != platform::vbYes) return;
-  // The colours of a new configuration file.
-  const CfgSettings defaults;
-  for (int i = 0; i < kValueColourButton; ++i) SetNumColColor(i, defaults.SuitColor[i]);
-  SetNumColColor(kValueColourButton, defaults.CardTextColor);
+  // The first five colours of the standard palette, suit 4 dark cyan: not the dark yellow that a
+  // new configuration file gives it.
+  for (int i = 0; i < kValueColourButton; ++i) SetNumColColor(i, platform::QBColor(i));
+  SetNumColColor(kValueColourButton, platform::QBColor(15));
   SetPreviewFont(QStringLiteral("Arial"));
   command3_MouseUp();
   host_.ShowCardColors(*this);

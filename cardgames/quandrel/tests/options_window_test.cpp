@@ -538,9 +538,10 @@ TEST_F(OptionsWindowTest, ResetAsksThenRestoresTheDefaultColoursAndFontAndApplie
   dialogs->Then(platform::vbYes, {}, "MsgboxA");
   Click(form->cmdreset);
   ASSERT_EQ(host->applied.size(), 1u);
-  // The colours of a new configuration file: suit 4 dark yellow (32896).
-  const std::array<Color, 5> reset = CfgSettings{}.SuitColor;
-  EXPECT_EQ(reset[3], 32896);
+  // The first five colours of the palette, suit 4 dark cyan, unlike a new configuration file.
+  const std::array<Color, 5> reset = {QBColor(0), QBColor(1), QBColor(2), QBColor(3), QBColor(4)};
+  EXPECT_EQ(reset[3], 8421376);
+  EXPECT_NE(CfgSettings{}.SuitColor[3], reset[3]);
   EXPECT_EQ(host->applied[0].SuitColor, reset);
   EXPECT_EQ(host->applied[0].CardTextColor, QBColor(15));
   EXPECT_EQ(host->applied[0].FontName, "Arial");
