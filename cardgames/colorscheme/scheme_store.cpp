@@ -239,6 +239,14 @@ bool SameSchemeKey(std::string_view a, std::string_view b, KeyMatch match) {
 
 std::string SchemeKeyOf(std::string_view name) { return Lower(TrimBlanks(name)) + kSchemeKeyMark; }
 
+std::string SchemeNameProblem(std::string_view name) {
+  const bool control = std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+  if (Lower(name).find(kSchemeKeyMark) != std::string::npos || name.find(';') != std::string_view::npos || control) {
+    return "A color scheme name cannot hold \".col\", \";\" or a line break";
+  }
+  return {};
+}
+
 std::string SchemeRowText(Color colour) {
   const Color rgb = platform::TranslateColor(colour);
   return NumberText(platform::GetRed(rgb)) + ";" + NumberText(platform::GetGreen(rgb)) + ";" +
@@ -295,6 +303,8 @@ std::string SchemeChangeResult::Message() const {
       return "Color Scheme: " + key + " not found";
     case SchemeChange::kActiveScheme:
       return "Cannot delete currently active Color Scheme";
+    case SchemeChange::kBadName:
+      return "Error in adding Color Scheme:\r\n" + error;
     case SchemeChange::kAddError:
       return "Error in adding Color Scheme:\r\n" + key;
     case SchemeChange::kUpdateError:
@@ -309,14 +319,27 @@ std::string SchemeStore::KeyOfEntry(std::string_view entry) const {
   return match_ == KeyMatch::kExact ? std::string(entry) + kSchemeKeyMark : SchemeKeyOf(entry);
 }
 
-std::vector<std::string> SchemeStore::SchemeNames() const {
-  std::vector<std::string> names;
+std::string SchemeStore::KeyOfEntry(const SchemeEntry& entry) const {
+  const std::string shown = entry.name + kSchemeKeyMark;
+  const std::string_view line = entry.keyLine;
+  const std::string_view rest = line.substr(0, shown.size()) == shown ? line.substr(shown.size()) : std::string_view();
+  return KeyOfEntry(entry.name) + std::string(rest);
+}
+
+std::vector<SchemeEntry> SchemeStore::SchemeEntries() const {
+  std::vector<SchemeEntry> entries;
   const FileReadResult file = ReadWholeFile(AllColPath());
-  if (!file.ok) return names;
+  if (!file.ok) return entries;
   for (const std::string& line : SplitLines(file.text)) {
     std::string name;
-    if (SchemeNameOfLine(line, &name)) names.push_back(name);
+    if (SchemeNameOfLine(line, &name)) entries.push_back({name, line});
   }
+  return entries;
+}
+
+std::vector<std::string> SchemeStore::SchemeNames() const {
+  std::vector<std::string> names;
+  for (SchemeEntry& entry : SchemeEntries()) names.push_back(std::move(entry.name));
   return names;
 }
 
@@ -384,10 +407,9 @@ SchemeChangeResult SchemeStore::AddScheme(const std::string& typedName, const Sc
   result.name = typedName;
   if (TrimBlanks(typedName).empty()) return result;
   result.key = SchemeKeyOf(typedName);
-  if (std::any_of(typedName.begin(), typedName.end(),
-                  [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\t'; })) {
-    result.outcome = SchemeChange::kAddError;
-    result.error = "a scheme name cannot hold line breaks or control characters";
+  if (std::string problem = SchemeNameProblem(typedName); !problem.empty()) {
+    result.outcome = SchemeChange::kBadName;
+    result.error = std::move(problem);
     return result;
   }
   const FileReadResult file = ReadWholeFile(AllColPath());
@@ -397,13 +419,11 @@ SchemeChangeResult SchemeStore::AddScheme(const std::string& typedName, const Sc
     return result;
   }
   const std::vector<std::string> lines = SplitLines(file.text);
-  const std::string typed = Lower(TrimBlanks(typedName));
-  for (const std::string& line : lines) {
-    std::string name;
-    if (SchemeNameOfLine(line, &name) && Lower(TrimBlanks(name)) == typed) {
-      result.outcome = SchemeChange::kAlreadyExists;
-      return result;
-    }
+  // Whole keys: "ocean.col.old" leaves the name "ocean" free. Letter case is ignored for every
+  // store, as a key differing only in case would be the same name in the list.
+  if (FindKeyLine(lines, result.key, KeyMatch::kIgnoreCaseAndBlanks) != lines.size()) {
+    result.outcome = SchemeChange::kAlreadyExists;
+    return result;
   }
   std::string text;
   for (const std::string& line : lines) text += line + kCrLf;
@@ -419,9 +439,17 @@ SchemeChangeResult SchemeStore::AddScheme(const std::string& typedName, const Sc
 }
 
 SchemeChangeResult SchemeStore::ReplaceScheme(const std::string& entry, const SchemeColorTable& colors) const {
+  return ReplaceScheme(SchemeEntry{entry, entry + kSchemeKeyMark}, colors);
+}
+
+SchemeChangeResult SchemeStore::DeleteScheme(const std::string& entry, const std::string& activeSchemeName) const {
+  return DeleteScheme(SchemeEntry{entry, entry + kSchemeKeyMark}, activeSchemeName);
+}
+
+SchemeChangeResult SchemeStore::ReplaceScheme(const SchemeEntry& entry, const SchemeColorTable& colors) const {
   SchemeChangeResult result;
-  result.name = entry;
-  if (TrimBlanks(entry).empty()) return result;
+  result.name = entry.name;
+  if (TrimBlanks(entry.name).empty()) return result;
   result.key = KeyOfEntry(entry);
   // The stored key line stays as it is; only the rows change.
   RewriteSchemeFile(AllColPath(), NewAllColPath(), match_,
@@ -430,10 +458,10 @@ SchemeChangeResult SchemeStore::ReplaceScheme(const std::string& entry, const Sc
   return result;
 }
 
-SchemeChangeResult SchemeStore::DeleteScheme(const std::string& entry, const std::string& activeSchemeName) const {
+SchemeChangeResult SchemeStore::DeleteScheme(const SchemeEntry& entry, const std::string& activeSchemeName) const {
   SchemeChangeResult result;
-  result.name = entry;
-  if (TrimBlanks(entry).empty()) return result;
+  result.name = entry.name;
+  if (TrimBlanks(entry.name).empty()) return result;
   result.key = KeyOfEntry(entry);
   if (SameSchemeKey(result.key, activeSchemeName, match_)) {
     result.outcome = SchemeChange::kActiveScheme;

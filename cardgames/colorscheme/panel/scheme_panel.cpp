@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include <utility>
+#include <vector>
 
 #include "common/col_pik.h"
 #include "platform/core/scheme_colors.h"
@@ -21,17 +22,50 @@ SchemePanel::SchemePanel(common::ProgramContext& ctx, colorscheme::KeyMatch matc
       contrast_(contrast),
       hooks_(std::move(hooks)) {}
 
+namespace {
+
+// Where an entry keeps the key line of its block.
+constexpr int kKeyLineRole = Qt::UserRole;
+
+}  // namespace
+
 void SchemePanel::FillSchemeList() {
-  QStringList names;
-  for (const std::string& name : Store().SchemeNames()) names << QString::fromStdString(name);
+  const std::vector<colorscheme::SchemeEntry> entries = Store().SchemeEntries();
+  QStringList fileNames;
+  for (const colorscheme::SchemeEntry& entry : entries) fileNames << QString::fromStdString(entry.name);
+  QStringList names = fileNames;
   if (hooks_.sortNames) hooks_.sortNames(names);
+  // The sort keeps names that are the same in file order, so each takes the first entry of its
+  // name not yet listed.
+  std::vector<bool> listed(entries.size(), false);
   list_->clear();
-  list_->addItems(names);
+  for (const QString& name : names) {
+    std::size_t i = 0;
+    while (i < entries.size() && (listed[i] || fileNames[static_cast<qsizetype>(i)] != name)) ++i;
+    if (i == entries.size()) continue;
+    listed[i] = true;
+    auto* item = new QListWidgetItem(name);
+    item->setData(kKeyLineRole, QString::fromStdString(entries[i].keyLine));
+    list_->addItem(item);
+  }
 }
 
 QString SchemePanel::SelectedScheme() const {
   const QList<QListWidgetItem*> selected = list_->selectedItems();
   return selected.isEmpty() ? QString() : selected.front()->text();
+}
+
+colorscheme::SchemeEntry SchemePanel::SelectedEntry() const {
+  const QList<QListWidgetItem*> selected = list_->selectedItems();
+  if (selected.isEmpty()) return {};
+  const QListWidgetItem* item = selected.front();
+  return {item->text().toStdString(), KeyLineOf(*item)};
+}
+
+std::string SchemePanel::KeyLineOf(const QListWidgetItem& item) {
+  // An entry put in the list without its key line names the usual key.
+  const QVariant keyLine = item.data(kKeyLineRole);
+  return keyLine.isValid() ? keyLine.toString().toStdString() : KeyOf(item.text());
 }
 
 void SchemePanel::SelectScheme(const std::string& key) {
@@ -40,7 +74,7 @@ void SchemePanel::SelectScheme(const std::string& key) {
   list_->setCurrentItem(nullptr);
   for (int row = 0; row < list_->count(); ++row) {
     QListWidgetItem* item = list_->item(row);
-    if (!colorscheme::SameSchemeKey(KeyOf(item->text()), key, match_)) continue;
+    if (!colorscheme::SameSchemeKey(KeyLineOf(*item), key, match_)) continue;
     list_->setCurrentItem(item);
     list_->scrollToItem(item);
     return;
@@ -63,9 +97,9 @@ void SchemePanel::ResetContrast() {
 }
 
 void SchemePanel::ListClicked() {
-  const QString entry = SelectedScheme();
-  if (entry.isEmpty()) return;
-  ShowInPicker(hooks_.readScheme(KeyOf(entry)));
+  const colorscheme::SchemeEntry entry = SelectedEntry();
+  if (entry.name.empty()) return;
+  ShowInPicker(hooks_.readScheme(entry.keyLine));
   if (contrast_ != nullptr) contrast_->setValue(kContrastNormal);
   hooks_.applyColors();
 }
@@ -91,35 +125,29 @@ int SchemePanel::Message(const std::string& prompt, int style) {
 void SchemePanel::Add() {
   const std::string name = platform::StandardInputBox(*ctx_.dialogs, window_, "Enter new Color Scheme name", ctx_.ProductName);
   if (name.empty()) return;
-  if (hooks_.nameProblem) {
-    if (const std::string problem = hooks_.nameProblem(name); !problem.empty()) {
-      Message("Error in adding Color Scheme:\r\n" + problem, platform::vbOKOnly);
-      return;
-    }
-  }
   const colorscheme::SchemeChangeResult result = Store().AddScheme(name, ctx_.SchemeColors);
   if (result.outcome == colorscheme::SchemeChange::kAdded) FillSchemeList();
   if (const std::string message = result.Message(); !message.empty()) Message(message, platform::vbOKOnly);
 }
 
 void SchemePanel::Replace() {
-  const std::string entry = SelectedScheme().toStdString();
-  if (entry.empty()) {
+  const colorscheme::SchemeEntry entry = SelectedEntry();
+  if (entry.name.empty()) {
     Message("Select a color scheme to replace", platform::vbOKOnly);
     return;
   }
-  if (Message("Replace color scheme: " + entry, platform::vbYesNo) != platform::vbYes) return;
+  if (Message("Replace color scheme: " + entry.name, platform::vbYesNo) != platform::vbYes) return;
   const colorscheme::SchemeChangeResult result = Store().ReplaceScheme(entry, ctx_.SchemeColors);
   if (const std::string message = result.Message(); !message.empty()) Message(message, platform::vbOKOnly);
 }
 
 void SchemePanel::Delete() {
-  const std::string entry = SelectedScheme().toStdString();
-  if (entry.empty()) {
+  const colorscheme::SchemeEntry entry = SelectedEntry();
+  if (entry.name.empty()) {
     Message("Select a color scheme to delete", platform::vbOKOnly);
     return;
   }
-  if (Message("Delete color scheme: " + entry, platform::vbYesNo) != platform::vbYes) return;
+  if (Message("Delete color scheme: " + entry.name, platform::vbYesNo) != platform::vbYes) return;
   const colorscheme::SchemeChangeResult result = Store().DeleteScheme(entry, hooks_.schemeInUse());
   if (result.outcome == colorscheme::SchemeChange::kDeleted) FillSchemeList();
   if (const std::string message = result.Message(); !message.empty()) Message(message, platform::vbOKOnly);

@@ -166,12 +166,23 @@ TEST_F(SchemeStoreTest, AddAppendsOneBlockAndRefusesANameAlreadyStored) {
   EXPECT_EQ(again.outcome, SchemeChange::kAlreadyExists);
   EXPECT_EQ(again.Message(), "Color Scheme: OCEAN  already exists");
   EXPECT_EQ(Store().AddScheme("  ", colors).outcome, SchemeChange::kEmptyName);
-  EXPECT_EQ(Store().AddScheme("two\nlines", colors).outcome, SchemeChange::kAddError);
   EXPECT_EQ(Store().SchemeNames().size(), 5u);
 
   std::filesystem::remove(PathOf("all.col"));
   EXPECT_EQ(Store().AddScheme("First", colors).outcome, SchemeChange::kAdded);
   EXPECT_EQ(Store().SchemeNames(), std::vector<std::string>{"first"});
+}
+
+TEST_F(SchemeStoreTest, AddRefusesANameThatCannotBeStoredAsItIs) {
+  // A ".col" inside the name would list it under the text before it, where no operation finds it.
+  for (const char* name : {"sea.cold", "Sea.COL", "alpha.col", "a;b", "two\nlines", "tab\there"}) {
+    SCOPED_TRACE(name);
+    const SchemeChangeResult add = Store().AddScheme(name, Preview());
+    EXPECT_EQ(add.outcome, SchemeChange::kBadName);
+    EXPECT_EQ(add.Message(), "Error in adding Color Scheme:\r\nA color scheme name cannot hold \".col\", \";\" or a line break");
+    EXPECT_EQ(ReadFile("all.col"), kFixture);
+  }
+  EXPECT_EQ(SchemeNameProblem("sea cold"), "");
 }
 
 TEST_F(SchemeStoreTest, ReplaceAndDeleteChangeOnlyTheirBlock) {
@@ -266,6 +277,29 @@ TEST_F(SchemeStoreTest, EachOperationActsOnExactlyOneBlock) {
   EXPECT_EQ(Store().DeleteScheme("ocean", "default.col").outcome, SchemeChange::kDeleted);
   EXPECT_EQ(ReadFile("all.col"), old);
   EXPECT_EQ(Store().DeleteScheme("ocean", "default.col").outcome, SchemeChange::kNotFound);
+}
+
+TEST_F(SchemeStoreTest, EntriesThatShowTheSameNameEachReachTheirOwnBlock) {
+  const std::string old = "ocean.col.old\r\n" + Rows(" 4; 5; 6");
+  const std::string ocean = "ocean.col\r\n" + Rows(" 1; 2; 3");
+  WriteFile("all.col", old + ocean);
+  const std::vector<SchemeEntry> entries = Store().SchemeEntries();
+  ASSERT_EQ(entries, (std::vector<SchemeEntry>{{"ocean", "ocean.col.old"}, {"ocean", "ocean.col"}}));
+
+  const SchemeChangeResult replaced = Store().ReplaceScheme(entries[0], Preview());
+  EXPECT_EQ(replaced.Message(), "Color Scheme: ocean.col.old replaced");
+  EXPECT_EQ(Store().ReadSchemeForDialog(entries[0].keyLine, {}).colors, Preview());
+  const std::string file = ReadFile("all.col");
+  EXPECT_EQ(file.substr(file.find("\r\nocean.col\r\n") + 2), ocean);
+
+  EXPECT_EQ(Store().DeleteScheme(entries[0], "ocean.col.old").outcome, SchemeChange::kActiveScheme);
+  const SchemeChangeResult deleted = Store().DeleteScheme(entries[1], "ocean.col.old");
+  EXPECT_EQ(deleted.Message(), "Color Scheme: ocean.col deleted");
+  EXPECT_EQ(Store().SchemeEntries(), (std::vector<SchemeEntry>{{"ocean", "ocean.col.old"}}));
+
+  // Add compares whole keys: the name is free again although "ocean.col.old" still shows it.
+  EXPECT_EQ(Store().AddScheme("Ocean", Preview()).outcome, SchemeChange::kAdded);
+  EXPECT_EQ(Store().AddScheme("ocean", Preview()).outcome, SchemeChange::kAlreadyExists);
 }
 
 TEST_F(SchemeStoreTest, ExactKeysMatchTheWholeLineByteForByte) {

@@ -33,7 +33,6 @@ common::BoxControl* MakeButton(QWidget* parent, const QString& caption, int left
   return button;
 }
 
-constexpr char kSchemeKeySuffix[] = ".col";
 constexpr float kPreviewFontPoints = 18.0f;
 
 // A text colour that stays readable on back.
@@ -95,8 +94,7 @@ Form6::Form6(common::ProgramContext& ctx, OptionsHost& host, QWidget* parent)
           .readScheme = [this](const std::string& key) { return host_.ReadSchemeForDialog(*this, key); },
           .applyColors = [this] { host_.ApplyDialogColors(*this); },
           .schemeInUse = [this] { return host_.Settings().SchemeName; },
-          .sortNames = [](QStringList& names) { SortLikeListBox(names); },
-          .nameProblem = {}});
+          .sortNames = [](QStringList& names) { SortLikeListBox(names); }});
   ConnectControls();
   numcol_back_ = {platform::QBColor(0), platform::QBColor(1), platform::QBColor(2),
                   platform::QBColor(6), platform::QBColor(4), platform::QBColor(15)};
@@ -325,10 +323,10 @@ void Form6::ColPik2_SelColor(platform::Color colour) {
 
 void Form6::cmdreset_MouseUp() {
   if (host_.MsgboxA("Reset Card Colours and Font?", "vbyesno+vbinformation") != platform::vbYes) return;
-  // The colours of a new configuration file.
-  const CfgSettings defaults;
-  for (int i = 0; i < kValueColourButton; ++i) SetNumColColor(i, defaults.SuitColor[i]);
-  SetNumColColor(kValueColourButton, defaults.CardTextColor);
+  // The first five colours of the standard palette, suit 4 dark cyan: not the dark yellow that a
+  // new configuration file gives it.
+  for (int i = 0; i < kValueColourButton; ++i) SetNumColColor(i, platform::QBColor(i));
+  SetNumColColor(kValueColourButton, platform::QBColor(15));
   SetPreviewFont(QStringLiteral("Arial"));
   command3_MouseUp();
   host_.ShowCardColors(*this);
@@ -367,7 +365,10 @@ void Form6::delsch_MouseUp() { scheme_panel_->Delete(); }
 
 void Form6::command3_MouseUp() {
   CfgSettings& s = host_.Settings();
-  if (const QString entry = SelectedScheme(); !entry.isEmpty()) s.SchemeName = entry.toStdString() + kSchemeKeySuffix;
+  // The key line of the entry's own block: "ocean.col.old" shows as "ocean" too.
+  if (const colorscheme::SchemeEntry entry = scheme_panel_->SelectedEntry(); !entry.name.empty()) {
+    s.SchemeName = entry.keyLine;
+  }
   s.FontName = preview_font_.toStdString();
   for (int i = 0; i < kValueColourButton; ++i) s.SuitColor[i] = numcol_back_[i];
   s.CardTextColor = numcol_back_[kValueColourButton];

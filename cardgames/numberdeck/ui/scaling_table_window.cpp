@@ -1,9 +1,13 @@
 #include "numberdeck/ui/scaling_table_window.h"
 
+#include <QGuiApplication>
+#include <QRect>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
+#include <limits>
 
 #include "common/module1.h"
 #include "numberdeck/ui/card_label.h"
@@ -90,6 +94,49 @@ void ScalingTableWindow::TakeDesignGeometry() {
 void ScalingTableWindow::FitWidthToTable(int tableWidth) {
   LayoutWidth_ = -1;
   SetWidthTwips(tableWidth + kWidthBesideTable);
+}
+
+QRect ScalingTableWindow::ScreenArea() const {
+  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
+  const QRect pixels = s ? s->availableGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
+  return QRect(0, 0, static_cast<int>(platform::PixelsToTwips(pixels.width())),
+               static_cast<int>(platform::PixelsToTwips(pixels.height())));
+}
+
+float ScalingTableWindow::FitWindowWidth(float factor, int minWidth, int maxWidth) {
+  minWidth = std::min(minWidth, maxWidth);
+  // The table's margins do not scale and rounding may leave a guess a little off; a few steps
+  // settle it.
+  for (int tries = 0; tries < 8; ++tries) {
+    const int width = TableWidthAt(factor) + kWidthBesideTable;
+    float wanted = factor;
+    if (width > maxWidth) {
+      wanted = factor * static_cast<float>(maxWidth) / static_cast<float>(width) * 0.999f;
+    } else if (width < minWidth) {
+      wanted = factor * static_cast<float>(minWidth) / static_cast<float>(width) * 1.001f;
+    } else {
+      break;
+    }
+    const float next = ClampCardScale(table(), wanted, kMinCardScale);
+    if (next == factor) break;
+    factor = next;
+  }
+  return factor;
+}
+
+float ScalingTableWindow::LayoutScale(float factor) {
+  factor = ClampCardScale(table(), factor, kMinCardScale);
+  return MinimumLayoutWidth() > 0 ? FitWindowWidth(factor, MinimumLayoutWidth(), std::numeric_limits<int>::max())
+                                  : factor;
+}
+
+float ScalingTableWindow::StartUpScale(float stored, int pictureTop, int designTableHeight) {
+  const QRect screen = ScreenArea();
+  const float factor = FitWindowWidth(ClampCardScale(table(), stored, kMinCardScale), MinimumLayoutWidth(), screen.width());
+  const int height =
+      pictureTop + static_cast<int>(platform::RoundEven(designTableHeight * static_cast<double>(factor))) + kHeightBesideTable;
+  SetHeightTwips(std::min(height, screen.height()));
+  return factor;
 }
 
 void ScalingTableWindow::PlaceTableSurface(int tableWidth, int pictureTop) {

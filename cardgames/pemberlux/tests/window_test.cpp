@@ -4,6 +4,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -227,6 +228,59 @@ TEST_F(PemberluxWindow, WideningTheWindowScalesTheTableByTheFirstRatio) {
   EXPECT_EQ(form->WidthTwips(), form->LayoutWidth());
   EXPECT_NEAR(form->WidthTwips(), table().TableWidth() + Form1::kWidthBesideTable, 15);
   EXPECT_FALSE(form->Timer3->isActive());
+}
+
+TEST_F(PemberluxWindow, AStoredScaleGrowsTheHeightTooAndIsHeldToTheScreen) {
+  struct Case {
+    float stored;
+    int cardWidth;  // 0: held to the screen's width
+  };
+  for (const Case& c : {Case{1.2f, 486}, Case{3.0f, 1215}, Case{numberdeck::kMaxScaleFactor, 0}}) {
+    SCOPED_TRACE(c.stored);
+    numberdeck::CfgSettings settings;
+    settings.SoundOn = 1;
+    settings.ScaleFactor = c.stored;
+    WriteFile("pemberlux.cfg", numberdeck::FormatCfgFile(settings, platform::testing::FixedTime()));
+    form.reset();
+    StartWindow();
+    const QRect screen = form->ScreenArea();
+    EXPECT_LE(form->WidthTwips(), screen.width());
+    if (c.cardWidth > 0) {
+      EXPECT_EQ(table().CardWidth, c.cardWidth);
+    } else {
+      EXPECT_LT(table().CardWidth, 405 * c.stored);
+      EXPECT_GT(form->WidthTwips(), screen.width() * 9 / 10) << "as large as the screen allows";
+    }
+    // The table surface's height grows with the cards, as far as the screen allows.
+    const double factor = table().CardWidth / 405.0;
+    EXPECT_NEAR(form->HeightTwips(),
+                std::min(Form1::kStartHeight + Form1::kDesignTableHeight * (factor - 1), 1.0 * screen.height()),
+                platform::kTwipsPerPixel);
+    // Every card of the deal lies on the table surface.
+    for (int card = 0; card < numberdeck::kCards; ++card) {
+      const CardLabel* label = form->cardy[static_cast<std::size_t>(card)];
+      if (label->isVisible()) {
+        EXPECT_LE(label->geometry().bottom(), form->Picture2->height()) << card;
+      }
+    }
+  }
+}
+
+TEST_F(PemberluxWindow, TheWindowIsNeverNarrowerThanItsButtonRow) {
+  StartWindow();
+  const int rowRight = form->Buttons().back()->geometry().right();
+  EXPECT_GT(form->minimumWidth(), rowRight);
+  // Where the window system ignores that minimum, the layout itself stops at the row.
+  form->setMinimumWidth(0);
+  for (const int asked : {form->width() - 40, 1}) {
+    SCOPED_TRACE(asked);
+    form->resize(asked, form->height());
+    form->Timer3_Timer();
+    EXPECT_GT(form->width(), rowRight);
+    EXPECT_LT(table().CardWidth, 405) << "the cards shrink as far as the row allows";
+    EXPECT_EQ(form->WidthTwips(), form->LayoutWidth());
+    EXPECT_NEAR(form->WidthTwips(), table().TableWidth() + Form1::kWidthBesideTable, platform::kTwipsPerPixel);
+  }
 }
 
 TEST_F(PemberluxWindow, SettingsSurviveExit) {

@@ -70,6 +70,8 @@ void Form1::CreateButtons() {
     b->move(TwipsToPixels(left), TwipsToPixels(kButtonTop));
     left += kButtonSize;
   }
+  // The layout never narrows the window below the row; this stops the border there too.
+  setMinimumWidth(TwipsToPixels(MinimumLayoutWidth() - kFrameWidth));
 
   for (int i = 0; i < 2; ++i) {
     auto* b = new common::BoxControl(Picture2);
@@ -85,6 +87,10 @@ void Form1::CreateButtons() {
 
 std::vector<common::BoxControl*> Form1::Buttons() const {
   return {cmdLoadGame, cmdSaveGame, cmdscore, cmdopts, cmdnewgame, cmdreset, cmdabout, cmdhelp, cmdexit, cmdundo};
+}
+
+int Form1::MinimumLayoutWidth() const {
+  return 2 * kButtonLeft + static_cast<int>(Buttons().size()) * kButtonSize + kFrameWidth;
 }
 
 // --- Start-up -------------------------------------------------------------------------------------
@@ -119,7 +125,7 @@ void Form1::Form_Load() {
   CreateCards();
   NewDeal();
   t.SetStackPositions();
-  ArrangeCards(state_.settings.ScaleFactor);
+  ArrangeCards(StartUpScale(state_.settings.ScaleFactor, kPictureTop, kDesignTableHeight));
   PlayOutcome(t.StockForward());
   SaveCardOrder(DealOrderPath());
 }
@@ -183,7 +189,7 @@ void Form1::ShowAllLabels() {
 void Form1::ArrangeCards(float factor) {
   ActivityScope scope(activity_, Activity::Dealing);
   KlondikeTable& t = state_.table;
-  t.ArrangeCards(ClampCardScale(t, factor, kMinCardScale));
+  t.ArrangeCards(LayoutScale(factor));
 
   const int pictureWidth = t.TableWidth();
   FitWidthToTable(pictureWidth);
@@ -193,6 +199,12 @@ void Form1::ArrangeCards(float factor) {
 
   PlaceNextCardButtons();
   ShowAllLabels();
+}
+
+int Form1::TableWidthAt(float factor) const {
+  KlondikeTable probe = state_.table;
+  probe.ArrangeCards(factor);
+  return probe.TableWidth();
 }
 
 void Form1::PlaceNextCardButtons() {

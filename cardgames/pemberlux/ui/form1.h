@@ -24,6 +24,8 @@ class Form1 : public numberdeck::ScalingTableWindow {
   // Window layout, in twips, beside what every scaling table shares.
   static constexpr int kStartWidth = 6190;
   static constexpr int kStartHeight = 6650;
+  // The table surface's height in the design window, which a stored scale factor scales.
+  static constexpr int kDesignTableHeight = kStartHeight - kPictureTop - kHeightBesideTable;
   static constexpr int kDesignCardWidth = 405;
   static constexpr int kDesignCardHeight = 375;
   // The command buttons: squares in one row above the table.
@@ -41,6 +43,8 @@ class Form1 : public numberdeck::ScalingTableWindow {
   QFrame* Picture1 = nullptr;
   std::array<common::BoxControl*, 2> NextCard{};
   std::vector<common::BoxControl*> Buttons() const override;
+  // The row of command buttons with its margin on either side, and the frame.
+  int MinimumLayoutWidth() const override;
 
   // --- Start-up, colours, layout ------------------------------------------------------------------
   void Form_Load();
@@ -84,6 +88,7 @@ class Form1 : public numberdeck::ScalingTableWindow {
   void ShowFace(int card) override;
 
   void ReleaseOnTable(int Index, int Button) override;
+  int TableWidthAt(float factor) const override;
   // The face of a label: a face-up card its value on its suit colour, everything else the panel
   // colour; the stock marker its caption.
   void PaintLabel(int index);

@@ -279,6 +279,7 @@ TEST_F(OptionsWindowTest, AddRefusesEmptyAndExistingNamesAndAppendsANewOne) {
       {"", ""},
       {"Ocean", "Color Scheme: Ocean already exists"},
       {" SUNSET ", "Color Scheme:  SUNSET  already exists"},
+      {"sea.cold", "Error in adding Color Scheme:\r\nA color scheme name cannot hold \".col\", \";\" or a line break"},
   };
   for (const Case& c : refused) {
     SCOPED_TRACE(c.typed);
@@ -357,6 +358,48 @@ TEST_F(OptionsWindowTest, DeleteAsksRefusesTheSchemeInUseAndRemovesAnother) {
   EXPECT_EQ(dialogs->LastPrompt(), "Color Scheme: sunset.col deleted");
   EXPECT_EQ(ReadFile("all.col"), Block("default.col", 200) + Block("ocean.col", 20));
   EXPECT_EQ(Items(form->List1), QStringList({"default", "ocean"}));
+}
+
+TEST_F(OptionsWindowTest, EntriesThatShowTheSameNameEachActOnTheirOwnScheme) {
+  const std::string old = Block("ocean.col.old", 60);
+  WriteFile("all.col", old + kAllCol);
+  form->FillSchemeList();
+  ASSERT_EQ(Items(form->List1), QStringList({"default", "ocean", "ocean", "Sunset"}));
+  const auto clickRow = [this](int row) {
+    QTest::mouseClick(form->List1->viewport(), Qt::LeftButton, {}, form->List1->visualItemRect(form->List1->item(row)).center());
+  };
+  const auto answerYesThenOk = [this] { dialogs->Then(platform::vbYes, {}, "MsgBox").Then(platform::vbOK, {}, "MsgBox"); };
+
+  // The entries stand in file order, each previewing its own block.
+  clickRow(1);
+  EXPECT_EQ(ctx->SchemeColors, Stored(60));
+  clickRow(2);
+  EXPECT_EQ(ctx->SchemeColors, Stored(20));
+  clickRow(1);
+  Click(form->command3);
+  EXPECT_EQ(host->settings.SchemeName, "ocean.col.old");
+
+  ctx->SchemeColors = Stored(33);
+  form->List1->setCurrentRow(2);
+  answerYesThenOk();
+  Click(form->repsch);
+  EXPECT_EQ(dialogs->LastPrompt(), "Color Scheme: ocean.col replaced");
+  EXPECT_EQ(ReadFile("all.col"), old + Block("default.col", 200) + Block("ocean.col", 33) + Block("Sunset.col", 150));
+
+  answerYesThenOk();
+  Click(form->delsch);
+  EXPECT_EQ(dialogs->LastPrompt(), "Color Scheme: ocean.col deleted");
+  EXPECT_EQ(ReadFile("all.col"), old + Block("default.col", 200) + Block("Sunset.col", 150));
+  form->List1->setCurrentRow(1);
+  answerYesThenOk();
+  Click(form->delsch);
+  EXPECT_EQ(dialogs->LastPrompt(), "Cannot delete currently active Color Scheme");
+
+  // "ocean.col.old" leaves the name "ocean" free.
+  dialogs->ThenText("ocean", "InputBox").Then(platform::vbOK, {}, "MsgBox");
+  Click(form->addsch);
+  EXPECT_EQ(dialogs->LastPrompt(), "Color Scheme: ocean added");
+  EXPECT_EQ(Items(form->List1), QStringList({"default", "ocean", "ocean", "Sunset"}));
 }
 
 // --- Apply -----------------------------------------------------------------------------------------
@@ -495,9 +538,10 @@ TEST_F(OptionsWindowTest, ResetAsksThenRestoresTheDefaultColoursAndFontAndApplie
   dialogs->Then(platform::vbYes, {}, "MsgboxA");
   Click(form->cmdreset);
   ASSERT_EQ(host->applied.size(), 1u);
-  // The colours of a new configuration file: suit 4 dark yellow (32896).
-  const std::array<Color, 5> reset = CfgSettings{}.SuitColor;
-  EXPECT_EQ(reset[3], 32896);
+  // The first five colours of the palette, suit 4 dark cyan, unlike a new configuration file.
+  const std::array<Color, 5> reset = {QBColor(0), QBColor(1), QBColor(2), QBColor(3), QBColor(4)};
+  EXPECT_EQ(reset[3], 8421376);
+  EXPECT_NE(CfgSettings{}.SuitColor[3], reset[3]);
   EXPECT_EQ(host->applied[0].SuitColor, reset);
   EXPECT_EQ(host->applied[0].CardTextColor, QBColor(15));
   EXPECT_EQ(host->applied[0].FontName, "Arial");

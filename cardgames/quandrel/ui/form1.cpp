@@ -2,8 +2,6 @@
 
 #include "ui/form1.h"
 
-#include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 #include <algorithm>
@@ -158,38 +156,13 @@ void Form1::Form_Load() {
   ApplyColors();
 
   t.SetStackPositions();
-  // The window comes back as the player left it: its height grows with the stored factor as its
-  // width does, as far as the screen allows.
-  const float factor = FitScaleToScreen(ClampCardScale(state_.table, state_.settings.ScaleFactor, kMinCardScale));
-  const int height = PictureTop() +
-                     static_cast<int>(platform::RoundEven(kDesignTableHeight * static_cast<double>(factor))) +
-                     kHeightBesideTable;
-  SetHeightTwips(std::min(height, ScreenArea().height()));
-  ArrangeCards(factor);
+  ArrangeCards(StartUpScale(state_.settings.ScaleFactor, PictureTop(), kDesignTableHeight));
 }
 
-QRect Form1::ScreenArea() const {
-  const QScreen* s = screen() ? screen() : QGuiApplication::primaryScreen();
-  const QRect pixels = s ? s->availableGeometry() : QRect(0, 0, 1 << 16, 1 << 16);
-  return QRect(0, 0, static_cast<int>(platform::PixelsToTwips(pixels.width())),
-               static_cast<int>(platform::PixelsToTwips(pixels.height())));
-}
-
-float Form1::FitScaleToScreen(float factor) const {
-  // The width the layout gives the window at a factor, tried on a copy of the table.
-  const auto widthAt = [this](float f) {
-    numberdeck::FreeCellTable probe = state_.table;
-    probe.ArrangeCards(f);
-    return probe.TableWidth() + kWidthBesideTable;
-  };
-  const int available = ScreenArea().width();
-  // Rounding may leave the first guess a little wide; a few steps settle it.
-  for (int tries = 0; tries < 8 && factor > kMinCardScale; ++tries) {
-    const int width = widthAt(factor);
-    if (width <= available) break;
-    factor = std::max(kMinCardScale, factor * static_cast<float>(available) / static_cast<float>(width) * 0.999f);
-  }
-  return factor;
+int Form1::TableWidthAt(float factor) const {
+  FreeCellTable probe = state_.table;
+  probe.ArrangeCards(factor);
+  return probe.TableWidth();
 }
 
 void Form1::ApplyColors() {
@@ -236,7 +209,7 @@ void Form1::NewDeal() { PlayDeal(state_.table.DealCards(state_.ctx.random)); }
 
 void Form1::ArrangeCards(float factor) {
   ActivityScope scope(activity_, Activity::Dealing);
-  factor = ClampCardScale(state_.table, factor, kMinCardScale);
+  factor = LayoutScale(factor);
   FreeCellTable& t = state_.table;
   t.ArrangeCards(factor);
 

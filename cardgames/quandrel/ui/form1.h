@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPoint>
-#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -78,10 +77,6 @@ class Form1 : public numberdeck::ScalingTableWindow {
   // (measuring their captions) and the window's first paint. Later calls do nothing.
   void FinishStartUp();
   bool StartUpFinished() const { return startUpFinished_; }
-  // The screen's available area (width and height, in twips).
-  QRect ScreenArea() const;
-  // factor, made smaller where needed so that the laid-out window fits the screen's width.
-  float FitScaleToScreen(float factor) const;
   void ApplyColors();
   void CreateCards();
   void SetUpCard(int card, int value, int suit);
@@ -133,6 +128,7 @@ class Form1 : public numberdeck::ScalingTableWindow {
   void StopBlink() override;
 
   void ReleaseOnTable(int Index, int Button) override;
+  int TableWidthAt(float factor) const override;
   void CreateButtons();
   // The window part of a layout: its width from the table's, the button rows, the table surface.
   void LayOutWindow();

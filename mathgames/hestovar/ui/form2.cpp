@@ -4,9 +4,6 @@
 #include <QListWidget>
 #include <QScrollBar>
 
-#include <algorithm>
-#include <cctype>
-
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
 #include "platform/core/units.h"
@@ -36,16 +33,6 @@ common::BoxControl* Button(QWidget* parent, const char* caption, const char* tip
 }
 
 }  // namespace
-
-std::string SchemeNameProblem(const std::string& name) {
-  std::string lower = name;
-  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
-  const bool control = std::any_of(name.begin(), name.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x20; });
-  if (lower.find(kKeySuffix) != std::string::npos || name.find(';') != std::string::npos || control) {
-    return "A color scheme name cannot hold \".col\", \";\" or a line break";
-  }
-  return "";
-}
 
 Form2::Form2(common::ProgramContext& ctx, std::string& schemeName, std::function<void()> applyTrigger,
              std::function<void()> exitTrigger, QWidget* parent)
@@ -85,8 +72,7 @@ Form2::Form2(common::ProgramContext& ctx, std::string& schemeName, std::function
       schemepanel::SchemePanelHooks{.readScheme = [this](const std::string& key) { return ReadSchemeForDialog(key); },
                                     .applyColors = [this] { ApplyDialogColors(); },
                                     .schemeInUse = [this] { return scheme_name_; },
-                                    .sortNames = {},
-                                    .nameProblem = SchemeNameProblem});
+                                    .sortNames = {}});
 
   connect(List1, &QListWidget::itemClicked, this, [this] { List1_MouseUp(); });
   connect(ColPik1, &common::ColPik::SelColor, this, [this](platform::Color c) { ColPik1_SelColor(c); });

@@ -90,8 +90,4 @@ class Form2 : public QDialog {
   std::unique_ptr<schemepanel::SchemePanel> scheme_panel_;
 };
 
-// Why a typed scheme name cannot be stored (it would break "all.col": a ".col" inside it, a ";",
-// a line break), or "" for a good one.
-std::string SchemeNameProblem(const std::string& name);
-
 }  // namespace hestovar

@@ -71,8 +71,7 @@ Form6::Form6(common::ProgramContext& ctx, ZolberyConfig& settings, std::function
       schemepanel::SchemePanelHooks{.readScheme = [this](const std::string& key) { return ReadSchemeForDialog(key); },
                                     .applyColors = [this] { ApplyDialogColors(); },
                                     .schemeInUse = [this] { return settings_.SchemeName; },
-                                    .sortNames = [](QStringList& names) { numberdeck::SortLikeListBox(names); },
-                                    .nameProblem = {}});
+                                    .sortNames = [](QStringList& names) { numberdeck::SortLikeListBox(names); }});
   ConnectControls();
   FillSchemeList();
   FillFontList();

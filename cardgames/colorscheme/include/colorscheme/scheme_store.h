@@ -48,6 +48,10 @@ bool SchemeNameOfLine(std::string_view line, std::string* name);
 bool SameSchemeKey(std::string_view a, std::string_view b, KeyMatch match = KeyMatch::kIgnoreCaseAndBlanks);
 // The key a typed name is stored under: blanks around it dropped, lower case, ".col" appended.
 std::string SchemeKeyOf(std::string_view name);
+// Why a typed name cannot be stored, or "" for a good one. A ".col" inside the name (in any letter
+// case, since the key is stored in lower case) would make the list show only the text before it, a
+// name no operation finds again; a ";" or a line break would break the file's lines.
+std::string SchemeNameProblem(std::string_view name);
 
 // One row as stored: " R; G; B". A system colour is written as the colour it stands for.
 std::string SchemeRowText(platform::Color colour);
@@ -81,7 +85,8 @@ enum class SchemeChange {
   kDeleted,
   // Nothing changed:
   kEmptyName,      // no name typed or no entry given: the window does nothing
-  kAlreadyExists,  // Add: the scheme list shows a scheme of that name
+  kAlreadyExists,  // Add: a scheme is stored under that key
+  kBadName,        // Add: the name cannot be stored (see SchemeNameProblem)
   kNotFound,       // Replace / Delete: no scheme of that name is stored
   kActiveScheme,   // Delete: the scheme is the one in use
   kAddError,       // Add failed; all.col is as it was
@@ -98,9 +103,18 @@ struct SchemeChangeResult {
 
   // The notice to show ("" for kEmptyName): "Color Scheme: " & name & " added", ... " already
   // exists", "Color Scheme: " & key & " replaced" / " deleted" / " not found", "Cannot delete
-  // currently active Color Scheme", "Error in adding Color Scheme:" CR LF key, "Error in updating
-  // Color Scheme:" CR LF key.
+  // currently active Color Scheme", "Error in adding Color Scheme:" CR LF key (for a name that cannot
+  // be stored CR LF why, in place of the key), "Error in updating Color Scheme:" CR LF key.
   std::string Message() const;
+};
+
+// One entry of the scheme list: the name it shows and the key line of its block as stored. Names
+// may repeat ("ocean.col" and "ocean.col.old" both show "ocean"); key lines tell the blocks apart.
+struct SchemeEntry {
+  std::string name;
+  std::string keyLine;
+
+  friend bool operator==(const SchemeEntry&, const SchemeEntry&) = default;
 };
 
 class SchemeStore {
@@ -114,10 +128,15 @@ class SchemeStore {
   // The names of all stored schemes in file order (the list box sorts them); empty when the file
   // cannot be read.
   std::vector<std::string> SchemeNames() const;
+  // The same with the key line of each.
+  std::vector<SchemeEntry> SchemeEntries() const;
 
   // The key of a scheme list entry: the entry with ".col" (blanks dropped and lower case unless
   // keys match exactly).
   std::string KeyOfEntry(std::string_view entry) const;
+  // The key of an entry read from the file: as above, followed by what its key line holds after
+  // its first ".col", so that "ocean.col.old" names its own block and not that of "ocean.col".
+  std::string KeyOfEntry(const SchemeEntry& entry) const;
 
   // The scheme of key with rows 3 and 5 derived. A part above 255 shows as 255 (the derived rows
   // start from it as written). A key not stored (other than "default.col"), an unreadable file or a
@@ -138,12 +157,14 @@ class SchemeStore {
   SchemeReadResult ReadSchemeForDialog(const std::string& key, const SchemeColorTable& current,
                                        platform::Color defaultColour3 = 0) const;
 
-  // Appends the scheme under the key of typedName, unless the scheme list already shows that name
-  // (letter case and surrounding blanks ignored).
+  // Appends the scheme under the key of typedName, unless the name cannot be stored or a key line
+  // is that whole key (letter case and surrounding blanks ignored, whatever the store's matching).
   SchemeChangeResult AddScheme(const std::string& typedName, const SchemeColorTable& colors) const;
-  // Replaces the rows of the stored scheme named entry (a list entry).
+  // Replaces the rows of the stored scheme of the entry (a list entry, or a name typed).
+  SchemeChangeResult ReplaceScheme(const SchemeEntry& entry, const SchemeColorTable& colors) const;
   SchemeChangeResult ReplaceScheme(const std::string& entry, const SchemeColorTable& colors) const;
-  // Removes the scheme named entry unless it is activeSchemeName (the key in use).
+  // Removes the scheme of the entry unless it is activeSchemeName (the key in use).
+  SchemeChangeResult DeleteScheme(const SchemeEntry& entry, const std::string& activeSchemeName) const;
   SchemeChangeResult DeleteScheme(const std::string& entry, const std::string& activeSchemeName) const;
 
  private:

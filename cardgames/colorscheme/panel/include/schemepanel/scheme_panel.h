@@ -11,6 +11,7 @@
 #include "platform/core/color.h"
 
 class QListWidget;
+class QListWidgetItem;
 class QScrollBar;
 class QWidget;
 
@@ -28,10 +29,9 @@ struct SchemePanelHooks {
   std::function<void()> applyColors;
   // The key of the scheme in use, which Delete refuses to remove.
   std::function<std::string()> schemeInUse;
-  // Puts the scheme names in the list's order; none for a list that sorts itself.
+  // Puts the scheme names in the list's order; none for a list that sorts itself. The order of
+  // names that are the same must be kept (a stable sort).
   std::function<void(QStringList&)> sortNames;
-  // Why a typed name cannot be stored, "" for a good one; none to leave that to the store.
-  std::function<std::string(const std::string&)> nameProblem;
 };
 
 // The colour-scheme part of an options window: the list of the schemes of "all.col", the picker
@@ -48,9 +48,14 @@ class SchemePanel {
 
   colorscheme::SchemeStore Store() const { return colorscheme::SchemeStore(ctx_.AppPath, match_); }
 
+  // Each entry shows its scheme's name and keeps the key line of its own block, so that entries
+  // that show the same name ("ocean.col" and "ocean.col.old") each preview, apply, replace and
+  // delete their own scheme.
   void FillSchemeList();
   // The entry selected in the list, or "" when none is.
   QString SelectedScheme() const;
+  // The name and key line of the entry selected; both "" when none is.
+  colorscheme::SchemeEntry SelectedEntry() const;
   // Selects the entry of the scheme key (the scheme in effect), or none when the list has no such
   // entry, without previewing it: a scheme clicked earlier and left without Apply is selected no
   // more, so Apply cannot take it.
@@ -76,6 +81,8 @@ class SchemePanel {
   void Delete();
 
  private:
+  // The key line of an entry's own block.
+  static std::string KeyLineOf(const QListWidgetItem& item);
   int Message(const std::string& prompt, int style);
 
   common::ProgramContext& ctx_;

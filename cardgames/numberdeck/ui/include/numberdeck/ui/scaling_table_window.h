@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QRect>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -62,6 +64,11 @@ class ScalingTableWindow : public TableWindow {
   void SetHeightTwips(int height);
   // The window width after the last layout; -1 while a layout changes the window.
   int LayoutWidth() const { return LayoutWidth_; }
+  // The screen's available area (width and height, in twips).
+  QRect ScreenArea() const;
+  // The narrowest window that the command buttons leave room for, frame included; 0 for buttons
+  // that take further rows instead.
+  virtual int MinimumLayoutWidth() const { return 0; }
 
   // --- Configuration and layout ------------------------------------------------------------------
   // Reads the configuration file into Settings() and SoundOn; a file that cannot be read is
@@ -105,12 +112,25 @@ class ScalingTableWindow : public TableWindow {
   void FitWidthToTable(int tableWidth);
   // Then the table surface takes that width and the height the window leaves below pictureTop.
   void PlaceTableSurface(int tableWidth, int pictureTop);
+  // The width of the table laid out at factor, tried on a copy of the table.
+  virtual int TableWidthAt(float factor) const = 0;
+  // The factor a layout scales by: held to the cards' bounds, and raised where the window would be
+  // narrower than MinimumLayoutWidth.
+  float LayoutScale(float factor);
+  // The factor a stored scale is laid out with at start-up: as LayoutScale, then made smaller
+  // where needed so that the window fits the screen's width. The window's height grows with it as
+  // its width will (the table surface below pictureTop being designTableHeight at scale 1), as far
+  // as the screen allows, so the window comes back as the player left it.
+  float StartUpScale(float stored, int pictureTop, int designTableHeight);
 
   int LayoutWidth_ = 0;
 
  private:
   // A command button's release: while Idle, its click, then the command.
   void ClickThen(void (TableWindow::*command)());
+  // factor, changed within the cards' bounds so that the laid-out window is between minWidth and
+  // maxWidth wide (the screen wins where the two disagree).
+  float FitWindowWidth(float factor, int minWidth, int maxWidth);
 
   ResizeRatio resizeRule_;
   // The ratio of a resize, taken by the next Timer3 tick.
