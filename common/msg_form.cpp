@@ -10,6 +10,7 @@
 #include "common/box_control.h"
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
+#include "platform/widgets.h"
 
 namespace common {
 
@@ -269,6 +270,13 @@ void MsgForm::reject() {
   QDialog::reject();
 }
 
+// The dialog has centred itself over its owner by now; the window takes its final size for each
+// question before it is shown, so the screen's centre is worked out here every time.
+void MsgForm::showEvent(QShowEvent* event) {
+  if (centred_on_screen_) platform::CenterOnScreen(this);
+  QDialog::showEvent(event);
+}
+
 int MsgboxA(ProgramContext& ctx, MsgForm& form, const std::string& prompt, const std::string& typ) {
   const platform::Question question{"MsgboxA", prompt, form.Caption().toStdString(), typ};
   return ctx.dialogs
@@ -290,10 +298,16 @@ void MessageBox::SetOwner(QWidget* owner) {
   if (form_) form_->setParent(owner, form_->windowFlags());
 }
 
+void MessageBox::SetCentredOnScreen(bool on) {
+  centred_on_screen_ = on;
+  if (form_) form_->SetCentredOnScreen(on);
+}
+
 MsgForm& MessageBox::Form() {
   if (!form_) {
     form_ = new MsgForm(owner_.data());
     form_->SetLook(look_);
+    form_->SetCentredOnScreen(centred_on_screen_);
   }
   return *form_;
 }

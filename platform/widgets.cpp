@@ -66,7 +66,8 @@ int ShiftBits(Qt::KeyboardModifiers modifiers) {
 void CenterOnScreen(QWidget* window) {
   const QScreen* screen = window->parentWidget() ? window->parentWidget()->screen() : QGuiApplication::primaryScreen();
   if (!screen) return;
-  QRect r(QPoint(), window->size());
+  // The frame counts in once the window system has reported it; move() places the frame's corner.
+  QRect r(QPoint(), window->frameGeometry().size());
   r.moveCenter(screen->availableGeometry().center());
   window->move(r.topLeft());
 }

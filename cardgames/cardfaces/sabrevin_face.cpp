@@ -47,10 +47,9 @@ double PrintedCornerEllipse(const S& s) { return s.RoundedOn > 0 ? 4.0 * s.Corne
 
 // The middle number upright and, turned about a point below and to the right, upside down.
 void PrintCentralNumbers(TwipsCanvas& canvas, const S& s, QSizeF size, const QColor& colour, const QString& digit) {
-  const QFont font = PrintedFont(canvas, s.FontName, 94);
   const QPointF at(size.width() / 2 - 450, size.height() / 2 - 1950);
-  canvas.Text(at, font, colour, digit);
-  canvas.Text(at + QPointF(1060, 3950), font, colour, digit, 1800);
+  PrintRotatedText(canvas, at, 0, s.FontName, 94, digit, colour);
+  PrintRotatedText(canvas, at + QPointF(1060, 3950), 1800, s.FontName, 94, digit, colour);
 }
 
 void PrintCentralBar(TwipsCanvas& canvas, const S& s, QSizeF size, const FaceColours& c, const QString& digit) {
@@ -60,10 +59,9 @@ void PrintCentralBar(TwipsCanvas& canvas, const S& s, QSizeF size, const FaceCol
   const QRectF upper(200, 100, 3000, 500);
   canvas.Fill(upper, c.suit);
   canvas.Fill(upper.translated(0, 4550), c.suit);
-  const QFont small = PrintedFont(canvas, s.FontName, 24);
   const QColor numberColour = platform::ToQColor(s.NumberColor);
-  canvas.Text({1500, 100}, small, numberColour, digit);
-  canvas.Text({1800, 100 + 5050}, small, numberColour, digit, 1800);
+  PrintRotatedText(canvas, {1500, 100}, 0, s.FontName, 24, digit, numberColour);
+  PrintRotatedText(canvas, {1800, 100 + 5050}, 1800, s.FontName, 24, digit, numberColour);
 }
 
 void PrintDecoration(TwipsCanvas& canvas, const S& s, const FaceColours& c) {
@@ -190,20 +188,18 @@ void PrintCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, int va
   const S s = Clamped(settings);
   const CardClip clip(canvas, size);
   const FaceColours c = ColoursOf(s, suitIndex, platform::ToQColor(platform::QBColor(15)));
-  DrawFaceGround(canvas, s, size, c.background, {PrintedCornerEllipse(s), kPrintedCardPen, kPrintedFrameColour},
-                 kPrintedPictureInset);
+  DrawPrintedGround(canvas, s, size, c.background, {PrintedCornerEllipse(s), kPrintedCardPen, kPrintedFrameColour},
+                    kPrintedPictureInset);
 
   const QString digit = QString::number(value);
   if (s.BarStyle == S::kCentralBar) {
     PrintCentralBar(canvas, s, size, c, digit);
     return;
   }
-  const QFont corner = PrintedFont(canvas, s.FontName, 32);
-  canvas.Text({200, 100}, corner, c.number, digit);
-  canvas.Text({size.width() - 250, size.height() - 100}, corner, c.number, digit, 1800);
+  PrintRotatedText(canvas, {200, 100}, 0, s.FontName, 32, digit, c.number);
+  PrintRotatedText(canvas, {size.width() - 250, size.height() - 100}, 1800, s.FontName, 32, digit, c.number);
   PrintCentralNumbers(canvas, s, size, c.number, digit);
-  DrawPrintedCardText(canvas, size, PrintedFont(canvas, s.FontName, 9), c.number, s.CardText,
-                      CardTextWidth(s.CardText));
+  DrawPrintedCardText(canvas, size, s.FontName, c.number, s.CardText, CardTextWidth(s.CardText));
   if (s.CardStyle != S::kColouredBackground) PrintDecoration(canvas, s, c);
 }
 

@@ -193,11 +193,11 @@ void DrawJoker(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int j
   if (joker != 1 && joker != 2) return;
   const T s = Clamped(settings);
   const CardClip clip(canvas, size);
-  DrawFaceGround(canvas, s, size, platform::ToQColor(s.CardBackColor), frame);
+  DrawPrintedGround(canvas, s, size, platform::ToQColor(s.CardBackColor), frame);
   const QColor colour = platform::ToQColor(platform::QBColor(joker == 1 ? 0 : 4));
-  const QFont font = PrintedFont(canvas, s.FontName, 48);
-  canvas.Text({size.width() / 2 - 1200, 150}, font, colour, QStringLiteral("Joker"));
-  canvas.Text({size.width() / 2 + 1200, size.height() - 150}, font, colour, QStringLiteral("Joker"), 1800);
+  const QString word = QStringLiteral("Joker");
+  PrintRotatedText(canvas, {size.width() / 2 - 1200, 150}, 0, s.FontName, 48, word, colour);
+  PrintRotatedText(canvas, {size.width() / 2 + 1200, size.height() - 150}, 1800, s.FontName, 48, word, colour);
 }
 
 FrameLook PrintFrame(const TrellimarCardSettings& settings, double pixelTwips) {
@@ -214,45 +214,44 @@ void DrawPrintedCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings,
     return;
   }
   const CardClip clip(canvas, size);
-  DrawFaceGround(canvas, s, size, platform::ToQColor(s.CardBackColor), frame);
+  DrawPrintedGround(canvas, s, size, platform::ToQColor(s.CardBackColor), frame);
 
   QColor colour = SuitColour(suit);
-  const QFont symbol = SymbolFont();
-  const QString glyph = SymbolText(GlyphCode(s, suit), symbol);
+  const QString symbol = QStringLiteral("symbol");
+  const QString glyph = SymbolText(GlyphCode(s, suit), SymbolFont());
   const QString rankText = RankText(rank);
   const double w = size.width();
   const double h = size.height();
-  const auto font = [&](double points) { return PrintedFont(canvas, s.FontName, points); };
-  const auto glyphFont = [&](double points) { return canvas.Font(symbol, points); };
   // A text upright at a point and the same text turned about another, as a mirror image of it.
-  const auto pair = [&](const QFont& f, const QString& text, QPointF upright, QPointF turned) {
-    GlyphText(canvas, upright, f, colour, text);
-    GlyphText(canvas, turned, f, colour, text, 1800);
+  const auto pair = [&](const QString& fontName, double points, const QString& text, QPointF upright,
+                        QPointF turned) {
+    PrintRotatedText(canvas, upright, 0, fontName, points, text, colour);
+    PrintRotatedText(canvas, turned, 1800, fontName, points, text, colour);
   };
 
-  pair(font(32), rankText, {200, 100}, {w - 250, h - 100});
-  pair(glyphFont(44), glyph, {80, 400}, {w - 100, h - 400});
+  pair(s.FontName, 32, rankText, {200, 100}, {w - 250, h - 100});
+  pair(symbol, 44, glyph, {80, 400}, {w - 100, h - 400});
 
   const QPointF m(w / 2, h / 2);
   switch (s.CardStyle) {
     case T::kCustomSmall:
-      pair(glyphFont(42), glyph, m + QPointF(-100, -800), m + QPointF(200, 800));
-      pair(font(20), rankText, m + QPointF(-350, -450), m + QPointF(400, 500));
+      pair(symbol, 42, glyph, m + QPointF(-100, -800), m + QPointF(200, 800));
+      pair(s.FontName, 20, rankText, m + QPointF(-350, -450), m + QPointF(400, 500));
       break;
     case T::kCustomLarge:
-      pair(glyphFont(164), glyph, m + QPointF(-1100, -3400), m + QPointF(1350, 3400));
+      pair(symbol, 164, glyph, m + QPointF(-1100, -3400), m + QPointF(1350, 3400));
       colour = Qt::white;
-      pair(font(36), rankText, m + QPointF(-100, -1400), m + QPointF(350, 1400));
+      pair(s.FontName, 36, rankText, m + QPointF(-100, -1400), m + QPointF(350, 1400));
       break;
     case T::kNumbersOnly:
-      pair(font(94), rankText, m + QPointF(-450, -1950), m + QPointF(610, 2000));
+      pair(s.FontName, 94, rankText, m + QPointF(-450, -1950), m + QPointF(610, 2000));
       break;
     default:
       break;
   }
 
-  const QFont textFont = font(9);
-  DrawPrintedCardText(canvas, size, textFont, colour, s.CardText, canvas.TextSize(textFont, s.CardText).width());
+  const double textWidth = canvas.TextSize(PrintedFont(canvas, s.FontName, 9), s.CardText).width();
+  DrawPrintedCardText(canvas, size, s.FontName, colour, s.CardText, textWidth);
 }
 
 QImage DefaultCardPicture() {

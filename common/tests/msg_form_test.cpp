@@ -4,8 +4,10 @@
 
 #include <QDir>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -359,6 +361,33 @@ TEST_F(MsgboxATest, ModalWindowEndsWithTheButtonOrTheClose) {
   dialogs->ThenShow("MsgboxA");
   QTimer::singleShot(0, [&box] { QTest::keyClick(&box.Form(), Qt::Key_Escape); });
   EXPECT_EQ(box.MsgboxA("Save first?", "vbyesnocancel"), platform::vbCancel);
+}
+
+TEST_F(MsgboxATest, OpensCentredOverItsOwnerOrOnTheScreen) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  QWidget owner;
+  owner.setGeometry(screen.left() + 10, screen.top() + 10, 300, 200);
+  owner.show();
+  struct Case {
+    bool onScreen;
+    QPoint centre;
+  };
+  for (const Case& c : {Case{false, owner.geometry().center()}, Case{true, screen.center()}}) {
+    SCOPED_TRACE(c.onScreen);
+    MessageBox box(*ctx, &owner);
+    box.SetCentredOnScreen(c.onScreen);
+    // Two questions of different sizes: each is centred for its own size.
+    for (const char* prompt : {"Exit?", "A much longer question than the first one,\non two lines?"}) {
+      dialogs->ThenShow("MsgboxA");
+      QPoint shown;
+      QTimer::singleShot(0, [&] {
+        shown = box.Form().frameGeometry().center();
+        QTest::mouseClick(box.Form().cmd[0], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+      });
+      box.MsgboxA(prompt, "vbyesno");
+      EXPECT_LE((shown - c.centre).manhattanLength(), 2) << prompt;
+    }
+  }
 }
 
 TEST_F(MsgboxATest, OwnerMayGoFirst) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "numberdeck/freecell/rules.h"
+#include "numberdeck/steps.h"
 #include "platform/core/units.h"
 
 namespace sabrevin {
@@ -78,7 +79,7 @@ Outcome SabrevinTable::DealCards(platform::Random& random) {
   UndoList.AddItem(MakeUndoRecord());
   Outcome out;
   out.accepted = true;
-  out.steps.push_back(Step{.kind = StepKind::LayOutAll});
+  out.steps.push_back(steps::Signal(StepKind::LayOutAll));
   return out;
 }
 

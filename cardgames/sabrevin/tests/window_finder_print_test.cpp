@@ -94,7 +94,15 @@ TEST_F(PrintTest, TenPagesWithTheDeckInItsPlaces) {
   dialogs->Then(platform::vbNo);
   form->mnuprint_Click();
   EXPECT_EQ(recorder, nullptr);
-  EXPECT_EQ(dialogs->LastPrompt(), PrintQuestion());
+  EXPECT_EQ(dialogs->LastPrompt(),
+            "Print a set of 50 cards and 10 blanks\r\n"
+            "1. Cards will be printed in mirror layout (not exactly as shown on display)\r\n"
+            "2. Card size will be of standard cards 55x85 mm\r\n"
+            "3. Ten A4 pages will be printed, 6 cards per page\r\n"
+            "4. Set your printer to A4 paper before printing\r\n"
+            "\r\n"
+            "Proceed ?\r\n");
+  EXPECT_EQ(dialogs->asked.back().style, "vbyesno+vbinformation");
 
   dialogs->Then(platform::vbYes).Then(platform::vbOK);
   form->mnuprint_Click();

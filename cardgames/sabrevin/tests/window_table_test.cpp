@@ -3,10 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include "cardfaces/sabrevin_face.h"
+#include "common/about_form.h"
+#include "common/box_control.h"
 #include "common/scores_box.h"
 #include "numberdeck/freecell/saved_game.h"
 #include "tests/window_fixture.h"
@@ -190,6 +196,33 @@ TEST_F(WindowTest, UndoResetAndNewGame) {
   EXPECT_NE(t.MakeUndoRecord(), deal);
   EXPECT_EQ(t.UndoList.ListCount(), 1);
   EXPECT_EQ(dialogs->asked.back().prompt, "Abandon current game?");
+}
+
+TEST_F(WindowTest, QuestionsOpenInTheMiddleOfTheScreenWhereverTheWindowStands) {
+  WriteCfg(PlainCfg());
+  StartWindow();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  form->move(screen.right() - 200, screen.bottom() - 150);
+  form->show();
+  dialogs->ThenShow("MsgboxA");
+  QPoint shown;
+  QTimer::singleShot(0, [&] {
+    shown = form->MsgForm.Form().frameGeometry().center();
+    QTest::mouseClick(form->MsgForm.Form().cmd[1], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  });
+  form->mnuexit_Click();
+  EXPECT_EQ(quits, 0);
+  EXPECT_LE((shown - screen.center()).manhattanLength(), 2);
+}
+
+TEST_F(WindowTest, AboutShowsTheProgramsIconAndTellsOfPrinting) {
+  WriteCfg(PlainCfg());
+  StartWindow();
+  dialogs->Then(platform::vbOK, {}, "AboutForm");
+  form->mnuabout_Click();
+  EXPECT_NE(dialogs->LastPrompt().find("Print Cards prints your own deck"), std::string::npos);
+  ASSERT_NE(form->AboutBox(), nullptr);
+  EXPECT_FALSE(form->AboutBox()->Image1->pixmap().isNull());
 }
 
 TEST_F(WindowTest, SaveRestoreAndExit) {

@@ -29,7 +29,7 @@ std::string PrintQuestion() {
          "3. Ten A4 pages will be printed, 6 cards per page\r\n"
          "4. Set your printer to A4 paper before printing\r\n"
          "\r\n"
-         "Proceed ?";
+         "Proceed ?\r\n";
 }
 
 QImage PrintedFace(const cardfaces::SabrevinCardSettings& settings, int k, double printerTwips) {

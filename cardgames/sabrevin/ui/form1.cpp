@@ -124,6 +124,8 @@ void Form1::Form_Load() {
 
   common::GiveMessageBoxItsLook(MsgForm, platform::QBColor(10), platform::QBColor(2), platform::QBColor(15),
                                 ctx.ProductName);
+  // This program's questions come up in the middle of the screen, wherever the table stands.
+  MsgForm.SetCentredOnScreen(true);
 
   state_.DarkColor = platform::RGB(28, 28, 28);
   cfg.CardBackColor = platform::RGB(220, 220, 220);

@@ -112,7 +112,9 @@ std::string Form1::AboutGame() const {
          "columns of five, with five free cells and five foundations.\n"
          "Build each foundation up from 0 to 9 in one suit. A column takes the next lower card of the "
          "suit of its top card, an empty column a run that begins or ends with a 9; a free cell holds "
-         "one card. The right mouse button puts a card in a free cell, a double click sends it home.\n\n"
+         "one card. The right mouse button puts a card in a free cell, a double click sends it home.\n"
+         "Print Cards prints your own deck, the 50 cards and 10 blanks in the card style of the table, so "
+         "that you can play it away from the computer.\n\n"
          "The help page explains the game in full.\n\n";
 }
 

@@ -1,10 +1,14 @@
+#include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include "common/about_form.h"
 #include "common/box_control.h"
 #include "common/help_form.h"
 #include "ui/form2.h"
@@ -172,6 +176,46 @@ TEST_F(TrellimarWindowCommandsTest, HelpShowsTheProgramsOwnPageAndAboutAsksNothi
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_NE(dialogs->asked[0].prompt.find("Trellimar"), std::string::npos);
   EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
+}
+
+TEST_F(TrellimarWindowCommandsTest, AboutShowsTheProgramsIconAndTellsOfPrinting) {
+  StartWindow();
+  dialogs->Then(platform::vbOK, {}, "AboutForm");
+  QTest::mouseClick(form->cmdAbout, Qt::LeftButton);
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_NE(dialogs->asked[0].prompt.find("Print Cards prints your own pack"), std::string::npos);
+  ASSERT_NE(form->AboutBox(), nullptr);
+  const QImage shown = form->AboutBox()->Image1->pixmap().toImage();
+  ASSERT_FALSE(shown.isNull());
+  EXPECT_EQ(shown, form->Icon().toImage());
+  // The icon is a drawn card: its white ground and the black spade.
+  int white = 0, black = 0;
+  for (int y = 0; y < shown.height(); ++y)
+    for (int x = 0; x < shown.width(); ++x) {
+      const QColor c = shown.pixelColor(x, y);
+      white += c == Qt::white ? 1 : 0;
+      black += c == Qt::black ? 1 : 0;
+    }
+  EXPECT_GT(white, shown.width() * shown.height() / 4);
+  EXPECT_GT(black, 200);
+  // The window carries it too once the event loop has turned.
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form->windowIcon().isNull());
+}
+
+TEST_F(TrellimarWindowCommandsTest, QuestionsOpenInTheMiddleOfTheScreenWhereverTheWindowStands) {
+  StartWindow();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  form->move(screen.right() - 200, screen.bottom() - 150);
+  dialogs->ThenShow("MsgboxA");
+  QPoint shown;
+  QTimer::singleShot(0, [&] {
+    shown = form->MsgForm.Form().frameGeometry().center();
+    QTest::mouseClick(form->MsgForm.Form().cmd[1], Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  });
+  QTest::mouseClick(form->cmdExit, Qt::LeftButton);
+  EXPECT_EQ(quits, 0);
+  EXPECT_LE((shown - screen.center()).manhattanLength(), 2);
 }
 
 TEST_F(TrellimarWindowCommandsTest, TheApplyTriggerRedrawsTheFacesInTheNewStyle) {

@@ -115,7 +115,15 @@ TEST_F(TrellimarPrintWindowTest, PrintsOnlyAfterTheFirstDealAndAYes) {
   dialogs->Then(platform::vbNo, {}, "MsgboxA");
   QTest::mouseClick(form->PrintCards, Qt::LeftButton);
   ASSERT_EQ(dialogs->asked.size(), 1u);
-  EXPECT_EQ(dialogs->asked[0].prompt.substr(0, 38), "Print a set of 52 cards and 2 jokers\r\n");
+  EXPECT_EQ(dialogs->asked[0].prompt,
+            "Print a set of 52 cards and 2 jokers\r\n"
+            "1. Cards will be printed in mirror layout (not exactly as shown on display)\r\n"
+            "2. Card size will be of standard cards 55x85 mm\r\n"
+            "3. Nine A4 pages will be printed, 6 cards per page\r\n"
+            "4. Set your printer to A4 paper before printing\r\n"
+            "\r\n"
+            "Proceed ?\r\n");
+  EXPECT_EQ(dialogs->asked[0].style, "vbyesno+vbinformation");
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(PathOf("cards.pdf"))));
 
   // The style that painted through the picture holder: the user's picture stays.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -52,6 +53,9 @@ class MarkerSurface : public QWidget {
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
     : QWidget(parent), MsgForm(ctx, this), state_(ctx), faces_(cardfaces::MakeTrellimarFaces()) {
   setWindowTitle(QString::fromStdString(ctx.ProductName));
+  // The icon draws text, which starts the font system: it waits for the first turn of the event
+  // loop so that the window is on the screen first.
+  QMetaObject::invokeMethod(this, [this] { setWindowIcon(QIcon(Icon())); }, Qt::QueuedConnection);
   quit_ = [] { QCoreApplication::exit(0); };
   CreateControls();
   Form_Load();
@@ -173,6 +177,8 @@ void Form1::Form_Load() {
 
   common::GiveMessageBoxItsLook(MsgForm, platform::QBColor(10), platform::QBColor(2), platform::QBColor(15),
                                 ctx.ProductName);
+  // This program's questions come up in the middle of the screen, wherever the table stands.
+  MsgForm.SetCentredOnScreen(true);
 
   // The suit signs are characters of "Symbol"; without it they would show as other letters.
   const cardfaces::SymbolFontCheck symbol = cardfaces::CheckSymbolFont();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 
@@ -98,6 +99,9 @@ class Form1 : public QWidget {
   common::MessageBox MsgForm;
   Form2* HighScoreForm() { return form2_; }
   common::Form4* HelpForm() { return help_; }
+  common::AboutForm* AboutBox() { return about_; }
+  // The program's icon, drawn when first asked for: the window's and the about box's.
+  const QPixmap& Icon();
   // The options window, made when first shown.
   Form6* OptionsForm() { return form6_; }
 
@@ -190,6 +194,7 @@ class Form1 : public QWidget {
   common::Form4* help_ = nullptr;
   common::AboutForm* about_ = nullptr;
   std::function<void()> quit_;
+  QPixmap icon_;
   PrinterFactory printer_factory_;
   bool ending_ = false;
 };

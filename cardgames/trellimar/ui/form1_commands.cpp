@@ -27,6 +27,7 @@
 #include "ui/form1.h"
 #include "ui/form2.h"
 #include "ui/form6.h"
+#include "ui/program_icon.h"
 
 namespace trellimar {
 
@@ -98,6 +99,11 @@ void Form1::cmdShowscore_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, flo
 
 // --- About, help, options, printing ---------------------------------------------------------------
 
+const QPixmap& Form1::Icon() {
+  if (icon_.isNull()) icon_ = ProgramIcon();
+  return icon_;
+}
+
 std::string Form1::AboutText() const {
   const std::string& product = state_.ctx.ProductName;
   return product + " - " + kReleaseDate +
@@ -107,14 +113,16 @@ std::string Form1::AboutText() const {
          "Drag a card into an empty place beside the card of its suit one rank above or below it; an Ace "
          "may follow any King. Double-click the end of a run to shift the whole run into the empty place "
          "beside it. Shift-click a card to see where it may go.\n"
-         "Form four unbroken runs, one per suit, within 100 moves; the moves left are your score.\n\n"
+         "Form four unbroken runs, one per suit, within 100 moves; the moves left are your score.\n"
+         "Print Cards prints your own pack, the 52 cards and two jokers in the card style of the table, so "
+         "that you can play it away from the computer.\n\n"
          "Free to use and to pass on unchanged. " +
          product + " comes without any warranty; you use it at your own risk.";
 }
 
 void Form1::cmdAbout_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
   if (activity_ != Activity::Idle) return;
-  if (!about_) about_ = new common::AboutForm(state_.ctx, QString::fromStdString(AboutText()), QPixmap(), this);
+  if (!about_) about_ = new common::AboutForm(state_.ctx, QString::fromStdString(AboutText()), Icon(), this);
   activity_ = Activity::Asking;
   about_->ShowModal();
   activity_ = Activity::Idle;

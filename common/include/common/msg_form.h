@@ -156,6 +156,10 @@ class MsgForm : public QDialog {
   QString Caption() const { return look_.Caption; }
   void SetCaption(const QString& caption);
 
+  // Where the window opens: centred over its owner, or centred on the screen whatever the owner.
+  bool CentredOnScreen() const { return centred_on_screen_; }
+  void SetCentredOnScreen(bool on) { centred_on_screen_ = on; }
+
   // Makes the window ready for one question: applies the look, shows the prompt as plain text and
   // the icons and buttons that typ names, starts Answer afresh and lays the window out. The
   // window is not shown.
@@ -182,9 +186,11 @@ class MsgForm : public QDialog {
  protected:
   // Escape and the window manager's close end the question with its close answer.
   void reject() override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   MsgLook look_;
+  bool centred_on_screen_ = false;
 
   int answer_ = 0;
   int close_answer_ = 0;
@@ -197,7 +203,8 @@ int MsgboxA(ProgramContext& ctx, MsgForm& form, const std::string& prompt, const
 
 // A program's one message box. The host sets its look at start-up, but the window is only built
 // for the first question (or when asked for), so a program starts without it; it is hidden between
-// questions and opens centred over its owner (on the screen when there is none).
+// questions and opens centred over its owner (on the screen when there is none, or when the program
+// asks for it).
 class MessageBox {
  public:
   explicit MessageBox(ProgramContext& ctx, QWidget* owner = nullptr);
@@ -218,6 +225,7 @@ class MessageBox {
   void SetFontSize(float points) { look_.FontSize = points; Restyle(); }
   void SetFontBold(bool on) { look_.FontBold = on; Restyle(); }
   void SetCaption(const QString& caption) { look_.Caption = caption; Restyle(); }
+  void SetCentredOnScreen(bool on);
 
   int MsgboxA(const std::string& prompt, const std::string& typ);
 
@@ -230,6 +238,7 @@ class MessageBox {
   QPointer<QWidget> owner_;
   QPointer<MsgForm> form_;
   MsgLook look_;
+  bool centred_on_screen_ = false;
 };
 
 // The look a program gives its keyword message box at start-up: back and fill colour, text colour,

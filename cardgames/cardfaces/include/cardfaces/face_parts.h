@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QColor>
+#include <QPointF>
+#include <QString>
 #include <QSizeF>
 
 #include "cardfaces/card_settings.h"
@@ -41,13 +43,29 @@ FrameLook ScreenFrame(const CardSettings& clamped);
 void DrawFaceGround(TwipsCanvas& canvas, const CardSettings& clamped, QSizeF size, const QColor& background,
                     const FrameLook& frame, double pictureInset = 0);
 
+// The ground of a printed card of that size at the canvas origin: the background only inside the
+// frame's outline, so that the paper shows beyond the curve of rounded corners, the picture within
+// its margin (and pictureInset twips further in on every side) when the picture is on, then the
+// frame over both.
+void DrawPrintedGround(TwipsCanvas& canvas, const CardSettings& clamped, QSizeF size, const QColor& background,
+                       const FrameLook& frame, double pictureInset = 0);
+
 // The font of a printed text: family (cut to the 31 characters a face name holds) at a character
 // height of points.
 QFont PrintedFont(const TwipsCanvas& canvas, const QString& family, double points);
 
-// The card text of a printed card of that size in font and colour: upright along the top and,
-// turned upside down, along the bottom, placed as a text of width twips centred across the card.
-void DrawPrintedCardText(TwipsCanvas& canvas, QSizeF size, const QFont& font, const QColor& colour,
+// Prints text in colour, in the font fontName at a character height of size points, with the
+// top-left of its cell at (x, y) twips before it is turned anticlockwise about that point by
+// escapement tenths of a degree: 1800 prints it upside down, reaching left of and above the point.
+// The name "symbol", in any case, is the "Symbol" font of the suit glyphs, set by the cell that
+// the card layouts place its glyphs by.
+void PrintRotatedText(TwipsCanvas& canvas, QPointF xy, int escapement, const QString& fontName, double size,
+                      const QString& text, const QColor& colour);
+
+// The card text of a printed card of that size, 9 points in fontName and colour: upright along
+// the top and, turned upside down, along the bottom, placed as a text of width twips centred
+// across the card.
+void DrawPrintedCardText(TwipsCanvas& canvas, QSizeF size, const QString& fontName, const QColor& colour,
                          const QString& text, double width);
 
 }  // namespace cardfaces

@@ -30,8 +30,8 @@ void DrawCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, int val
 void DrawCardBack(TwipsCanvas& canvas, QSizeF size);
 
 // A card of the printed deck filling size (twips) from the origin, in the screen's settings with a
-// layout of its own: the ground of the screen faces on white for the clear style, a thick frame
-// with corners of four times CornerRadius, the number upright and upside down in the middle, small
+// layout of its own: the background of the screen faces (white for the clear style) within a thick
+// frame with corners of four times CornerRadius, the paper showing beyond them, the number upright and upside down in the middle, small
 // numbers in two opposite corners, the card text at the top and, upside down, at the bottom, and
 // the decoration at other places than on screen (none in style 2). The central bar carries the
 // middle numbers and two small ones instead. Lines are as thick on paper at any resolution. Value

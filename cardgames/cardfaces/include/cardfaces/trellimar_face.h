@@ -43,8 +43,8 @@ void DrawCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int ra
 // corner indexes, the pips of ranks 1 to 10 and framed court cards.
 void DrawStandardFace(TwipsCanvas& canvas, int rank, QChar suit, QSizeF size);
 
-// Joker 1 (black) or 2 (red) of the printed pack, filling size from the origin: the background,
-// picture and frame of the other faces (the frame as printing draws it) and "Joker" in the card
+// Joker 1 (black) or 2 (red) of the printed pack, filling size from the origin: the printed ground
+// of the other cards (background within the frame, picture, frame) and "Joker" in the card
 // font upright near the top and upside down near the bottom.
 void DrawJoker(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int joker, QSizeF size,
                const FrameLook& frame);
@@ -54,9 +54,10 @@ void DrawJoker(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int j
 FrameLook PrintFrame(const TrellimarCardSettings& settings, double pixelTwips);
 
 // A card of the printed pack filling size from the origin: in style 0 the standard face stretched
-// to that size; otherwise the ground of the faces with the printed frame, rank and glyph in two
-// opposite corners (one pair upside down), the centre of the style upright and upside down, and
-// the card text at the top and, upside down, at the bottom. Anything off the pack draws nothing.
+// to that size; otherwise the printed ground (the paper shows beyond rounded corners), rank and
+// glyph in two opposite corners (one pair upside down), the centre of the style upright and upside
+// down, and the card text at the top and, upside down, at the bottom. Anything off the pack draws
+// nothing.
 void DrawPrintedCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings, int rank, QChar suit, QSizeF size,
                      const FrameLook& frame);
 
