@@ -367,12 +367,6 @@ SchemeReadResult SchemeStore::LoadColorScheme(const std::string& key) const {
   return result;
 }
 
-  result.ok = true;
-  result.colors = block.Colours();
-  result.colour2 = result.colors[2];
-  return result;
-}
-
 SchemeReadResult SchemeStore::ReadSchemeForDialog(const std::string& key, const SchemeColorTable& current,
                                                   Color defaultColour3) const {
   SchemeReadResult result;
