@@ -1,5 +1,6 @@
 #include "cardfaces/face_parts.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QtMath>
 
@@ -55,9 +56,12 @@ void PrintRotatedText(TwipsCanvas& canvas, QPointF xy, int escapement, const QSt
 }
 
 void DrawPrintedCardText(TwipsCanvas& canvas, QSizeF size, const QString& fontName, const QColor& colour,
-                         const QString& text, double width) {
+                         const QString& text) {
   constexpr double kCardTextPoints = 9;
   if (text.isEmpty()) return;
+  QFont measure(QStringLiteral("Arial"));
+  measure.setPixelSize(10);
+  const double width = QFontMetricsF(measure).horizontalAdvance(text) * kScreenPixelTwips;
   const double left = (size.width() - width) / 2;
   PrintRotatedText(canvas, {left, 50}, 0, fontName, kCardTextPoints, text, colour);
   PrintRotatedText(canvas, {left + width, size.height() - 50}, 1800, fontName, kCardTextPoints, text, colour);

@@ -1,6 +1,5 @@
 #include "cardfaces/sabrevin_face.h"
 
-#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -87,14 +86,6 @@ void PrintDecoration(TwipsCanvas& canvas, const S& s, const FaceColours& c) {
     default:
       break;
   }
-}
-
-// The width of the card text in the main window's own font, Arial 7.5 points on screen, where the
-// printed layout measures it.
-double CardTextWidth(const QString& text) {
-  QFont measure(QStringLiteral("Arial"));
-  measure.setPixelSize(10);
-  return QFontMetricsF(measure).horizontalAdvance(text) * kScreenPixelTwips;
 }
 
 void DrawCentralBar(TwipsCanvas& canvas, const S& s, const QColor& suitColour, const QString& digit) {
@@ -199,7 +190,7 @@ void PrintCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, int va
   PrintRotatedText(canvas, {200, 100}, 0, s.FontName, 32, digit, c.number);
   PrintRotatedText(canvas, {size.width() - 250, size.height() - 100}, 1800, s.FontName, 32, digit, c.number);
   PrintCentralNumbers(canvas, s, size, c.number, digit);
-  DrawPrintedCardText(canvas, size, s.FontName, c.number, s.CardText, CardTextWidth(s.CardText));
+  DrawPrintedCardText(canvas, size, s.FontName, c.number, s.CardText);
   if (s.CardStyle != S::kColouredBackground) PrintDecoration(canvas, s, c);
 }
 

@@ -250,8 +250,7 @@ void DrawPrintedCard(TwipsCanvas& canvas, const TrellimarCardSettings& settings,
       break;
   }
 
-  const double textWidth = canvas.TextSize(PrintedFont(canvas, s.FontName, 9), s.CardText).width();
-  DrawPrintedCardText(canvas, size, s.FontName, colour, s.CardText, textWidth);
+  DrawPrintedCardText(canvas, size, s.FontName, colour, s.CardText);
 }
 
 QImage DefaultCardPicture() {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QFont>
+#include <QFontMetricsF>
+
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -143,6 +146,24 @@ TEST(PrintRotatedText, UpsideDownTextIsTheUprightOneTurnedAboutItsPoint) {
     EXPECT_NEAR(turned.top(), 2 * at.y() - upright.bottom(), slack);
     EXPECT_NEAR(turned.bottom(), 2 * at.y() - upright.top(), slack);
   }
+}
+
+TEST(DrawPrintedCardText, CentresTheTextByItsWidthInTheWindowsOwnFont) {
+  constexpr double kTx = 4.8;
+  const QSizeF card(3000, 4000);
+  const QString text = QStringLiteral("WWWWWW");
+  QFont windowFont(QStringLiteral("Arial"));
+  windowFont.setPixelSize(10);
+  const double screenWidth = QFontMetricsF(windowFont).horizontalAdvance(text) * kScreenPixelTwips;
+  const QImage image = facetest::Render(card.width(), card.height(), kTx, [&](TwipsCanvas& canvas) {
+    DrawPrintedCardText(canvas, card, QStringLiteral("Arial"), Qt::black, text);
+  });
+  const QRectF top = facetest::BoxOf(image.copy(0, 0, image.width(), image.height() / 2), kTx, Qt::black);
+  ASSERT_FALSE(top.isEmpty());
+  // The printed 9-point text is wider than the window's, so it starts at the window width's left
+  // edge and reaches past the card's middle by more on the right.
+  EXPECT_NEAR(top.left(), (card.width() - screenWidth) / 2, 3 * kTx);
+  EXPECT_GT(top.right() - card.width() / 2, card.width() / 2 - top.left());
 }
 
 }  // namespace

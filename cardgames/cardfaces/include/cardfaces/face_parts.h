@@ -63,9 +63,9 @@ void PrintRotatedText(TwipsCanvas& canvas, QPointF xy, int escapement, const QSt
                       const QString& text, const QColor& colour);
 
 // The card text of a printed card of that size, 9 points in fontName and colour: upright along
-// the top and, turned upside down, along the bottom, placed as a text of width twips centred
-// across the card.
+// the top and, turned upside down, along the bottom, centred across the card by its width in the
+// main window's own font (Arial 7.5 points on screen), as the printed layout measures it.
 void DrawPrintedCardText(TwipsCanvas& canvas, QSizeF size, const QString& fontName, const QColor& colour,
-                         const QString& text, double width);
+                         const QString& text);
 
 }  // namespace cardfaces
