@@ -244,7 +244,9 @@ Outcome KlondikeTable::StockForward() {
   auto& stock = Stacks[kStock];
   if (stock.ListCount() <= 1) {
     Outcome out;
-    StockCaption = kStockUsedUp;
+    // A new string moved in: assigning the literal itself draws a false -Wrestrict from GCC 12's
+    // optimiser.
+    StockCaption = std::string(kStockUsedUp);
     Labels[kStockMarker].Visible = true;
     BringToFront(kStockMarker);
     out.steps.push_back(steps::OfCard(StepKind::PlaceCard, kStockMarker, Labels[kStockMarker].Left,

@@ -71,7 +71,10 @@ Outcome KlondikeTable::ReleaseCard(int index, int button) {
 }
 
 void KlondikeTable::RecordStockMove(int source, int destination, int card) {
-  UndoList.AddItem(" " + std::to_string(source) + ", " + std::to_string(destination) + ", " + std::to_string(card));
+  // Appended piece by piece: the chain of + draws a false -Wrestrict from GCC 12's optimiser.
+  std::string record = " ";
+  for (const int part : {source, destination}) record.append(std::to_string(part)).append(", ");
+  UndoList.AddItem(record.append(std::to_string(card)));
 }
 
 Outcome KlondikeTable::RemoveAndTurnUp(int card) {
