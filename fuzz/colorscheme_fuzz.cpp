@@ -24,11 +24,14 @@ void CheckLoad(const colorscheme::SchemeStore& store, const std::string& key) {
   if (!read.ok) FUZZ_CHECK(read.colors == SchemeColorTable{});
 }
 
+bool Blank(const std::string& name) { return name.find_first_not_of(" \t") == std::string::npos; }
+
 // A listed scheme that reads whole and is written back as read reads the same, and the list
-// stays as it was.
+// stays as it was. (A blank entry names nothing to replace.)
 void CheckReplace(const colorscheme::SchemeStore& store) {
   const std::vector<std::string> names = store.SchemeNames();
   for (std::size_t i = 0; i < std::min<std::size_t>(names.size(), 3); ++i) {
+    if (Blank(names[i])) continue;
     const std::string key = store.KeyOfEntry(names[i]);
     const colorscheme::SchemeReadResult read = store.ReadSchemeForDialog(key, SchemeColorTable{});
     if (!read.ok || colorscheme::SameSchemeKey(key, colorscheme::kDefaultSchemeKey)) continue;
