@@ -13,14 +13,15 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-fuzz
 keep=0
-while getopts "b:k" opt; do
-  case $opt in
-    b) build=$(realpath -m "$OPTARG") ;;
-    k) keep=1 ;;
-    *) sed -n '2,10p' "$0"; exit 2 ;;
+# Our own options come first; the rest go to libFuzzer, whose options also begin with "-".
+while [ $# -gt 0 ]; do
+  case $1 in
+    -b) build=$(realpath -m "$2"); shift 2 ;;
+    -k) keep=1; shift ;;
+    -h | --help) sed -n '2,10p' "$0"; exit 0 ;;
+    *) break ;;
   esac
 done
-shift $((OPTIND - 1))
 options=("$@")
 [ ${#options[@]} -eq 0 ] && options=(-max_total_time=3)
 
