@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them headless.
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them headless, then
+# builds the fuzz targets of the file readers with clang and runs each a few seconds over its seed
+# corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
-suite_install_packages
+suite_install_packages "${suite_fuzz_packages[@]}"
 
 jobs=$(nproc)
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_TESTS=ON
@@ -12,3 +14,7 @@ export QT_QPA_PLATFORM=offscreen
 # Qt wants a private runtime folder; a fresh one keeps its warning out of the test output.
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 ctest --test-dir build-test --output-on-failure -j "$jobs" --timeout 300
+
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_FUZZ=ON -DSUITE_TESTS=OFF
+cmake --build build-fuzz -j "$jobs" --target suite_fuzz
+scripts/fuzz.sh -b build-fuzz -max_total_time=3

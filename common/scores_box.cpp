@@ -9,7 +9,6 @@
 #include <QPushButton>
 
 #include "platform/core/file_io.h"
-#include "platform/core/hex.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
@@ -18,13 +17,8 @@ namespace common {
 
 namespace {
 
-constexpr std::size_t kKeyLength = sizeof(ScoreKey) - 1;
-static_assert(kKeyLength == 5);
-
 // A valid line is about a hundred characters; anything longer than this is not read further.
 constexpr qint64 kMaxLineBytes = 4096;
-// More digits than this cannot be a count that a run of games reaches (and would overflow).
-constexpr int kMaxCountDigits = 15;
 
 constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -60,58 +54,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, const QRect& twips, cons
   return label;
 }
 
-bool IsCount(const QString& text) {
-  if (text.isEmpty() || text.size() > kMaxCountDigits) return false;
-  for (const QChar c : text) {
-    if (c < u'0' || c > u'9') return false;
-  }
-  return true;
-}
-
-// The date and the four totals of a plain line, or false when it has fewer than five fields or a
-// count is not a whole number.
-bool ParseLine(const QString& line, QString& date, std::array<std::int64_t, 5>& totals) {
-  const QStringList fields = line.split(QLatin1Char(' '));
-  if (fields.size() < 5) return false;
-  std::array<std::int64_t, 5> parsed{};
-  for (int i = 1; i <= 4; ++i) {
-    if (!IsCount(fields[i])) return false;
-    parsed[static_cast<std::size_t>(i)] = fields[i].toLongLong();
-  }
-  date = fields[0];
-  totals = parsed;
-  return true;
-}
-
 }  // namespace
-
-std::string ScrambleScoreLine(std::string_view plain) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(plain.size() * 2);
-  for (std::size_t i = 0; i < plain.size(); ++i) {
-    const int value = static_cast<unsigned char>(plain[i]) ^ static_cast<unsigned char>(ScoreKey[i % kKeyLength]);
-    out += value < 16 ? ' ' : kHex[value >> 4];
-    out += kHex[value & 15];
-  }
-  return out;
-}
-
-std::string UnscrambleScoreLine(std::string_view scrambled) {
-  std::string out;
-  out.reserve(scrambled.size() / 2 + 1);
-  for (std::size_t pos = 0, n = 0; pos < scrambled.size(); pos += 2, ++n) {
-    int value = 0;
-    for (const char c : scrambled.substr(pos, 2)) {
-      if (c == ' ') continue;
-      const int digit = platform::HexDigitValue(c);
-      if (digit < 0) break;
-      value = value * 16 + digit;
-    }
-    out += static_cast<char>(value ^ static_cast<unsigned char>(ScoreKey[n % kKeyLength]));
-  }
-  return out;
-}
 
 QString ScoreDate(const QDate& date) {
   return QStringLiteral("%1%2%3")
@@ -236,23 +179,14 @@ void ScoresBox::Start() {
     ShowScores(QString());
     return;
   }
-  const qsizetype end = first.indexOf('\n');
-  if (end >= 0) first.truncate(end);
-  const qsizetype cr = first.indexOf('\r');
-  if (cr >= 0) first.truncate(cr);
-  ShowScores(QString::fromLatin1(UnscrambleScoreLine(first.toStdString())));
+  ShowScores(QString::fromLatin1(PlainScoreLine(first.toStdString())));
 }
 
 void ScoresBox::ShowScores(const QString& line) {
-  QString date;
-  Counts totals{};
-  if (!ParseLine(line, date, totals)) {
-    date = Today();
-    totals = {};
-  }
+  const std::optional<ScoreTotals> read = ParseScoreLine(line.toLatin1().toStdString());
   session_ = {};
-  total_ = totals;
-  last_update_ = date;
+  total_ = read ? read->counts : Counts{};
+  last_update_ = read ? QString::fromLatin1(read->date) : Today();
   ShowCounts();
 }
 
@@ -298,8 +232,7 @@ void ScoresBox::SaveScores() {
     Report(QStringLiteral("The scores file %1 could not be read, so the scores were not saved in it.").arg(ScoreFile()));
     return;
   }
-  QString line = Today() + QLatin1Char(' ');
-  for (std::size_t i = 1; i <= 4; ++i) line += QString::number(total_[i]) + QLatin1Char(' ');
+  const QString line = QString::fromLatin1(FormatScoreLine(Today().toStdString(), total_));
   // The counts stay on the display, so the next save that succeeds writes them.
   if (!WriteScoreFile(line)) Report(QStringLiteral("The scores could not be saved in %1.").arg(ScoreFile()));
 }

@@ -1,6 +1,8 @@
 # Installs the Debian packages the suite needs that are missing. Sourced by play.sh and test.sh.
 suite_packages=(cmake g++ ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-multimedia-dev fonts-liberation fonts-urw-base35 poppler-utils)
+# What the fuzz targets of test.sh need besides: clang and its libFuzzer and sanitizer runtimes.
+suite_fuzz_packages=(clang libclang-rt-14-dev)
 
 suite_install_packages() {
   local missing=()

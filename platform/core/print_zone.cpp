@@ -20,6 +20,8 @@ std::string NumberText(std::int64_t value) {
 }
 
 std::string SingleText(float value) {
+  // A negative zero prints as zero, as the whole numbers do: "-0" would read back as another text.
+  if (value == 0.0f) value = 0.0f;
   // to_chars, unlike printf, ignores the locale that the Qt application sets: the file always
   // holds a decimal point.
   char buffer[40];

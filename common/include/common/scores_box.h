@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/program_context.h"
+#include "common/score_file.h"
 #include "platform/core/color.h"
 #include "platform/core/property_bag.h"
 
@@ -19,16 +20,6 @@ class QLabel;
 class QPushButton;
 
 namespace common {
-
-// The letters laid over the statistics line to scramble it.
-inline constexpr char ScoreKey[] = "KVRZM";
-
-// Each character combined with the key letter over it by exclusive or, written as two upper-case
-// hexadecimal digits right-aligned with a blank (" A"). The result is twice as long as plain.
-std::string ScrambleScoreLine(std::string_view plain);
-// The reverse: pieces of two characters, blanks removed, read as hexadecimal (what is not a hex
-// digit ends the number), combined with the key. A last piece of one character is read the same way.
-std::string UnscrambleScoreLine(std::string_view scrambled);
 
 // The date of the statistics line: day, English month abbreviation and year, "05Mar2008".
 QString ScoreDate(const QDate& date);
@@ -108,7 +99,7 @@ class ScoresBox : public QWidget {
 
  private:
   enum Result : int { kPlayed = 1, kWon = 2, kDrawn = 3, kLost = 4 };
-  using Counts = std::array<std::int64_t, 5>;  // index 1..4: played, won, drawn, lost
+  using Counts = ScoreCounts;
 
   // The controls are a cache of the panel's state, so building them is no change a caller sees.
   const ScoresBox& Built() const {

@@ -18,7 +18,9 @@ constexpr char kCrLf[] = "\r\n";
 // Zero-padded to width digits; a negative value gets its minus sign in front of them.
 std::string Digits(long value, int width) {
   char text[32];
-  std::snprintf(text, sizeof text, "%0*ld", width, value < 0 ? -value : value);
+  // Negated as unsigned: the least long (a mark number far below the range) has no positive twin.
+  const unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+  std::snprintf(text, sizeof text, "%0*lu", width, magnitude);
   return value < 0 ? std::string("-") + text : text;
 }
 

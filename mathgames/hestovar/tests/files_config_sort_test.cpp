@@ -103,6 +103,15 @@ TEST_F(FilesTest, SortKeysOrdersAndRenumbering) {
   EXPECT_EQ(Read("p.hvr"), kSource);
 }
 
+TEST_F(FilesTest, MarkNumbersBeyondTheRangeOfAWholeNumberSortAtTheEnds) {
+  Write("p.hvr", "#7\r\nseven\r\n 1, 1\r\nA|A\r\n#-1E30\r\nlow\r\n 1, 1\r\nB|B\r\n#1E30\r\nhigh\r\n 1, 1\r\nC|C\r\n");
+  platform::Random random = testing::FixedRandom(1);
+  const SortResult result =
+      SortPuzzleFile({Path("p.hvr"), Path("out.hvr"), SortKey::PuzzleNumber, SortOrder::Ascending, false, 1}, random);
+  ASSERT_EQ(result.outcome, SortResult::Outcome::Sorted) << result.message;
+  EXPECT_EQ(Titles(Read("out.hvr")), (std::vector<std::string>{"low", "seven", "high"}));
+}
+
 TEST_F(FilesTest, RandomOrderRenumbersFromTheStart) {
   Write("p.hvr", kSource);
   platform::Random random = testing::FixedRandom(9);

@@ -18,6 +18,7 @@ TEST(PrintZone, NumbersAsThePrintStatementWritesThem) {
   // Seven significant digits, as a single-precision number prints.
   EXPECT_EQ(SingleText(4990.0f / 4815.0f), " 1.036345");
   EXPECT_EQ(SingleText(0.05f), " .05");
+  EXPECT_EQ(SingleText(-0.0f), " 0");
   // Items start at columns 1, 15, 29...; an item that runs into the next zone pushes the next one on.
   EXPECT_EQ(PrintZoneLine({" 1", " 16777215", " 0"}), " 1" + std::string(12, ' ') + " 16777215" + std::string(5, ' ') + " 0 ");
   EXPECT_EQ(PrintZoneLine({" 1234567890123", " 2"}), " 1234567890123" + std::string(14, ' ') + " 2 ");

@@ -1,0 +1,40 @@
+// "sabrevin.cfg".
+
+#include "fuzz_support.h"
+#include "model/sabrevin_config.h"
+
+namespace {
+
+bool Switch(int value) { return value == 0 || value == 1; }
+
+void CheckRanges(const sabrevin::SabrevinCfg& c) {
+  FUZZ_CHECK(fuzz::IsRgb(c.CardBackColor));
+  FUZZ_CHECK(fuzz::IsRgb(c.NumberColor));
+  FUZZ_CHECK(Switch(c.PictureOn));
+  FUZZ_CHECK(c.CardStyle >= 0 && c.CardStyle <= 3);
+  FUZZ_CHECK(Switch(c.RoundedOn));
+  FUZZ_CHECK(c.CornerRadius >= 0 && c.CornerRadius <= 99999);
+  FUZZ_CHECK(c.PictureMargin >= 0 && c.PictureMargin <= 99);
+  FUZZ_CHECK(c.AnimSteps >= 0 && c.AnimSteps <= sabrevin::kMaxAnimSteps);
+  FUZZ_CHECK(c.BarStyle >= 0 && c.BarStyle <= 4);
+  for (const platform::Color colour : c.SuitColor) FUZZ_CHECK(fuzz::IsRgb(colour));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string path = fuzz::WriteScratch(sabrevin::kCfgFileName, fuzz::Bytes(data, size));
+  const sabrevin::SabrevinCfgRead read = sabrevin::ReadSabrevinCfg(path);
+  if (!read.ok) {
+    FUZZ_CHECK(read.cfg == sabrevin::SabrevinCfg{});
+    FUZZ_CHECK(!read.message.empty());
+    return 0;
+  }
+  CheckRanges(read.cfg);
+
+  FUZZ_CHECK(sabrevin::SaveSabrevinCfg(path, read.cfg, fuzz::FixedTime).ok);
+  const sabrevin::SabrevinCfgRead again = sabrevin::ReadSabrevinCfg(path);
+  FUZZ_CHECK(again.ok);
+  FUZZ_CHECK(again.cfg == read.cfg);
+  return 0;
+}

@@ -1,0 +1,34 @@
+// "trellimar.cfg".
+
+#include "fuzz_support.h"
+#include "model/config_file.h"
+
+namespace {
+
+bool OfferedGlyph(int code) { return trellimar::IndexOfGlyph(code) >= 0; }
+
+void CheckRanges(const trellimar::CfgSettings& s) {
+  FUZZ_CHECK(s.CardStyle >= 0 && s.CardStyle <= trellimar::kLastCardStyle);
+  FUZZ_CHECK(s.PictureMargin >= 0 && s.PictureMargin <= trellimar::kMaxPictureMargin);
+  FUZZ_CHECK(OfferedGlyph(s.ClubGlyph));
+  FUZZ_CHECK(OfferedGlyph(s.DiamondGlyph));
+  FUZZ_CHECK(OfferedGlyph(s.HeartGlyph));
+  FUZZ_CHECK(OfferedGlyph(s.SpadeGlyph));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const trellimar::CfgReadResult read = trellimar::ParseCfgFile(std::string(fuzz::Bytes(data, size)));
+  if (!read.ok) {
+    FUZZ_CHECK(read.settings == trellimar::CfgSettings{});
+    FUZZ_CHECK(!read.problem.empty());
+    return 0;
+  }
+  CheckRanges(read.settings);
+
+  const trellimar::CfgReadResult again = trellimar::ParseCfgFile(trellimar::FormatCfgFile(read.settings, fuzz::FixedTime()));
+  FUZZ_CHECK(again.ok);
+  FUZZ_CHECK(again.settings == read.settings);
+  return 0;
+}
