@@ -17,6 +17,11 @@ long RoundEven(double value) {
   return static_cast<long>(rounded);
 }
 
+int WholePart(double value) {
+  if (std::isnan(value)) return 0;
+  return static_cast<int>(std::clamp(std::trunc(value), static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
+
 namespace {
 
 int RoundToInt(double value) { return static_cast<int>(std::clamp<long>(RoundEven(value), INT_MIN, INT_MAX)); }

@@ -10,6 +10,7 @@
 #include "model/creator.h"
 #include "model/puzzle_appender.h"
 #include "model/puzzle_file.h"
+#include "platform/core/units.h"
 #include "ui/form1.h"
 #include "ui/form3.h"
 
@@ -89,7 +90,7 @@ void Form1::mnumultipuzx_Click() {
 
   const std::string output = create_->FileNow->text().trimmed().toStdString();
   const QString caption = windowTitle();
-  const int requested = static_cast<int>(create_->Text1->text().trimmed().toDouble());
+  const int requested = platform::WholePart(create_->Text1->text().trimmed().toDouble());
   const std::string typedTitle = create_->Text4->text().toStdString();
   // The whole run goes into one copy of the output file, which takes the file's place at the end
   // (a cancel included): rewriting a large file for every record would slow the run down.

@@ -113,8 +113,8 @@ void Form5::Command1_Click() {
     Message("No puzzles in this file: " + file);
     return;
   }
-  const int from = static_cast<int>(Text1->text().trimmed().toDouble());
-  const int to = static_cast<int>(Text2->text().trimmed().toDouble());
+  const int from = platform::WholePart(Text1->text().trimmed().toDouble());
+  const int to = platform::WholePart(Text2->text().trimmed().toDouble());
   if (from < 1 || to > count) {
     Message("Invalid from or to puzzle number");
     return;

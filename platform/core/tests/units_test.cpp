@@ -27,6 +27,14 @@ TEST(RoundEven, ValuesThatLongCannotHoldStayAtItsEnds) {
   EXPECT_EQ(PointsToPixels(std::nan("")), 0);
 }
 
+TEST(WholePart, TypedNumbersOfAnySizeGiveAnInt) {
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  const struct { double in; int out; } cases[] = {
+      {7.9, 7}, {-7.9, -7}, {0.0, 0}, {1e20, INT_MAX}, {-1e20, INT_MIN}, {inf, INT_MAX}, {std::nan(""), 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WholePart(c.in), c.out) << c.in;
+}
+
 TEST(Units, TwipsPixelsAndPoints) {
   EXPECT_EQ(TwipsToPixels(400), 27);   // 26.67
   EXPECT_EQ(TwipsToPixels(375), 25);

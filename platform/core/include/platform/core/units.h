@@ -12,6 +12,10 @@ inline constexpr int kScreenDpi = 96;
 // the range of long is held at its nearer end, and NaN gives 0.
 long RoundEven(double value);
 
+// The whole part of value (towards zero), held within the range of int; NaN gives 0. For numbers
+// typed by the player, which may be anything a double can read.
+int WholePart(double value);
+
 // Whole pixels, held within the range of int.
 int TwipsToPixels(double twips);
 double PixelsToTwips(double pixels);
