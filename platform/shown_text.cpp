@@ -72,6 +72,7 @@ QString ReadableText(const QString& text, int maxLineLength, int maxLines) {
 }
 
 QString FitTextInto(const QString& text, const QFont& font, QSize room) {
+  if (room.isEmpty()) return ReadableText(text);
   const QFontMetrics metrics(font);
   QStringList lines = ReadableText(text).split(u'\n');
   const int fit = 1 + std::max(0, (room.height() - metrics.height()) / std::max(1, metrics.lineSpacing()));
@@ -79,7 +80,7 @@ QString FitTextInto(const QString& text, const QFont& font, QSize room) {
     lines.resize(fit);
     lines.back() = kEllipsis;
   }
-  for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, std::max(1, room.width()));
+  for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, room.width());
   return lines.join(u'\n');
 }
 

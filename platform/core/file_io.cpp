@@ -77,7 +77,7 @@ int ResolveLinks(std::string path, std::string* target) {
     if (n < 0) return errno;
     if (static_cast<std::size_t>(n) == link.size()) return ENAMETOOLONG;
     link.resize(static_cast<std::size_t>(n));
-    path = link.front() == '/' ? link : FolderOf(path) + link;
+    path = !link.empty() && link.front() == '/' ? link : FolderOf(path) + link;
   }
   return ELOOP;
 }

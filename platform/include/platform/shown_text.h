@@ -26,7 +26,8 @@ inline constexpr int kMaxShownLines = 200;
 QString ReadableText(const QString& text, int maxLineLength = kMaxShownLineLength, int maxLines = kMaxShownLines);
 
 // ReadableText cut further to fit room (in pixels) in font: each line elided at its end, and when
-// the lines are too many for the height, the last line that fits becomes an ellipsis.
+// the lines are too many for the height, the last line that fits becomes an ellipsis. An empty
+// room (no screen to measure) leaves the text as ReadableText gives it.
 QString FitTextInto(const QString& text, const QFont& font, QSize room);
 
 // The part of the screen that a window of widget may take: the available area of its screen, or of
