@@ -1,6 +1,7 @@
 #include "common/msg_form.h"
 
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "common/box_control.h"
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
+#include "platform/shown_text.h"
 #include "platform/widgets.h"
 
 namespace common {
@@ -75,6 +77,11 @@ QRect PixelRect(double left, double top, double width, double height) {
 }
 
 int Twips(int pixels) { return static_cast<int>(platform::PixelsToTwips(pixels)); }
+
+// What a keyword box needs around its prompt, in twips: the margins beside it, and above and below
+// it the title bar, the buttons and (in an input box) the text field.
+constexpr int kAroundPromptWidth = 2 * MsgForm::kPromptLeft + 240;
+constexpr int kAroundPromptHeight = 2520;
 
 }  // namespace
 
@@ -163,11 +170,12 @@ std::array<QLabel*, kIconCount> MakeMsgIcons(QWidget* box) {
 }
 
 void ShowMsgPrompt(QLabel* prompt, const QString& text, const MsgLook& look) {
-  // Prompts may break lines the way files do; the label breaks at "\n" only.
-  QString shown = text;
-  shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  shown.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  prompt->setText(shown);
+  // A prompt may carry a name or path read from a file, of any length and with any bytes in it:
+  // the box grows with its prompt, and must still fit on the screen with its buttons.
+  const QRect area = platform::AvailableScreenArea(prompt->window());
+  const QSize room(area.width() - platform::TwipsToPixels(kAroundPromptWidth),
+                   area.height() - platform::TwipsToPixels(kAroundPromptHeight));
+  prompt->setText(platform::FitTextInto(text, MsgPromptFont(look), room));
   QPalette p = prompt->palette();
   p.setColor(QPalette::Window, platform::ToQColor(look.BackColor));
   p.setColor(QPalette::WindowText, platform::ToQColor(look.ForeColor));
@@ -254,7 +262,8 @@ void MsgForm::ArrangeButtons(int lastButton) {
     cmd[i]->setGeometry(PixelRect(l.ButtonLeft[i], l.ButtonTop, kButtonWidth, kButtonHeight));
     cmd[i]->show();
   }
-  setFixedSize(platform::TwipsToPixels(l.Width), platform::TwipsToPixels(l.Height - kFrameHeight));
+  setFixedSize(platform::HeldToScreen(
+      this, QSize(platform::TwipsToPixels(l.Width), platform::TwipsToPixels(l.Height - kFrameHeight))));
 }
 
 void MsgForm::cmd_MouseUp(int Index) {
@@ -275,6 +284,17 @@ void MsgForm::reject() {
 void MsgForm::showEvent(QShowEvent* event) {
   if (centred_on_screen_) platform::CenterOnScreen(this);
   QDialog::showEvent(event);
+}
+
+void MsgForm::keyPressEvent(QKeyEvent* e) {
+  // The flat buttons take no focus, so the box answers Enter itself, with its first button as a
+  // standard box does.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && last_button_ >= 0) {
+    e->accept();
+    cmd_MouseUp(0);
+    return;
+  }
+  QDialog::keyPressEvent(e);
 }
 
 int MsgboxA(ProgramContext& ctx, MsgForm& form, const std::string& prompt, const std::string& typ) {

@@ -5,6 +5,10 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
+#include <algorithm>
+
+#include "platform/shown_text.h"
+
 namespace platform {
 
 int ShowModalThroughSeam(DialogSeam& seam, QDialog& window, const char* kind, const std::function<int()>& button,
@@ -42,6 +46,15 @@ QMessageBox::Icon IconOf(int style) {
   }
 }
 
+// The prompt as the box can show it whole: the box widens itself only up to about the screen's
+// width less 480 pixels (and no more than 1000) before it wraps words, and a wrapped word too long
+// for a line would still run off the screen; the icon, buttons and margins take the rest.
+QString PromptToShow(const QMessageBox& box, const std::string& prompt) {
+  const QRect area = AvailableScreenArea(&box);
+  const QSize room(std::clamp(area.width() - 480, 200, 1000), std::max(100, area.height() - 200));
+  return FitTextInto(QString::fromStdString(prompt), box.font(), room);
+}
+
 int ResultOf(int button, int style) {
   switch (button) {
     case QMessageBox::Ok: return vbOK;
@@ -68,9 +81,9 @@ int StandardMsgBox(DialogSeam& seam, QWidget* parent, const std::string& prompt,
                    const std::string& title) {
   const Question q{"MsgBox", prompt, title, std::to_string(style)};
   return seam.Ask(q, [&] {
-           QMessageBox box(IconOf(style), QString::fromStdString(title), QString::fromStdString(prompt),
-                           ButtonsOf(style), parent);
+           QMessageBox box(IconOf(style), QString::fromStdString(title), QString(), ButtonsOf(style), parent);
            box.setTextFormat(Qt::PlainText);
+           box.setText(PromptToShow(box, prompt));
            const int pressed = box.exec();
            return Answer{ResultOf(box.clickedButton() ? pressed : -1, style), {}};
          }).button;

@@ -15,11 +15,14 @@
 #include <cstdlib>
 #include <memory>
 #include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "common/box_control.h"
 #include "common/testing/program_folder_test.h"
 #include "platform/qt_color.h"
+#include "platform/shown_text.h"
 
 namespace common {
 
@@ -293,6 +296,29 @@ TEST(MsgFormWindow, PromptIsShownAsPlainText) {
   EXPECT_GT(form.Label1->width(), fm.size(0, "Bold & more").width() + 20);
 }
 
+TEST(MsgFormWindow, APromptFromAFileNeverTakesTheBoxOffTheScreen) {
+  MsgForm form;
+  const std::string name = std::string(3'000'000, 'n') + std::string("\0\x1b", 2);
+  const std::string lines = [] {
+    std::string text;
+    for (int i = 0; i < 500; ++i) text += "line\r\n";
+    return text;
+  }();
+  const QRect screen = platform::AvailableScreenArea(&form);
+  for (const std::string& prompt : {"Colour Scheme: " + name + " not found", lines, std::string("a\0b", 3)}) {
+    form.Prepare(prompt, "vbok+vbcritical");
+    EXPECT_LE(form.width(), screen.width());
+    EXPECT_LE(form.height(), screen.height());
+    EXPECT_TRUE(form.rect().contains(form.cmd[0]->geometry()));
+    EXPECT_TRUE(form.rect().contains(form.Label1->geometry()));
+    EXPECT_FALSE(form.Label1->text().contains(QChar(0)));
+  }
+  EXPECT_EQ(form.Label1->text(), "a<00>b");
+  form.Prepare("Colour Scheme: " + name + " not found", "vbok");
+  EXPECT_TRUE(form.Label1->text().startsWith("Colour Scheme: nnn"));
+  EXPECT_TRUE(form.Label1->text().endsWith(QChar(0x2026)));
+}
+
 using MsgboxATest = testing::ProgramFolderTest;
 
 TEST_F(MsgboxATest, AsksThroughTheSeamAndReturnsTheAnswer) {
@@ -361,6 +387,19 @@ TEST_F(MsgboxATest, ModalWindowEndsWithTheButtonOrTheClose) {
   dialogs->ThenShow("MsgboxA");
   QTimer::singleShot(0, [&box] { QTest::keyClick(&box.Form(), Qt::Key_Escape); });
   EXPECT_EQ(box.MsgboxA("Save first?", "vbyesnocancel"), platform::vbCancel);
+
+  // Enter answers with the first button.
+  for (const auto& [typ, answer] : {std::pair{"vbcritical", 1}, std::pair{"vbnormal", 0}, std::pair{"vbyesno", 6}}) {
+    dialogs->ThenShow("MsgboxA");
+    QTimer::singleShot(0, [&box] {
+      QTest::keyClick(&box.Form(), Qt::Key_Return);
+      if (box.Form().isVisible()) {
+        ADD_FAILURE() << "Enter left the box open";
+        box.Form().close();
+      }
+    });
+    EXPECT_EQ(box.MsgboxA("Colour Scheme: x.col not found", typ), answer) << typ;
+  }
 }
 
 TEST_F(MsgboxATest, OpensCentredOverItsOwnerOrOnTheScreen) {

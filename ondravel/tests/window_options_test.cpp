@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "colorscheme/scheme_store.h"
+#include "platform/shown_text.h"
 #include "common/help_form.h"
 #include "zolbery/components/about_form.h"
 #include "tests/window_fixture.h"
@@ -88,6 +89,25 @@ TEST_F(OptionsWindowTest, SetOptionsWritesTheChangedCountAndScheme) {
   EXPECT_EQ(form->SchemeName(), "ocean");
   EXPECT_EQ(form->Game().Deck.size(), 96u - 16u + 4u);
   EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(PathOf("cardsperplayer.txt"))));
+}
+
+TEST_F(OptionsWindowTest, AnUnreadableSchemeNameIsShownReadableAndNeverWrittenBackUnasked) {
+  const std::string name = std::string("\xff\xfe", 2) + std::string(100'000, '\0') + "\x1b[2J";
+  WriteFile("colscheme.txt", name + "\r\n");
+  dialogs->Then(platform::vbOK, {}, "MsgBox");
+  StartWindow();
+  EXPECT_EQ(form->SchemeName(), name);
+  EXPECT_TRUE(form->Combo1->currentText().startsWith(QString(2, QChar(0xFFFD)) + "<00><00>"));
+  EXPECT_LE(form->Combo1->currentText().size(), platform::kMaxShownLineLength);
+
+  // Another option changes: the board is not reset and the file keeps the name.
+  form->Option7->setChecked(true);
+  const std::size_t asked = dialogs->asked.size();
+  form->SetOpts_MouseUp();
+  EXPECT_EQ(dialogs->asked.size(), asked);
+  EXPECT_FALSE(form->Game().board.GenderLimit);
+  EXPECT_EQ(ReadFile("colscheme.txt"), name + "\r\n");
+  EXPECT_EQ(form->SchemeName(), name);
 }
 
 TEST_F(OptionsWindowTest, CardsPerPlayerOutsideFiveToTenIsRefused) {

@@ -25,6 +25,7 @@
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
+#include "platform/shown_text.h"
 #include "platform/widgets.h"
 #include "ui/bx.h"
 #include "ui/form2.h"
@@ -267,7 +268,8 @@ void Form1::Timer1_Timer() {
 void Form1::InitBoard() {
   Combo1->clear();
   for (const std::string& name : colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact).SchemeNames()) Combo1->addItem(QString::fromStdString(name));
-  Combo1->setCurrentText(QString::fromStdString(scheme_name_));
+  Combo1->setCurrentText(platform::ReadableText(QString::fromStdString(scheme_name_)));
+  shown_scheme_ = Combo1->currentText();
 
   const CountriesSetting countries = ReadCountries(ctx_.AppPath, UsableFlagFiles(ctx_.AppPath));
   if (!countries.notice.empty()) Message(countries.notice);
@@ -357,7 +359,8 @@ void Form1::SetOpts_MouseUp() {
   if (Option8->isChecked()) game_.board.GenderLimit = true;
   ShowPlayerLabels();
   const long n = LeadingNumber(Text2->text().toStdString());
-  const std::string scheme = Combo1->currentText().toStdString();
+  const QString typed = Combo1->currentText();
+  const std::string scheme = typed == shown_scheme_ ? scheme_name_ : typed.toStdString();
   if (n < kMinCardsPerPlayer || n > kMaxCardsPerPlayer) {
     Message("Cards per player must be 5 to 10");
     return;
@@ -373,6 +376,7 @@ void Form1::SetOpts_MouseUp() {
       const std::string error = WriteSchemeName(ctx_.AppPath, scheme);
       if (!error.empty()) Message("colscheme.txt\r\n" + error);
       scheme_name_ = scheme;
+      shown_scheme_ = typed;
       LoadColorFile(scheme);
       SetColors();
     }

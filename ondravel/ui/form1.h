@@ -203,6 +203,9 @@ class Form1 : public QWidget {
   GameState game_;
   CardPictures pictures_;
   std::string scheme_name_;
+  // What the scheme box showed for scheme_name_: a name read from the file is shown readable and
+  // cut, and a box left as it was still names that scheme.
+  QString shown_scheme_;
   std::unique_ptr<Form2> form2_;
   std::unique_ptr<common::Form4> help_;
   std::unique_ptr<zolbery::AboutForm> about_;

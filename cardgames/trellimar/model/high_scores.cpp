@@ -108,6 +108,10 @@ HighScoreRead ParseHighScores(const std::string& text) {
       entry.clear();
       read.ok = false;
       read.problem = "line " + std::to_string(i + 1) + " holds no score";
+    } else {
+      // A name is held to what a player may type, or a file written elsewhere would be carried
+      // into every later table.
+      entry = ScoreEntry(ScoreOf(entry), NameOf(entry));
     }
     read.table[static_cast<std::size_t>(i)] = entry;
   }

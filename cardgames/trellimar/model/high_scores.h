@@ -48,7 +48,8 @@ struct HighScoreRead {
   // The file was read whole and every line was a good entry.
   bool ok = false;
   // Ten entries in sorted order: a line that is missing or damaged reads as an empty entry, so a
-  // damaged file neither loses its good lines nor keeps a win out of the table.
+  // damaged file neither loses its good lines nor keeps a win out of the table. Names are held to
+  // what ScoreEntry keeps of a typed name.
   HighScoreTable table{};
   std::string problem;
 };

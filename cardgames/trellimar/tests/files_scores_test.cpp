@@ -33,6 +33,20 @@ TEST(TrellimarHighScores, NamesAreKeptAsUtf8AndCut) {
   EXPECT_EQ(ScoreEntry(3, "a\r\nb"), "00003ab");
 }
 
+TEST(TrellimarHighScores, NamesReadFromTheFileAreHeldToWhatAPlayerMayType) {
+  // Lines written by another program: long names, and a line end hidden in the hexadecimal digits.
+  std::string text;
+  for (int i = 0; i < kHighScoreEntries - 1; ++i) text += ScrambleScoreEntry("0001" + std::to_string(i) + std::string(100'000, 'a')) + "\r\n";
+  text += ScrambleScoreEntry("00099Bo\r\nb") + "\r\n";
+  const HighScoreRead read = ParseHighScores(text);
+  EXPECT_TRUE(read.ok) << read.problem;
+  EXPECT_EQ(read.table[0], "00010" + std::string(kMaxNameLength, 'a'));
+  EXPECT_EQ(read.table[9], "00099Bob");
+  const std::string written = FormatHighScores(WithEntry(read.table, ScoreEntry(57, "Ann")));
+  EXPECT_LT(written.size(), 10u * (2 * (5 + kMaxNameLength) + 2));
+  EXPECT_TRUE(ParseHighScores(written).ok);
+}
+
 TEST(TrellimarHighScores, AnEntryTakesItsPlaceAndTheLowestGoes) {
   const HighScoreTable table = WithEntry(DefaultHighScores(), ScoreEntry(57, "Ann"));
   EXPECT_EQ(table[9], "00057Ann");

@@ -15,6 +15,7 @@
 #include "platform/core/color.h"
 
 class QLabel;
+class QKeyEvent;
 
 namespace common {
 
@@ -116,14 +117,16 @@ QLabel* MakeMsgPrompt(QWidget* box);
 // The icon pictures of a message box, in their place and hidden.
 std::array<QLabel*, kIconCount> MakeMsgIcons(QWidget* box);
 // Shows text in the prompt label in the look's colours and font; a line break may be written the
-// way files write it.
+// way files write it. What the label shows is made readable and cut to what the screen holds
+// beside the box's margins and buttons.
 void ShowMsgPrompt(QLabel* prompt, const QString& text, const MsgLook& look);
 // Shows the icons that a style string asked for, and no others.
 void ShowMsgIcons(const std::array<QLabel*, kIconCount>& icons, const MsgKeywords& keywords);
 
 // The message box of every game: a prompt, optional icons and one to three flat buttons, in the
 // game's colours and font. The look is applied on every question. A click on a button stores its
-// value in Answer and hides the window, which ends a modal display.
+// value in Answer and hides the window, which ends a modal display; Enter answers as a click on the
+// first button does. The window never grows beyond the screen.
 class MsgForm : public QDialog {
  public:
   static constexpr int kPromptLeft = 840;
@@ -187,6 +190,7 @@ class MsgForm : public QDialog {
   // Escape and the window manager's close end the question with its close answer.
   void reject() override;
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* e) override;
 
  private:
   MsgLook look_;

@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/testing/scratch_files.h"
@@ -35,6 +37,13 @@ class FileIoTest : public testing::ScratchFolderTest {
   std::vector<std::string> Entries() const {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  // Every entry below the folder, subfolders included, as paths relative to it; links not followed.
+  std::vector<std::string> AllEntries() const {
+    std::vector<std::string> names;
+    for (const auto& e : fs::recursive_directory_iterator(dir_)) names.push_back(e.path().lexically_relative(dir_).string());
     std::sort(names.begin(), names.end());
     return names;
   }
@@ -142,6 +151,85 @@ TEST_F(FileIoTest, ALinkPlantedAtTheScratchNameRedirectsNothing) {
   EXPECT_FALSE(WriteThroughScratch(Path("all.new"), Path("all.col"), "new").ok);
   EXPECT_EQ(Read("elsewhere"), "untouched");
   EXPECT_EQ(Read("all.col"), "old");
+}
+
+TEST_F(FileIoTest, AWriteThroughALinkReplacesItsTargetAndTheLinkStays) {
+  const std::function<FileWriteResult()> writers[] = {
+      [this] { return ReplaceFileAtomically(Path("a.cfg"), "new"); },
+      [this] { return WriteThroughScratch(Path("a.new"), Path("a.cfg"), "new"); },
+  };
+  const struct {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> links;  // name, what it points to
+    std::string target;
+  } cases[] = {
+      {"beside it", {{"a.cfg", "b.cfg"}}, "b.cfg"},
+      {"in a subfolder", {{"a.cfg", "sub/b.cfg"}}, "sub/b.cfg"},
+      {"by an absolute path", {{"a.cfg", "ABS/sub/b.cfg"}}, "sub/b.cfg"},
+      {"through a second link", {{"a.cfg", "c.lnk"}, {"c.lnk", "sub/b.cfg"}}, "sub/b.cfg"},
+      {"not there yet", {{"a.cfg", "sub/new.cfg"}}, "sub/new.cfg"},
+  };
+  for (const auto& write : writers) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      fs::remove_all(dir_);
+      fs::create_directories(Path("sub"));
+      Write("b.cfg", "old");
+      Write("sub/b.cfg", "old");
+      ::chmod(Path("sub/b.cfg").c_str(), 0640);
+      for (const auto& [name, to] : c.links) {
+        fs::create_symlink(to.rfind("ABS/", 0) == 0 ? Path(to.substr(4)) : to, Path(name));
+      }
+      const std::vector<std::string> before = AllEntries();
+
+      ASSERT_TRUE(write().ok);
+      EXPECT_EQ(Read(c.target), "new");
+      for (const auto& [name, to] : c.links) EXPECT_TRUE(fs::is_symlink(Path(name))) << name;
+      if (c.target == "sub/b.cfg") {
+        EXPECT_EQ(Mode(Path(c.target)), 0640u);
+      }
+      std::vector<std::string> expected = before;
+      if (std::find(before.begin(), before.end(), c.target) == before.end()) expected.push_back(c.target);
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(AllEntries(), expected) << "no temporary is left and no link is replaced";
+    }
+  }
+
+  fs::remove_all(dir_);
+  fs::create_directories(dir_);
+  fs::create_symlink("a.cfg", Path("a.cfg"));
+  const FileWriteResult loop = ReplaceFileAtomically(Path("a.cfg"), "x");
+  EXPECT_FALSE(loop.ok);
+  EXPECT_EQ(loop.errorNumber, ELOOP);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"a.cfg"});
+}
+
+TEST_F(FileIoTest, AFolderThatTakesNoNewFilesStillLetsAWritableFileBeWritten) {
+  Write("a.cfg", "old contents");
+  Write("ro.cfg", "kept");
+  // Root may create files in any folder, so the writes are tried by an ordinary user, for whom the
+  // folder (root's) takes no new files and a.cfg is writable. Any other user gets the same from
+  // a folder without write permission.
+  const bool root = ::geteuid() == 0;
+  ::chmod(Path("a.cfg").c_str(), root ? 0666 : 0644);
+  ::chmod(Path("ro.cfg").c_str(), 0444);
+  fs::permissions(dir_, root ? fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec
+                             : fs::perms::owner_read | fs::perms::owner_exec);
+  const auto as_user = [this] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+    if (!ReplaceFileAtomically(Path("a.cfg"), "replaced").ok) std::_Exit(3);
+    if (!WriteThroughScratch(Path("a.new"), Path("a.cfg"), "new").ok) std::_Exit(4);
+    // Nothing new can be made there, and a read-only file stays refused.
+    const FileWriteResult fresh = ReplaceFileAtomically(Path("b.cfg"), "new");
+    if (fresh.ok || fresh.errorNumber != EACCES) std::_Exit(5);
+    if (ReplaceFileAtomically(Path("ro.cfg"), "new").ok) std::_Exit(6);
+    std::_Exit(0);
+  };
+  EXPECT_EXIT(as_user(), ::testing::ExitedWithCode(0), "");
+  fs::permissions(dir_, fs::perms::owner_all);
+  EXPECT_EQ(Read("a.cfg"), "new") << "the shorter contents are cut to their length";
+  EXPECT_EQ(Read("ro.cfg"), "kept");
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"a.cfg", "ro.cfg"}));
 }
 
 TEST_F(FileIoTest, ANewFileNeverReplacesAnotherAndAFailedOneIsRemoved) {

@@ -13,6 +13,7 @@
 
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
+#include "platform/shown_text.h"
 #include "platform/widgets.h"
 
 namespace zolbery {
@@ -178,7 +179,8 @@ void MsgForm::ArrangeMsgBox(int last) {
       cmd[i]->show();
     }
   }
-  setFixedSize(TwipsToPixels(l.Width), TwipsToPixels(l.Height - common::MsgForm::kFrameHeight));
+  setFixedSize(platform::HeldToScreen(
+      this, QSize(TwipsToPixels(l.Width), TwipsToPixels(l.Height - common::MsgForm::kFrameHeight))));
 }
 
 void MsgForm::ArrangeInputBox() {
@@ -191,7 +193,8 @@ void MsgForm::ArrangeInputBox() {
     platform::PlaceInTwips(cmd[i], l.ButtonLeft[i], l.ButtonTop, kButtonWidth, kButtonHeight);
     cmd[i]->show();
   }
-  setFixedSize(TwipsToPixels(l.Width), TwipsToPixels(l.Height - common::MsgForm::kFrameHeight));
+  setFixedSize(platform::HeldToScreen(
+      this, QSize(TwipsToPixels(l.Width), TwipsToPixels(l.Height - common::MsgForm::kFrameHeight))));
 }
 
 void MsgForm::cmd_MouseUp(int Index) {

@@ -17,6 +17,7 @@
 #include "common/testing/program_folder_test.h"
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
+#include "platform/shown_text.h"
 
 namespace common {
 void PrintTo(const MsgButton& b, std::ostream* os) { *os << b.caption << "=" << b.value; }
@@ -124,6 +125,27 @@ TEST_F(MsgFormTest, ButtonsAnswerByAnyMouseButtonOrEnterButNotBySpaceOrEscape) {
   QTest::keyClick(form->cmd[0], Qt::Key_Return);
   EXPECT_EQ(form->Answer(), 6);
   EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MsgFormTest, APromptFromAFileNeverTakesTheBoxOffTheScreen) {
+  const QString prompt = "Color Scheme: " + QString(3'000'000, u'n') + QChar(0) + " not found";
+  const QRect screen = platform::AvailableScreenArea(form.get());
+  for (bool input : {false, true}) {
+    SCOPED_TRACE(input ? "input box" : "message box");
+    if (input) {
+      form->PrepareInput(prompt, "5", 0);
+    } else {
+      form->PrepareMessage(prompt.toStdString(), "vbyesno");
+    }
+    EXPECT_LE(form->width(), screen.width());
+    EXPECT_LE(form->height(), screen.height());
+    for (QPushButton* button : form->cmd) {
+      if (button->isVisibleTo(form.get())) {
+        EXPECT_TRUE(form->rect().contains(button->geometry()));
+      }
+    }
+    EXPECT_TRUE(form->Label1->text().endsWith(QChar(0x2026)));
+  }
 }
 
 TEST_F(MsgFormTest, AClosedBoxNeverAnswersYesNorAnEarlierAnswer) {

@@ -2,6 +2,10 @@
 
 // Whole-file reads and writes that never leave a file half written: a replacement goes to a
 // temporary beside the file and is renamed over it, and a new file is created exclusively.
+//
+// A replacement writes to the file that the path reaches: through a symbolic link, the link's
+// target is replaced and the link stays. In a folder that takes no new files, an existing file
+// that the user may write is written in place instead, as no temporary can stand beside it.
 
 #include <string>
 #include <string_view>
@@ -37,7 +41,8 @@ std::vector<std::string> SplitLines(std::string_view text);
 FileWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // Writes bytes to the scratch file (replacing it), then renames the scratch file over path. A
-// failure leaves path whole; a path that the user may not write is refused (EACCES).
+// failure leaves path whole; a path that the user may not write is refused (EACCES). When path is a
+// link into another folder, a temporary beside its target serves instead of the scratch file.
 FileWriteResult WriteThroughScratch(const std::string& scratch, const std::string& path, std::string_view bytes);
 
 // Creates path, which must not exist yet, and writes bytes to it. An existing file is never
