@@ -9,7 +9,8 @@
 
 namespace {
 
-// The flag pictures the program ships, and one of another letter case.
+// The flag pictures the program ships, and one of another letter case; the reader is handed them
+// as the pictures it may use.
 const std::vector<std::string>& Flags() {
   static const std::vector<std::string> flags = [] {
     std::vector<std::string> names = {"austria.gif", "belgium.gif", "denmark.gif", "finland.gif",
@@ -31,14 +32,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(Flags().size() == 16);
   fuzz::WriteScratch("countries.txt", fuzz::Bytes(data, size));
 
-  const ondravel::CountriesSetting read = ondravel::ReadCountries(folder);
+  const ondravel::CountriesSetting read = ondravel::ReadCountries(folder, Flags());
   FUZZ_CHECK(read.flags.size() == static_cast<std::size_t>(ondravel::kCountries));
   for (const std::string& flag : read.flags) FUZZ_CHECK(IsFlag(flag));
+  // Each country seats its guests at its own tables, so no flag may stand twice.
+  std::vector<std::string> sorted = read.flags;
+  std::sort(sorted.begin(), sorted.end());
+  FUZZ_CHECK(std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end());
   if (!read.notice.empty()) {
     FUZZ_CHECK(std::equal(read.flags.begin(), read.flags.end(), Flags().begin()));
   } else {
     FUZZ_CHECK(ondravel::WriteCountries(folder, read.flags).empty());
-    const ondravel::CountriesSetting again = ondravel::ReadCountries(folder);
+    const ondravel::CountriesSetting again = ondravel::ReadCountries(folder, Flags());
     FUZZ_CHECK(again.notice.empty());
     FUZZ_CHECK(again.flags == read.flags);
     fuzz::WriteScratch("countries.txt", fuzz::Bytes(data, size));

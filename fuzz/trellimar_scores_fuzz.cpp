@@ -13,6 +13,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string& entry : read.table) {
     FUZZ_CHECK(entry.empty() || trellimar::HasScore(entry));
     FUZZ_CHECK(trellimar::ScoreOf(entry) >= 0 && trellimar::ScoreOf(entry) <= 99999);
+    // Names are held to what a typed name may be: 25 characters, each at most four bytes.
+    const std::string name = trellimar::NameOf(entry);
+    const auto starts = std::count_if(name.begin(), name.end(), [](char c) { return (c & 0xC0) != 0x80; });
+    FUZZ_CHECK(starts <= trellimar::kMaxNameLength);
+    FUZZ_CHECK(name.size() <= 4 * static_cast<std::size_t>(trellimar::kMaxNameLength));
   }
 
   const trellimar::HighScoreRead again = trellimar::ParseHighScores(trellimar::FormatHighScores(read.table));

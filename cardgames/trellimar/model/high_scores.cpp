@@ -15,12 +15,14 @@ namespace {
 constexpr unsigned char kScramble = 0x5A;
 constexpr std::size_t kScoreDigits = 5;
 
-// The length in bytes of the first count UTF-8 characters of text.
+// The length in bytes of the first count UTF-8 characters of text. A character has at most three
+// continuation bytes; a longer run, which only a damaged file holds, counts as several.
 std::size_t Utf8Prefix(std::string_view text, int count) {
   std::size_t i = 0;
   for (int n = 0; n < count && i < text.size(); ++n) {
+    const std::size_t end = std::min(text.size(), i + 4);
     ++i;
-    while (i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
+    while (i < end && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) ++i;
   }
   return i;
 }

@@ -31,6 +31,8 @@ TEST(TrellimarHighScores, NamesAreKeptAsUtf8AndCut) {
   ASSERT_TRUE(UnscrambleScoreEntry(ScrambleScoreEntry(entry), &back));
   EXPECT_EQ(back, entry);
   EXPECT_EQ(ScoreEntry(3, "a\r\nb"), "00003ab");
+  // A damaged name of one lead byte and a long run of continuation bytes is cut all the same.
+  EXPECT_LE(NameOf(ScoreEntry(3, "\xC3" + std::string(1000, '\xA9'))).size(), 4u * kMaxNameLength);
 }
 
 TEST(TrellimarHighScores, NamesReadFromTheFileAreHeldToWhatAPlayerMayType) {
