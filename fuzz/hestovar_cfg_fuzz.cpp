@@ -1,7 +1,7 @@
 // "hestovar.cfg".
 
 #include "fuzz_support.h"
-#include "model/config_file.h"
+#include "hestovar/model/config_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzz::WriteScratch(hestovar::kCfgFileName, fuzz::Bytes(data, size));

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "fuzz_support.h"
-#include "model/board.h"
-#include "model/puzzle_file.h"
+#include "hestovar/model/board.h"
+#include "hestovar/model/puzzle_file.h"
 
 namespace {
 

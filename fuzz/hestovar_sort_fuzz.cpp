@@ -4,7 +4,7 @@
 #include <tuple>
 
 #include "fuzz_support.h"
-#include "model/sort_file.h"
+#include "hestovar/model/sort_file.h"
 
 namespace {
 

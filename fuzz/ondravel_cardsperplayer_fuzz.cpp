@@ -1,8 +1,8 @@
 // Ondravel's "cardsperplayer.txt".
 
 #include "fuzz_support.h"
-#include "model/game.h"
-#include "model/option_files.h"
+#include "ondravel/model/game.h"
+#include "ondravel/model/option_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::WriteScratch("cardsperplayer.txt", fuzz::Bytes(data, size));

@@ -1,7 +1,7 @@
 // Ondravel's "colscheme.txt".
 
 #include "fuzz_support.h"
-#include "model/option_files.h"
+#include "ondravel/model/option_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = fuzz::Bytes(data, size);

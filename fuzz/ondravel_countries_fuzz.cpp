@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "fuzz_support.h"
-#include "model/game.h"
-#include "model/option_files.h"
+#include "ondravel/model/game.h"
+#include "ondravel/model/option_files.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "fuzz_support.h"
-#include "model/deal_file.h"
+#include "pemberlux/model/deal_file.h"
 #include "numberdeck/table.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

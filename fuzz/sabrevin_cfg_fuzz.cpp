@@ -1,7 +1,7 @@
 // "sabrevin.cfg".
 
 #include "fuzz_support.h"
-#include "model/sabrevin_config.h"
+#include "sabrevin/model/sabrevin_config.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "fuzz_support.h"
-#include "model/backup_file.h"
-#include "model/grid.h"
+#include "trellimar/model/backup_file.h"
+#include "trellimar/model/grid.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const trellimar::BackupRead read = trellimar::ParseBackup(std::string(fuzz::Bytes(data, size)));

@@ -1,7 +1,7 @@
 // "trellimar.cfg".
 
 #include "fuzz_support.h"
-#include "model/config_file.h"
+#include "trellimar/model/config_file.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fuzz_support.h"
-#include "model/high_scores.h"
+#include "trellimar/model/high_scores.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const trellimar::HighScoreRead read = trellimar::ParseHighScores(std::string(fuzz::Bytes(data, size)));

@@ -10,7 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/sound.h"
-#include "ui/form1.h"
+#include "quandrel/ui/form1.h"
 
 int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -9,7 +9,7 @@
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/sound.h"
-#include "ui/form1.h"
+#include "sabrevin/ui/form1.h"
 
 int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -8,7 +8,7 @@
 #include "common/program_context.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
-#include "ui/form1.h"
+#include "trellimar/ui/form1.h"
 
 int main(int argc, char** argv) {
   QApplication::setStyle(QStyleFactory::create("Fusion"));

@@ -1,4 +1,4 @@
-#include "model/board.h"
+#include "ondravel/model/board.h"
 
 #include <cmath>
 

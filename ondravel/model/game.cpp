@@ -1,4 +1,4 @@
-#include "model/game.h"
+#include "ondravel/model/game.h"
 
 #include <algorithm>
 #include <cctype>

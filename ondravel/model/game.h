@@ -39,8 +39,8 @@
 #include <string>
 #include <vector>
 
-#include "model/board.h"
-#include "model/moves.h"
+#include "ondravel/model/board.h"
+#include "ondravel/model/moves.h"
 #include "platform/core/random.h"
 
 namespace ondravel {

@@ -10,7 +10,7 @@
 #include <charconv>
 #include <tuple>
 
-#include "model/game.h"
+#include "ondravel/model/game.h"
 
 namespace ondravel {
 

@@ -1,4 +1,4 @@
-#include "model/option_files.h"
+#include "ondravel/model/option_files.h"
 
 #include <algorithm>
 #include <cctype>
@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "model/game.h"
+#include "ondravel/model/game.h"
 #include "platform/core/file_io.h"
 #include "platform/core/units.h"
 

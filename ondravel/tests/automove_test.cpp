@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "tests/literal_search.h"
-#include "tests/model_fixture.h"
+#include "ondravel/tests/literal_search.h"
+#include "ondravel/tests/model_fixture.h"
 
 namespace ondravel::testing {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/board.h"
+#include "ondravel/model/board.h"
 
 namespace ondravel {
 namespace {

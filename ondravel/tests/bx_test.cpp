@@ -4,7 +4,7 @@
 #include <QTest>
 
 #include "platform/widgets.h"
-#include "ui/bx.h"
+#include "ondravel/ui/bx.h"
 
 namespace ondravel {
 namespace {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <map>
 
-#include "tests/model_fixture.h"
+#include "ondravel/tests/model_fixture.h"
 
 namespace ondravel::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/literal_search.h"
+#include "ondravel/tests/literal_search.h"
 
 #include <algorithm>
 #include <cctype>

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "model/game.h"
+#include "ondravel/model/game.h"
 
 namespace ondravel::literal {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/game.h"
+#include "ondravel/model/game.h"
 
 namespace ondravel::testing {
 

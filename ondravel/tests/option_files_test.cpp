@@ -1,7 +1,7 @@
 #include <fstream>
 
-#include "model/game.h"
-#include "model/option_files.h"
+#include "ondravel/model/game.h"
+#include "ondravel/model/option_files.h"
 #include "platform/core/file_io.h"
 #include "platform/core/testing/scratch_files.h"
 

@@ -1,6 +1,6 @@
 #include <functional>
 
-#include "tests/model_fixture.h"
+#include "ondravel/tests/model_fixture.h"
 
 namespace ondravel::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/model_fixture.h"
+#include "ondravel/tests/model_fixture.h"
 
 namespace ondravel::testing {
 namespace {

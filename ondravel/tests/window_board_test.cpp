@@ -1,8 +1,8 @@
 #include <QLabel>
 #include <QListWidget>
 
-#include "model/board.h"
-#include "tests/window_fixture.h"
+#include "ondravel/model/board.h"
+#include "ondravel/tests/window_fixture.h"
 
 namespace ondravel::testing {
 namespace {

@@ -4,10 +4,10 @@
 #include <cstdio>
 #include <set>
 
-#include "model/option_files.h"
-#include "tests/window_fixture.h"
-#include "ui/card_face.h"
-#include "ui/form2.h"
+#include "ondravel/model/option_files.h"
+#include "ondravel/tests/window_fixture.h"
+#include "ondravel/ui/card_face.h"
+#include "ondravel/ui/form2.h"
 
 namespace ondravel::testing {
 namespace {

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "common/testing/program_folder_test.h"
-#include "ui/bx.h"
-#include "ui/form1.h"
+#include "ondravel/ui/bx.h"
+#include "ondravel/ui/form1.h"
 
 namespace ondravel::testing {
 

@@ -8,7 +8,7 @@
 #include "platform/shown_text.h"
 #include "common/help_form.h"
 #include "zolbery/components/about_form.h"
-#include "tests/window_fixture.h"
+#include "ondravel/tests/window_fixture.h"
 
 namespace ondravel::testing {
 namespace {

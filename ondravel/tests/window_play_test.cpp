@@ -5,8 +5,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "model/board.h"
-#include "tests/window_fixture.h"
+#include "ondravel/model/board.h"
+#include "ondravel/tests/window_fixture.h"
 
 namespace ondravel::testing {
 namespace {

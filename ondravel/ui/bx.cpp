@@ -1,4 +1,4 @@
-#include "ui/bx.h"
+#include "ondravel/ui/bx.h"
 
 #include <QFontMetricsF>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "ui/card_face.h"
+#include "ondravel/ui/card_face.h"
 
 #include <QImageReader>
 #include <QMouseEvent>
@@ -7,8 +7,8 @@
 
 #include <filesystem>
 
-#include "model/board.h"
-#include "model/option_files.h"
+#include "ondravel/model/board.h"
+#include "ondravel/model/option_files.h"
 #include "platform/core/units.h"
 #include "platform/widgets.h"
 

@@ -1,7 +1,7 @@
 // The main window's frame: controls and their places, start-up, the options panel, the colour
 // scheme, the option files and the buttons that change no game (sound, help, about, web link, exit).
 
-#include "ui/form1.h"
+#include "ondravel/ui/form1.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,15 +21,15 @@
 #include "colorscheme/scheme_store.h"
 #include "common/help_form.h"
 #include "common/module1.h"
-#include "model/option_files.h"
+#include "ondravel/model/option_files.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
 #include "platform/shown_text.h"
 #include "platform/widgets.h"
-#include "ui/bx.h"
-#include "ui/form2.h"
-#include "ui/hint_overlay.h"
+#include "ondravel/ui/bx.h"
+#include "ondravel/ui/form2.h"
+#include "ondravel/ui/hint_overlay.h"
 #include "zolbery/components/about_form.h"
 
 namespace ondravel {

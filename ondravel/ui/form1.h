@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "common/program_context.h"
-#include "model/game.h"
+#include "ondravel/model/game.h"
 #include "platform/core/color.h"
-#include "ui/card_face.h"
+#include "ondravel/ui/card_face.h"
 
 class QComboBox;
 class QGroupBox;

@@ -8,8 +8,8 @@
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
 #include "platform/widgets.h"
-#include "ui/bx.h"
-#include "ui/form1.h"
+#include "ondravel/ui/bx.h"
+#include "ondravel/ui/form1.h"
 
 namespace ondravel {
 

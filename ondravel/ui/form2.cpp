@@ -1,4 +1,4 @@
-#include "ui/form2.h"
+#include "ondravel/ui/form2.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -8,12 +8,12 @@
 
 #include <algorithm>
 
-#include "model/game.h"
-#include "model/option_files.h"
+#include "ondravel/model/game.h"
+#include "ondravel/model/option_files.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
-#include "ui/card_face.h"
+#include "ondravel/ui/card_face.h"
 
 namespace ondravel {
 

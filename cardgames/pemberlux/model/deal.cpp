@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <string>
 
-#include "model/klondike_table.h"
+#include "pemberlux/model/klondike_table.h"
 #include "numberdeck/steps.h"
 #include "platform/core/units.h"
 

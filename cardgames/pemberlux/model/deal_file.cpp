@@ -1,4 +1,4 @@
-#include "model/deal_file.h"
+#include "pemberlux/model/deal_file.h"
 
 #include <array>
 #include <cerrno>

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "common/testing/program_folder_test.h"
-#include "model/deal_file.h"
+#include "pemberlux/model/deal_file.h"
 #include "platform/core/file_io.h"
 
 namespace pemberlux {

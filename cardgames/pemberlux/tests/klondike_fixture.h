@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "model/klondike_table.h"
+#include "pemberlux/model/klondike_table.h"
 #include "platform/core/testing/fixed_clock.h"
 #include "numberdeck/testing/positions.h"
 

@@ -12,13 +12,13 @@
 #include "common/box_control.h"
 #include "common/scores_box.h"
 #include "common/testing/program_folder_test.h"
-#include "model/deal_file.h"
+#include "pemberlux/model/deal_file.h"
 #include "numberdeck/config_file.h"
 #include "platform/core/testing/fixed_clock.h"
 #include "numberdeck/testing/positions.h"
 #include "numberdeck/ui/card_label.h"
 #include "platform/core/units.h"
-#include "ui/form1.h"
+#include "pemberlux/ui/form1.h"
 
 namespace pemberlux {
 namespace {

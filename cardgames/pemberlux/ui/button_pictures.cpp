@@ -1,4 +1,4 @@
-#include "ui/button_pictures.h"
+#include "pemberlux/ui/button_pictures.h"
 
 #include <QFont>
 #include <QPainter>

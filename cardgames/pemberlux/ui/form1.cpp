@@ -1,6 +1,6 @@
 // The main window: construction, start-up, colours and the layout of the table.
 
-#include "ui/form1.h"
+#include "pemberlux/ui/form1.h"
 
 #include <QFrame>
 
@@ -14,7 +14,7 @@
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
-#include "ui/button_pictures.h"
+#include "pemberlux/ui/button_pictures.h"
 
 namespace pemberlux {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "numberdeck/ui/scaling_table_window.h"
-#include "ui/pemberlux_state.h"
+#include "pemberlux/ui/pemberlux_state.h"
 
 class QFrame;
 

@@ -7,10 +7,10 @@
 #include "common/fn_dialog.h"
 #include "common/module1.h"
 #include "common/scores_box.h"
-#include "model/deal_file.h"
+#include "pemberlux/model/deal_file.h"
 #include "numberdeck/ui/own_windows.h"
 #include "platform/dialogs.h"
-#include "ui/form1.h"
+#include "pemberlux/ui/form1.h"
 
 namespace pemberlux {
 

@@ -7,7 +7,7 @@
 #include "common/scores_box.h"
 #include "numberdeck/ui/card_label.h"
 #include "numberdeck/ui/window_support.h"
-#include "ui/form1.h"
+#include "pemberlux/ui/form1.h"
 
 namespace pemberlux {
 

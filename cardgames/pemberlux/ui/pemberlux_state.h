@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/program_context.h"
-#include "model/klondike_table.h"
+#include "pemberlux/model/klondike_table.h"
 #include "numberdeck/config_file.h"
 #include "platform/core/color.h"
 

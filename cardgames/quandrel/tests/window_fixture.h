@@ -18,7 +18,7 @@
 #include "common/testing/program_folder_test.h"
 #include "numberdeck/config_file.h"
 #include "platform/core/testing/fixed_clock.h"
-#include "ui/form1.h"
+#include "quandrel/ui/form1.h"
 
 namespace quandrel::testing {
 

@@ -14,7 +14,7 @@
 #include "common/testing/program_folder_test.h"
 #include "platform/core/units.h"
 #include "numberdeck/ui/card_label.h"
-#include "ui/form1.h"
+#include "quandrel/ui/form1.h"
 #include "numberdeck/ui/indicator_shape.h"
 #include "window_fixture.h"
 

@@ -1,6 +1,6 @@
 // The main window: construction, start-up, colours and the layout of the table.
 
-#include "ui/form1.h"
+#include "quandrel/ui/form1.h"
 
 #include <QTimer>
 
@@ -16,7 +16,7 @@
 #include "numberdeck/ui/card_label.h"
 #include "numberdeck/ui/indicator_shape.h"
 #include "numberdeck/ui/window_support.h"
-#include "ui/program_icon.h"
+#include "quandrel/ui/program_icon.h"
 
 namespace quandrel {
 

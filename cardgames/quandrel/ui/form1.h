@@ -12,7 +12,7 @@
 #include "numberdeck/table.h"
 #include "numberdeck/ui/scaling_table_window.h"
 #include "platform/core/color.h"
-#include "ui/quandrel_state.h"
+#include "quandrel/ui/quandrel_state.h"
 
 namespace numberdeck {
 class IndicatorShape;

@@ -9,7 +9,7 @@
 #include "numberdeck/freecell/saved_game.h"
 #include "numberdeck/ui/own_windows.h"
 #include "platform/dialogs.h"
-#include "ui/form1.h"
+#include "quandrel/ui/form1.h"
 
 namespace quandrel {
 

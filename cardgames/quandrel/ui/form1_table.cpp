@@ -10,7 +10,7 @@
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "numberdeck/ui/card_label.h"
-#include "ui/form1.h"
+#include "quandrel/ui/form1.h"
 #include "numberdeck/ui/indicator_shape.h"
 #include "numberdeck/ui/window_support.h"
 

@@ -1,4 +1,4 @@
-#include "ui/program_icon.h"
+#include "quandrel/ui/program_icon.h"
 
 #include <QFont>
 #include <QPainter>

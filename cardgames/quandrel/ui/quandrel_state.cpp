@@ -1,4 +1,4 @@
-#include "ui/quandrel_state.h"
+#include "quandrel/ui/quandrel_state.h"
 
 #include <utility>
 

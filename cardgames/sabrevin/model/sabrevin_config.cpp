@@ -1,4 +1,4 @@
-#include "model/sabrevin_config.h"
+#include "sabrevin/model/sabrevin_config.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "model/sabrevin_table.h"
+#include "sabrevin/model/sabrevin_table.h"
 
 #include <string>
 

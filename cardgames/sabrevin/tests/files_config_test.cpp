@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/testing/program_folder_test.h"
-#include "model/sabrevin_config.h"
+#include "sabrevin/model/sabrevin_config.h"
 #include "platform/core/testing/fixed_clock.h"
 
 namespace sabrevin {

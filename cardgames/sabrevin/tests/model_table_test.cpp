@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "model/sabrevin_table.h"
+#include "sabrevin/model/sabrevin_table.h"
 #include "platform/core/testing/fixed_clock.h"
 #include "numberdeck/testing/positions.h"
 

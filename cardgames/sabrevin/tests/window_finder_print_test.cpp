@@ -11,8 +11,8 @@
 #include "numberdeck/ui/card_label.h"
 #include "platform/printer.h"
 #include "platform/qt_color.h"
-#include "tests/window_fixture.h"
-#include "ui/card_printing.h"
+#include "sabrevin/tests/window_fixture.h"
+#include "sabrevin/ui/card_printing.h"
 
 namespace sabrevin::testing {
 namespace {

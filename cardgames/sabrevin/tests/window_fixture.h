@@ -10,11 +10,11 @@
 #include <string>
 
 #include "common/testing/program_folder_test.h"
-#include "model/sabrevin_config.h"
+#include "sabrevin/model/sabrevin_config.h"
 #include "platform/core/testing/fixed_clock.h"
 #include "numberdeck/testing/positions.h"
-#include "ui/face_card.h"
-#include "ui/form1.h"
+#include "sabrevin/ui/face_card.h"
+#include "sabrevin/ui/form1.h"
 
 namespace sabrevin::testing {
 

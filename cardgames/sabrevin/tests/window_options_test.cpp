@@ -17,8 +17,8 @@
 #include "common/fn_dialog.h"
 #include "platform/qt_color.h"
 #include "numberdeck/options/form6.h"
-#include "tests/window_fixture.h"
-#include "ui/options_panel.h"
+#include "sabrevin/tests/window_fixture.h"
+#include "sabrevin/ui/options_panel.h"
 
 namespace sabrevin::testing {
 namespace {

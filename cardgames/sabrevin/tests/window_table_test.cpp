@@ -15,7 +15,7 @@
 #include "common/box_control.h"
 #include "common/scores_box.h"
 #include "numberdeck/freecell/saved_game.h"
-#include "tests/window_fixture.h"
+#include "sabrevin/tests/window_fixture.h"
 
 namespace sabrevin::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/card_printing.h"
+#include "sabrevin/ui/card_printing.h"
 
 #include "cardfaces/sabrevin_face.h"
 #include "cardfaces/twips_canvas.h"

@@ -1,4 +1,4 @@
-#include "ui/face_card.h"
+#include "sabrevin/ui/face_card.h"
 
 #include <QMouseEvent>
 #include <QPainter>

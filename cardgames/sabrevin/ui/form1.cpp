@@ -1,6 +1,6 @@
 // The main window: construction, start-up, the configuration file, colours and the card surfaces.
 
-#include "ui/form1.h"
+#include "sabrevin/ui/form1.h"
 
 #include <QAction>
 #include <QImageReader>
@@ -18,9 +18,9 @@
 #include "numberdeck/ui/window_support.h"
 #include "platform/core/units.h"
 #include "platform/widgets.h"
-#include "ui/face_card.h"
-#include "ui/options_panel.h"
-#include "ui/program_icon.h"
+#include "sabrevin/ui/face_card.h"
+#include "sabrevin/ui/options_panel.h"
+#include "sabrevin/ui/program_icon.h"
 
 namespace sabrevin {
 

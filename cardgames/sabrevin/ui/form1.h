@@ -12,7 +12,7 @@
 #include "numberdeck/pile_layout.h"
 #include "numberdeck/ui/table_window.h"
 #include "platform/printer.h"
-#include "ui/sabrevin_state.h"
+#include "sabrevin/ui/sabrevin_state.h"
 
 class QAction;
 class QMenu;

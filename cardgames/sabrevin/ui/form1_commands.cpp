@@ -10,9 +10,9 @@
 #include "numberdeck/freecell/saved_game.h"
 #include "numberdeck/ui/own_windows.h"
 #include "platform/dialogs.h"
-#include "ui/card_printing.h"
-#include "ui/form1.h"
-#include "ui/options_panel.h"
+#include "sabrevin/ui/card_printing.h"
+#include "sabrevin/ui/form1.h"
+#include "sabrevin/ui/options_panel.h"
 
 namespace sabrevin {
 

@@ -4,8 +4,8 @@
 #include "platform/widgets.h"
 #include "common/scores_box.h"
 #include "platform/dialogs.h"
-#include "ui/face_card.h"
-#include "ui/form1.h"
+#include "sabrevin/ui/face_card.h"
+#include "sabrevin/ui/form1.h"
 
 namespace sabrevin {
 

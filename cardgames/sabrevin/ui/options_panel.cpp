@@ -1,4 +1,4 @@
-#include "ui/options_panel.h"
+#include "sabrevin/ui/options_panel.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

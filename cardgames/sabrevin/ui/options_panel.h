@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "model/sabrevin_config.h"
+#include "sabrevin/model/sabrevin_config.h"
 #include "platform/core/color.h"
 
 class QCheckBox;

@@ -1,4 +1,4 @@
-#include "ui/sabrevin_state.h"
+#include "sabrevin/ui/sabrevin_state.h"
 
 namespace sabrevin {
 

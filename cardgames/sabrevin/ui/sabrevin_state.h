@@ -5,8 +5,8 @@
 
 #include "cardfaces/card_settings.h"
 #include "common/program_context.h"
-#include "model/sabrevin_config.h"
-#include "model/sabrevin_table.h"
+#include "sabrevin/model/sabrevin_config.h"
+#include "sabrevin/model/sabrevin_table.h"
 #include "platform/core/color.h"
 
 namespace sabrevin {

@@ -1,4 +1,4 @@
-#include "clock/dc.h"
+#include "trellimar/clock/dc.h"
 
 #include <QPainter>
 #include <QTimer>

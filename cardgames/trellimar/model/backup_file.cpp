@@ -1,9 +1,9 @@
-#include "model/backup_file.h"
+#include "trellimar/model/backup_file.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "model/grid.h"
+#include "trellimar/model/grid.h"
 
 namespace trellimar {
 

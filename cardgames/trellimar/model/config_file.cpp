@@ -1,4 +1,4 @@
-#include "model/config_file.h"
+#include "trellimar/model/config_file.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,8 +1,8 @@
 #include <string>
 
-#include "model/backup_file.h"
-#include "model/grid.h"
-#include "model/steps.h"
+#include "trellimar/model/backup_file.h"
+#include "trellimar/model/grid.h"
+#include "trellimar/model/steps.h"
 
 namespace trellimar {
 

@@ -1,8 +1,8 @@
-#include "model/grid.h"
+#include "trellimar/model/grid.h"
 
 #include <algorithm>
 
-#include "model/steps.h"
+#include "trellimar/model/steps.h"
 
 namespace trellimar {
 

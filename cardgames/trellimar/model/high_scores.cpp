@@ -1,4 +1,4 @@
-#include "model/high_scores.h"
+#include "trellimar/model/high_scores.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,5 +1,5 @@
-#include "model/grid.h"
-#include "model/steps.h"
+#include "trellimar/model/grid.h"
+#include "trellimar/model/steps.h"
 
 namespace trellimar {
 

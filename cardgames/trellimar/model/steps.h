@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "model/grid.h"
+#include "trellimar/model/grid.h"
 
 namespace trellimar::steps {
 

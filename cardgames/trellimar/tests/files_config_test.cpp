@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/config_file.h"
-#include "tests/model_fixture.h"
+#include "trellimar/model/config_file.h"
+#include "trellimar/tests/model_fixture.h"
 #include "platform/core/testing/scratch_files.h"
 
 namespace trellimar {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/high_scores.h"
+#include "trellimar/model/high_scores.h"
 #include "platform/core/testing/scratch_files.h"
 
 namespace trellimar {

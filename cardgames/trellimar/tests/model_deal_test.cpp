@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "model/backup_file.h"
-#include "model/grid.h"
+#include "trellimar/model/backup_file.h"
+#include "trellimar/model/grid.h"
 #include "model_fixture.h"
 #include "platform/core/file_io.h"
 #include "platform/core/testing/scratch_files.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/grid.h"
+#include "trellimar/model/grid.h"
 #include "platform/core/random.h"
 #include "platform/core/testing/fixed_clock.h"
 

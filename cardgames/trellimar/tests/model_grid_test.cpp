@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/grid.h"
+#include "trellimar/model/grid.h"
 #include "model_fixture.h"
 
 namespace trellimar {

@@ -11,8 +11,8 @@
 #include "common/about_form.h"
 #include "common/box_control.h"
 #include "common/help_form.h"
-#include "ui/form2.h"
-#include "tests/window_fixture.h"
+#include "trellimar/ui/form2.h"
+#include "trellimar/tests/window_fixture.h"
 
 namespace trellimar::testing {
 namespace {

@@ -14,11 +14,11 @@
 #include <string>
 
 #include "common/testing/program_folder_test.h"
-#include "model/config_file.h"
-#include "model/high_scores.h"
-#include "tests/model_fixture.h"
-#include "ui/card_surface.h"
-#include "ui/form1.h"
+#include "trellimar/model/config_file.h"
+#include "trellimar/model/high_scores.h"
+#include "trellimar/tests/model_fixture.h"
+#include "trellimar/ui/card_surface.h"
+#include "trellimar/ui/form1.h"
 
 namespace trellimar::testing {
 

@@ -11,8 +11,8 @@
 
 #include "cardfaces/symbol_font.h"
 #include "common/col_pik.h"
-#include "tests/window_fixture.h"
-#include "ui/form6.h"
+#include "trellimar/tests/window_fixture.h"
+#include "trellimar/ui/form6.h"
 
 namespace trellimar::testing {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "common/box_control.h"
 #include "platform/core/units.h"
-#include "tests/window_fixture.h"
+#include "trellimar/tests/window_fixture.h"
 
 namespace trellimar::testing {
 namespace {

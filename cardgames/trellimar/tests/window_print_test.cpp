@@ -9,8 +9,8 @@
 #include "common/box_control.h"
 #include "platform/printer.h"
 #include "platform/qt_color.h"
-#include "tests/window_fixture.h"
-#include "ui/card_printing.h"
+#include "trellimar/tests/window_fixture.h"
+#include "trellimar/ui/card_printing.h"
 
 namespace trellimar::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/card_printing.h"
+#include "trellimar/ui/card_printing.h"
 
 #include "cardfaces/trellimar_face.h"
 #include "cardfaces/twips_canvas.h"

@@ -1,4 +1,4 @@
-#include "ui/card_surface.h"
+#include "trellimar/ui/card_surface.h"
 
 #include <QMouseEvent>
 #include <QPainter>

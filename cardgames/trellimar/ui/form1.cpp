@@ -1,6 +1,6 @@
 // The main window: construction, start-up, colours, the card surfaces and their layout.
 
-#include "ui/form1.h"
+#include "trellimar/ui/form1.h"
 
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -17,8 +17,8 @@
 #include "common/module1.h"
 #include "platform/core/units.h"
 #include "platform/widgets.h"
-#include "ui/card_surface.h"
-#include "ui/form2.h"
+#include "trellimar/ui/card_surface.h"
+#include "trellimar/ui/form2.h"
 
 namespace trellimar {
 

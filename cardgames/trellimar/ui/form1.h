@@ -12,8 +12,8 @@
 
 #include "cardfaces/face_cache.h"
 #include "common/msg_form.h"
-#include "model/grid.h"
-#include "ui/trellimar_state.h"
+#include "trellimar/model/grid.h"
+#include "trellimar/ui/trellimar_state.h"
 
 class QGroupBox;
 class QLabel;

@@ -22,12 +22,12 @@
 #include "platform/program_folder.h"
 #include "platform/qt_color.h"
 #include "platform/widgets.h"
-#include "ui/card_printing.h"
-#include "ui/card_surface.h"
-#include "ui/form1.h"
-#include "ui/form2.h"
-#include "ui/form6.h"
-#include "ui/program_icon.h"
+#include "trellimar/ui/card_printing.h"
+#include "trellimar/ui/card_surface.h"
+#include "trellimar/ui/form1.h"
+#include "trellimar/ui/form2.h"
+#include "trellimar/ui/form6.h"
+#include "trellimar/ui/program_icon.h"
 
 namespace trellimar {
 

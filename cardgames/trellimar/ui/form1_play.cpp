@@ -8,8 +8,8 @@
 #include "common/module1.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
-#include "ui/card_surface.h"
-#include "ui/form1.h"
+#include "trellimar/ui/card_surface.h"
+#include "trellimar/ui/form1.h"
 
 namespace trellimar {
 

@@ -1,4 +1,4 @@
-#include "ui/form2.h"
+#include "trellimar/ui/form2.h"
 
 #include <QKeyEvent>
 #include <QLabel>

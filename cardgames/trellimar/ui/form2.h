@@ -6,7 +6,7 @@
 #include <string>
 
 #include "common/program_context.h"
-#include "model/high_scores.h"
+#include "trellimar/model/high_scores.h"
 #include "platform/core/color.h"
 
 class QLabel;

@@ -1,4 +1,4 @@
-#include "ui/form6.h"
+#include "trellimar/ui/form6.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,12 +16,12 @@
 #include "common/box_control.h"
 #include "common/col_pik.h"
 #include "common/fn_dialog.h"
-#include "model/config_file.h"
+#include "trellimar/model/config_file.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
 #include "platform/widgets.h"
-#include "ui/form1.h"
+#include "trellimar/ui/form1.h"
 
 namespace trellimar {
 

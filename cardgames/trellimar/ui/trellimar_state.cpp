@@ -1,4 +1,4 @@
-#include "ui/trellimar_state.h"
+#include "trellimar/ui/trellimar_state.h"
 
 namespace trellimar {
 

@@ -4,9 +4,9 @@
 
 #include "cardfaces/card_settings.h"
 #include "common/program_context.h"
-#include "model/config_file.h"
-#include "model/grid.h"
-#include "model/high_scores.h"
+#include "trellimar/model/config_file.h"
+#include "trellimar/model/grid.h"
+#include "trellimar/model/high_scores.h"
 #include "platform/core/color.h"
 
 namespace trellimar {

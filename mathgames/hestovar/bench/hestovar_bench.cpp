@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "model/creator.h"
-#include "model/puzzle_appender.h"
-#include "model/puzzle_file.h"
-#include "model/solver.h"
+#include "hestovar/model/creator.h"
+#include "hestovar/model/puzzle_appender.h"
+#include "hestovar/model/puzzle_file.h"
+#include "hestovar/model/solver.h"
 #include "platform/core/file_io.h"
 
 namespace {

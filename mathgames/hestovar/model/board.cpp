@@ -1,8 +1,8 @@
-#include "model/board.h"
+#include "hestovar/model/board.h"
 
 #include <algorithm>
 
-#include "model/propagation.h"
+#include "hestovar/model/propagation.h"
 
 namespace hestovar {
 

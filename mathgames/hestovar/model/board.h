@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "model/cards.h"
+#include "hestovar/model/cards.h"
 
 namespace hestovar {
 

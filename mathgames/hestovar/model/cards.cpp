@@ -1,4 +1,4 @@
-#include "model/cards.h"
+#include "hestovar/model/cards.h"
 
 namespace hestovar {
 

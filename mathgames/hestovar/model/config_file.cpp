@@ -1,4 +1,4 @@
-#include "model/config_file.h"
+#include "hestovar/model/config_file.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "model/creator.h"
+#include "hestovar/model/creator.h"
 
-#include "model/config_file.h"
+#include "hestovar/model/config_file.h"
 
 #include <algorithm>
 #include <cstdio>

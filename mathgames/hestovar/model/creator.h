@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "model/board.h"
-#include "model/solver.h"
+#include "hestovar/model/board.h"
+#include "hestovar/model/solver.h"
 #include "platform/core/random.h"
 
 namespace hestovar {

@@ -1,4 +1,4 @@
-#include "model/editing.h"
+#include "hestovar/model/editing.h"
 
 namespace hestovar {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/board.h"
+#include "hestovar/model/board.h"
 
 namespace hestovar {
 

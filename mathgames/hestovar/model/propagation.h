@@ -7,7 +7,7 @@
 #include <bit>
 #include <cstdint>
 
-#include "model/board.h"
+#include "hestovar/model/board.h"
 
 namespace hestovar {
 

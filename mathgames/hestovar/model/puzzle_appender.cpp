@@ -1,4 +1,4 @@
-#include "model/puzzle_appender.h"
+#include "hestovar/model/puzzle_appender.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "model/board.h"
-#include "model/puzzle_file.h"
+#include "hestovar/model/board.h"
+#include "hestovar/model/puzzle_file.h"
 
 namespace hestovar {
 

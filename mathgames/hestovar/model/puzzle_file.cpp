@@ -1,11 +1,11 @@
-#include "model/puzzle_file.h"
+#include "hestovar/model/puzzle_file.h"
 
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <vector>
 
-#include "model/puzzle_appender.h"
+#include "hestovar/model/puzzle_appender.h"
 #include "platform/core/file_io.h"
 #include "platform/core/units.h"
 

@@ -1,9 +1,9 @@
-#include "model/solver.h"
+#include "hestovar/model/solver.h"
 
 #include <charconv>
 #include <vector>
 
-#include "model/propagation.h"
+#include "hestovar/model/propagation.h"
 
 namespace hestovar {
 

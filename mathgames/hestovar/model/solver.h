@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "model/board.h"
+#include "hestovar/model/board.h"
 
 namespace hestovar {
 

@@ -1,4 +1,4 @@
-#include "model/sort_file.h"
+#include "hestovar/model/sort_file.h"
 
 #include <algorithm>
 #include <cctype>

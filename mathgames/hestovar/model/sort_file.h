@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "model/puzzle_file.h"
+#include "hestovar/model/puzzle_file.h"
 #include "platform/core/random.h"
 
 namespace hestovar {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/config_file.h"
-#include "model/sort_file.h"
+#include "hestovar/model/config_file.h"
+#include "hestovar/model/sort_file.h"
 #include "model_fixture.h"
 #include "platform/core/file_io.h"
 #include "platform/core/testing/scratch_files.h"

@@ -4,9 +4,9 @@
 #include <fstream>
 #include <iterator>
 
-#include "model/creator.h"
-#include "model/puzzle_appender.h"
-#include "model/puzzle_file.h"
+#include "hestovar/model/creator.h"
+#include "hestovar/model/puzzle_appender.h"
+#include "hestovar/model/puzzle_file.h"
 #include "model_fixture.h"
 #include "platform/core/file_io.h"
 #include "platform/core/testing/scratch_files.h"

@@ -2,8 +2,8 @@
 
 #include <set>
 
-#include "model/creator.h"
-#include "model/puzzle_file.h"
+#include "hestovar/model/creator.h"
+#include "hestovar/model/puzzle_file.h"
 #include "model_fixture.h"
 
 namespace hestovar {

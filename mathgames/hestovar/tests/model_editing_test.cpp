@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/editing.h"
-#include "model/puzzle_file.h"
+#include "hestovar/model/editing.h"
+#include "hestovar/model/puzzle_file.h"
 #include "model_fixture.h"
 
 namespace hestovar {

@@ -14,9 +14,9 @@
 #include <string>
 #include <vector>
 
-#include "model/board.h"
-#include "model/creator.h"
-#include "model/solver.h"
+#include "hestovar/model/board.h"
+#include "hestovar/model/creator.h"
+#include "hestovar/model/solver.h"
 #include "platform/core/random.h"
 #include "platform/core/testing/fixed_clock.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "model/board.h"
+#include "hestovar/model/board.h"
 #include "model_fixture.h"
 
 namespace hestovar {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/creator.h"
-#include "model/solver.h"
+#include "hestovar/model/creator.h"
+#include "hestovar/model/solver.h"
 #include "model_fixture.h"
 
 namespace hestovar {

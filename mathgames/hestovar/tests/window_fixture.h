@@ -11,10 +11,10 @@
 #include <string>
 
 #include "common/testing/program_folder_test.h"
-#include "model/config_file.h"
-#include "model/puzzle_file.h"
+#include "hestovar/model/config_file.h"
+#include "hestovar/model/puzzle_file.h"
 #include "model_fixture.h"
-#include "ui/form1.h"
+#include "hestovar/ui/form1.h"
 
 namespace hestovar::testing {
 

@@ -10,11 +10,11 @@
 #include <filesystem>
 
 #include "common/box_control.h"
-#include "model/puzzle_file.h"
+#include "hestovar/model/puzzle_file.h"
 #include "platform/dialogs.h"
-#include "ui/form2.h"
-#include "ui/form3.h"
-#include "ui/sort_form.h"
+#include "hestovar/ui/form2.h"
+#include "hestovar/ui/form3.h"
+#include "hestovar/ui/sort_form.h"
 #include "window_fixture.h"
 
 namespace hestovar {

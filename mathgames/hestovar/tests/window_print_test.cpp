@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "model/puzzle_file.h"
+#include "hestovar/model/puzzle_file.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
-#include "ui/form5.h"
-#include "ui/printing.h"
+#include "hestovar/ui/form5.h"
+#include "hestovar/ui/printing.h"
 #include "window_fixture.h"
 
 namespace hestovar {

@@ -9,8 +9,8 @@
 #include <iostream>
 #include <string>
 
-#include "model/creator.h"
-#include "model/puzzle_file.h"
+#include "hestovar/model/creator.h"
+#include "hestovar/model/puzzle_file.h"
 #include "platform/core/file_io.h"
 
 namespace {

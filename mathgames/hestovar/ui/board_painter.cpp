@@ -1,9 +1,9 @@
-#include "ui/board_painter.h"
+#include "hestovar/ui/board_painter.h"
 
 #include <QPainter>
 
 #include "cardfaces/symbol_font.h"
-#include "model/editing.h"
+#include "hestovar/model/editing.h"
 #include "platform/qt_color.h"
 
 namespace hestovar {

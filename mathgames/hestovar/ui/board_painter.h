@@ -10,7 +10,7 @@
 #include <string>
 
 #include "cardfaces/twips_canvas.h"
-#include "model/board.h"
+#include "hestovar/model/board.h"
 #include "platform/core/color.h"
 
 namespace hestovar {

@@ -1,4 +1,4 @@
-#include "ui/board_picture.h"
+#include "hestovar/ui/board_picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

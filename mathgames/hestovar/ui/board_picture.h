@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "model/board.h"
-#include "ui/board_painter.h"
+#include "hestovar/model/board.h"
+#include "hestovar/ui/board_painter.h"
 
 namespace hestovar {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "common/program_context.h"
-#include "model/board.h"
-#include "model/editing.h"
+#include "hestovar/model/board.h"
+#include "hestovar/model/editing.h"
 #include "platform/core/color.h"
 
 class QFrame;

@@ -9,11 +9,11 @@
 #include <algorithm>
 
 #include "common/box_control.h"
-#include "model/puzzle_file.h"
-#include "model/solver.h"
+#include "hestovar/model/puzzle_file.h"
+#include "hestovar/model/solver.h"
 #include "platform/dialogs.h"
-#include "ui/board_picture.h"
-#include "ui/form1.h"
+#include "hestovar/ui/board_picture.h"
+#include "hestovar/ui/form1.h"
 
 namespace hestovar {
 

@@ -7,12 +7,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "model/creator.h"
-#include "model/puzzle_appender.h"
-#include "model/puzzle_file.h"
+#include "hestovar/model/creator.h"
+#include "hestovar/model/puzzle_appender.h"
+#include "hestovar/model/puzzle_file.h"
 #include "platform/core/units.h"
-#include "ui/form1.h"
-#include "ui/form3.h"
+#include "hestovar/ui/form1.h"
+#include "hestovar/ui/form3.h"
 
 namespace hestovar {
 

@@ -4,11 +4,11 @@
 #include <QApplication>
 #include <QLineEdit>
 
-#include "model/puzzle_appender.h"
-#include "model/puzzle_file.h"
+#include "hestovar/model/puzzle_appender.h"
+#include "hestovar/model/puzzle_file.h"
 #include "platform/dialogs.h"
-#include "ui/form1.h"
-#include "ui/messages.h"
+#include "hestovar/ui/form1.h"
+#include "hestovar/ui/messages.h"
 
 namespace hestovar {
 

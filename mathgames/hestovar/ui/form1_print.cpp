@@ -5,12 +5,12 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "model/puzzle_file.h"
+#include "hestovar/model/puzzle_file.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
-#include "ui/form1.h"
-#include "ui/form5.h"
-#include "ui/printing.h"
+#include "hestovar/ui/form1.h"
+#include "hestovar/ui/form5.h"
+#include "hestovar/ui/printing.h"
 
 namespace hestovar {
 

@@ -1,4 +1,4 @@
-#include "ui/form2.h"
+#include "hestovar/ui/form2.h"
 
 #include <QGroupBox>
 #include <QListWidget>
@@ -9,7 +9,7 @@
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
-#include "ui/messages.h"
+#include "hestovar/ui/messages.h"
 #include "zolbery/components/col_pik.h"
 
 namespace hestovar {

@@ -1,4 +1,4 @@
-#include "ui/form3.h"
+#include "hestovar/ui/form3.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,7 +10,7 @@
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
-#include "ui/messages.h"
+#include "hestovar/ui/messages.h"
 #include "zolbery/components/fn_dialog.h"
 
 namespace hestovar {

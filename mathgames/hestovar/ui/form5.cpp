@@ -1,4 +1,4 @@
-#include "ui/form5.h"
+#include "hestovar/ui/form5.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -10,12 +10,12 @@
 #include <QRadioButton>
 #include <QStringList>
 
-#include "model/puzzle_file.h"
+#include "hestovar/model/puzzle_file.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/widgets.h"
-#include "ui/messages.h"
+#include "hestovar/ui/messages.h"
 #include "zolbery/components/fn_dialog.h"
 
 namespace hestovar {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/program_context.h"
-#include "ui/printing.h"
+#include "hestovar/ui/printing.h"
 
 class QCheckBox;
 class QComboBox;

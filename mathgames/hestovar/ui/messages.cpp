@@ -1,4 +1,4 @@
-#include "ui/messages.h"
+#include "hestovar/ui/messages.h"
 
 #include <QDir>
 

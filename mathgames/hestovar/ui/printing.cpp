@@ -1,4 +1,4 @@
-#include "ui/printing.h"
+#include "hestovar/ui/printing.h"
 
 #include <QImage>
 #include <QPainter>
@@ -6,9 +6,9 @@
 #include <optional>
 
 #include "cardfaces/twips_canvas.h"
-#include "model/editing.h"
-#include "model/puzzle_file.h"
-#include "ui/board_painter.h"
+#include "hestovar/model/editing.h"
+#include "hestovar/model/puzzle_file.h"
+#include "hestovar/ui/board_painter.h"
 
 namespace hestovar {
 

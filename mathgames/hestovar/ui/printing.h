@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/board.h"
+#include "hestovar/model/board.h"
 #include "platform/printer.h"
 
 namespace hestovar {

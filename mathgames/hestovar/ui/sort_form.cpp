@@ -1,4 +1,4 @@
-#include "ui/sort_form.h"
+#include "hestovar/ui/sort_form.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -13,7 +13,7 @@
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
-#include "ui/messages.h"
+#include "hestovar/ui/messages.h"
 #include "zolbery/components/fn_dialog.h"
 
 namespace hestovar {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/program_context.h"
-#include "model/sort_file.h"
+#include "hestovar/model/sort_file.h"
 
 class QCheckBox;
 class QGroupBox;
