@@ -1,4 +1,4 @@
-#include "numberdeck/options/font_list.h"
+#include "common/font_list.h"
 
 #include <QFont>
 #include <QFontDatabase>
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace numberdeck {
+namespace common {
 
 namespace {
 
@@ -50,4 +50,4 @@ int FindFontEntry(const QStringList& list, const QString& name) {
   return -1;
 }
 
-}  // namespace numberdeck
+}  // namespace common

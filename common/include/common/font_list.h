@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace numberdeck {
+namespace common {
 
 // Orders names as the sorted list boxes of the options windows do: letter case ignored, names
 // that differ only in case by their exact text.
@@ -18,4 +18,4 @@ QStringList InstalledFontNames();
 // font system serves name only with its general fallback font.
 int FindFontEntry(const QStringList& list, const QString& name);
 
-}  // namespace numberdeck
+}  // namespace common
