@@ -7,7 +7,7 @@
 
 #include <utility>
 
-#include "cardfaces/picture_options.h"
+#include "cardfaces_options/picture_options.h"
 #include "common/fn_dialog.h"
 #include "common/testing/program_folder_test.h"
 

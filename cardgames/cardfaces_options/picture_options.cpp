@@ -1,4 +1,4 @@
-#include "cardfaces/picture_options.h"
+#include "cardfaces_options/picture_options.h"
 
 #include <QImageReader>
 
