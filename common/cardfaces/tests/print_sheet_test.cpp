@@ -6,16 +6,12 @@
 #include <QFontMetricsF>
 
 #include <cmath>
-#include <functional>
-#include <vector>
 
 #include "cardfaces/card_settings.h"
 #include "cardfaces/face_parts.h"
 #include "cardfaces/print_sheet.h"
-#include "cardfaces/sabrevin_face.h"
 #include "cardfaces/symbol_font.h"
-#include "cardfaces/trellimar_face.h"
-#include "face_test_support.h"
+#include "cardfaces/testing/face_test_support.h"
 #include "platform/printer.h"
 #include "platform/qt_color.h"
 
@@ -63,59 +59,6 @@ TEST(PrintSheet, FacesAreNoFinerThanTheLimitAndTransparentWhereNotPainted) {
   EXPECT_EQ(face.size(), QSize(625, 1000));
   EXPECT_EQ(face.pixelColor(10, 10), QColor(Qt::red));
   EXPECT_EQ(face.pixelColor(600, 10).alpha(), 0);
-}
-
-TEST(PrintSheet, RoundedCardsLeaveThePaperBeyondTheCurveOfTheirCorners) {
-  const QSizeF size = PrintedCardSize(kCardWidth, kCardHeight);
-  constexpr double kTx = 1440.0 / 300;
-  const QColor dark(20, 60, 140);
-  SabrevinCardSettings number;
-  number.CardStyle = SabrevinCardSettings::kColouredBackground;
-  number.PictureOn = 0;
-  number.SuitColor[0] = platform::FromQColor(dark);
-  TrellimarCardSettings playing;
-  playing.CardStyle = TrellimarCardSettings::kCustomSmall;
-  playing.PictureOn = 0;
-  playing.CardBackColor = platform::FromQColor(dark);
-  struct Case {
-    const char* name;
-    std::function<void(TwipsCanvas&, int roundedOn)> draw;
-  };
-  const std::vector<Case> cases = {
-      {"number card", [&](TwipsCanvas& c, int rounded) {
-         SabrevinCardSettings s = number;
-         s.RoundedOn = rounded;
-         sabrevin::PrintCard(c, s, 7, 0, size);
-       }},
-      {"playing card", [&](TwipsCanvas& c, int rounded) {
-         TrellimarCardSettings s = playing;
-         s.RoundedOn = rounded;
-         trellimar::DrawPrintedCard(c, s, 5, u'H', size, trellimar::PrintFrame(s, kTx));
-       }},
-      {"joker", [&](TwipsCanvas& c, int rounded) {
-         TrellimarCardSettings s = playing;
-         s.RoundedOn = rounded;
-         trellimar::DrawJoker(c, s, 1, size, trellimar::PrintFrame(s, kTx));
-       }},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    for (int rounded : {1, 0}) {
-      const QImage face = PaintPrintedFace(size, kTx, [&](TwipsCanvas& canvas) { c.draw(canvas, rounded); });
-      // 30 twips in from each corner along the diagonal lies outside a curve of 424 twips, inside
-      // the frame of a square card.
-      for (const QPointF corner : {QPointF(30, 30), QPointF(size.width() - 30, 30), QPointF(30, size.height() - 30),
-                                   QPointF(size.width() - 30, size.height() - 30)}) {
-        const QColor shown = face.pixelColor(static_cast<int>(corner.x() / kTx), static_cast<int>(corner.y() / kTx));
-        if (rounded == 1)
-          EXPECT_EQ(shown.alpha(), 0) << corner.x() << "," << corner.y();
-        else
-          EXPECT_EQ(shown.alpha(), 255) << corner.x() << "," << corner.y();
-      }
-      // The ground fills the card up to its frame all the same.
-      EXPECT_TRUE(facetest::Near(face.pixelColor(static_cast<int>(150 / kTx), face.height() / 2), dark));
-    }
-  }
 }
 
 TEST(PrintRotatedText, UpsideDownTextIsTheUprightOneTurnedAboutItsPoint) {

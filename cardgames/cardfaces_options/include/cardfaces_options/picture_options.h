@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QString>
 
-// The card picture part of the options windows of the two games that draw their faces: the
+// The card picture part of the options windows of the card games that draw their faces: the
 // picture chooser and the margin typed beside it.
 
 namespace common {

@@ -7,12 +7,13 @@
 #include <optional>
 #include <vector>
 
-#include "cardfaces/sabrevin_face.h"
-#include "cardfaces/trellimar_face.h"
+#include "cardfaces/twips_canvas.h"
 #include "platform/core/units.h"
 
 // The drawn faces of a game, kept as pixmaps for the card surfaces: a face is drawn again only when
-// the settings change, never when a card moves or the window repaints.
+// the settings change, never when a card moves or the window repaints. Settings is the game's card
+// settings (a CardSettings with its own fields, compared as a whole); the game's draw function
+// paints face index.
 
 namespace cardfaces {
 
@@ -52,22 +53,5 @@ class FaceCache {
   DrawFace draw_;
   std::optional<Settings> drawn_;
 };
-
-// The 50 number cards by card number.
-inline FaceCache<SabrevinCardSettings> MakeSabrevinFaces() {
-  return FaceCache<SabrevinCardSettings>(sabrevin::kCards, [](TwipsCanvas& canvas, const SabrevinCardSettings& s,
-                                                              int n) {
-    sabrevin::DrawCard(canvas, s, n % sabrevin::kValues, n / sabrevin::kValues + 1);
-  });
-}
-
-// The 52 playing cards by card index (13 x suit + rank - 1).
-inline FaceCache<TrellimarCardSettings> MakeTrellimarFaces() {
-  return FaceCache<TrellimarCardSettings>(trellimar::kCards, [](TwipsCanvas& canvas, const TrellimarCardSettings& s,
-                                                                int i) {
-    trellimar::DrawCard(canvas, s, trellimar::RankOfIndex(i),
-                        trellimar::kSuitLetters[trellimar::SuitIndexOfIndex(i)]);
-  });
-}
 
 }  // namespace cardfaces

@@ -8,7 +8,7 @@
 #include "cardfaces/card_settings.h"
 #include "cardfaces/twips_canvas.h"
 
-// Steps that the faces of both games take alike.
+// Steps that the drawn faces of every game take alike.
 
 namespace cardfaces {
 

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "cardfaces/symbol_font.h"
-#include "cardfaces/trellimar_face.h"
-#include "face_test_support.h"
-#include "platform/qt_color.h"
+#include <functional>
 
-namespace cardfaces {
+#include "cardfaces/symbol_font.h"
+#include "cardfaces/testing/face_test_support.h"
+#include "platform/qt_color.h"
+#include "trellimar/faces/trellimar_face.h"
+
+namespace trellimar::faces {
 namespace {
 
+using namespace cardfaces;
 using namespace cardfaces::facetest;
 using T = TrellimarCardSettings;
 
@@ -25,7 +28,7 @@ T Settings(int style) {
 }
 
 QImage Face(const T& s, int rank, QChar suit, double tx = 15) {
-  return Render(s.CardWidth, s.CardHeight, tx, [&](TwipsCanvas& c) { trellimar::DrawCard(c, s, rank, suit); });
+  return Render(s.CardWidth, s.CardHeight, tx, [&](TwipsCanvas& c) { DrawCard(c, s, rank, suit); });
 }
 
 TEST(TrellimarFace, EachStyleDrawsItsParts) {
@@ -82,8 +85,8 @@ TEST(TrellimarFace, StandardFaceIgnoresTheCustomSettings) {
   }
   // Every face of the pack differs from every other.
   std::vector<QImage> faces;
-  for (int i = 0; i < trellimar::kCards; ++i) {
-    faces.push_back(Face(s, trellimar::RankOfIndex(i), trellimar::kSuitLetters[trellimar::SuitIndexOfIndex(i)]));
+  for (int i = 0; i < kCards; ++i) {
+    faces.push_back(Face(s, RankOfIndex(i), kSuitLetters[SuitIndexOfIndex(i)]));
     for (int j = 0; j < i; ++j) ASSERT_NE(faces[static_cast<std::size_t>(j)], faces.back()) << j << " " << i;
   }
 }
@@ -120,17 +123,17 @@ TEST(TrellimarFace, GlyphCodesChooseTheCharacter) {
 }
 
 TEST(TrellimarFace, CodesRanksAndIndexes) {
-  EXPECT_EQ(trellimar::CardCode(1, u'S'), "01SF");
-  EXPECT_EQ(trellimar::CardCode(12, u'H'), "12HF");
-  EXPECT_EQ(trellimar::CardCode(14, u'H'), "");
-  EXPECT_EQ(trellimar::CardCode(1, u'X'), "");
-  EXPECT_EQ(trellimar::RankText(1), "1");
-  EXPECT_EQ(trellimar::RankText(10), "T");
-  EXPECT_EQ(trellimar::RankText(13), "K");
-  EXPECT_EQ(trellimar::CardIndex(1, 0), 0);
-  EXPECT_EQ(trellimar::CardIndex(13, 3), 51);
-  EXPECT_EQ(trellimar::RankOfIndex(25), 13);
-  EXPECT_EQ(trellimar::SuitIndexOfIndex(26), 2);
+  EXPECT_EQ(CardCode(1, u'S'), "01SF");
+  EXPECT_EQ(CardCode(12, u'H'), "12HF");
+  EXPECT_EQ(CardCode(14, u'H'), "");
+  EXPECT_EQ(CardCode(1, u'X'), "");
+  EXPECT_EQ(RankText(1), "1");
+  EXPECT_EQ(RankText(10), "T");
+  EXPECT_EQ(RankText(13), "K");
+  EXPECT_EQ(CardIndex(1, 0), 0);
+  EXPECT_EQ(CardIndex(13, 3), 51);
+  EXPECT_EQ(RankOfIndex(25), 13);
+  EXPECT_EQ(SuitIndexOfIndex(26), 2);
 
   T s;
   s.CardStyle = 5;
@@ -144,14 +147,55 @@ TEST(TrellimarFace, JokersForPrinting) {
   const double w = kW * 3.65 * 0.865;
   const double h = kH * 3.65;
   for (int joker : {1, 2}) {
-    const QImage card = Render(w, h, 4.8, [&](TwipsCanvas& c) { trellimar::DrawJoker(c, s, joker, {w, h}, FrameLook{400, 20, QColor(10, 10, 10)}); });
+    const QImage card = Render(w, h, 4.8, [&](TwipsCanvas& c) { DrawJoker(c, s, joker, {w, h}, FrameLook{400, 20, QColor(10, 10, 10)}); });
     const QColor colour = joker == 1 ? kBlack : kRed;
     EXPECT_GT(Count(card, 4.8, {w / 2 - 1200, 150, 2400, 1000}, colour), 100) << joker;
     EXPECT_GT(Count(card, 4.8, {w / 2 - 1200, h - 1150, 2400, 1000}, colour), 100) << joker;
     EXPECT_TRUE(Near(At(card, 4.8, w / 2, h / 2), kBack));
   }
-  EXPECT_EQ(trellimar::DefaultCardPicture().size(), QSize(128, 128));
+  EXPECT_EQ(DefaultCardPicture().size(), QSize(128, 128));
+}
+
+TEST(TrellimarPrintedFace, RoundedCardsLeaveThePaperBeyondTheCurveOfTheirCorners) {
+  const QColor dark(20, 60, 140);
+  T playing;
+  playing.CardStyle = T::kCustomSmall;
+  playing.PictureOn = 0;
+  playing.CardBackColor = platform::FromQColor(dark);
+  struct Case {
+    const char* name;
+    std::function<void(TwipsCanvas&, const T&, QSizeF, double)> draw;
+  };
+  for (const Case& c : {Case{"playing card",
+                             [](TwipsCanvas& canvas, const T& s, QSizeF size, double tx) {
+                               DrawPrintedCard(canvas, s, 5, u'H', size, PrintFrame(s, tx));
+                             }},
+                        Case{"joker", [](TwipsCanvas& canvas, const T& s, QSizeF size, double tx) {
+                               DrawJoker(canvas, s, 1, size, PrintFrame(s, tx));
+                             }}}) {
+    SCOPED_TRACE(c.name);
+    ExpectPaperBeyondRoundedCorners(
+        [&](TwipsCanvas& canvas, int rounded, QSizeF size, double tx) {
+          T s = playing;
+          s.RoundedOn = rounded;
+          c.draw(canvas, s, size, tx);
+        },
+        dark);
+  }
+}
+
+TEST(TrellimarFaceCache, FacesByCardIndex) {
+  FaceCache<T> faces = MakeTrellimarFaces();
+  EXPECT_EQ(faces.Count(), 52);
+  T s;
+  s.PictureOn = 0;
+  EXPECT_TRUE(faces.Refresh(s));
+  s.ClubGlyph = 168;
+  EXPECT_TRUE(faces.Refresh(s));
+  // Index 13 x suit + rank - 1: 38 is the king of diamonds.
+  const QImage drawn = Render(kCardWidth, kCardHeight, 15, [&](TwipsCanvas& c) { DrawCard(c, s, 13, u'D'); });
+  EXPECT_EQ(faces.Face(38).toImage().convertToFormat(QImage::Format_RGB32), drawn);
 }
 
 }  // namespace
-}  // namespace cardfaces
+}  // namespace trellimar::faces

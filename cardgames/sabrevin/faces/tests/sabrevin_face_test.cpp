@@ -5,13 +5,14 @@
 #include <QPdfWriter>
 
 #include "cardfaces/print_sheet.h"
-#include "cardfaces/sabrevin_face.h"
-#include "face_test_support.h"
+#include "cardfaces/testing/face_test_support.h"
 #include "platform/qt_color.h"
+#include "sabrevin/faces/sabrevin_face.h"
 
-namespace cardfaces {
+namespace sabrevin::faces {
 namespace {
 
+using namespace cardfaces;
 using namespace cardfaces::facetest;
 using S = SabrevinCardSettings;
 
@@ -31,7 +32,7 @@ S Settings(int style, int bar) {
 }
 
 QImage Face(const S& s, int value = 7, int suit = 2, double tx = 15) {
-  return Render(s.CardWidth, s.CardHeight, tx, [&](TwipsCanvas& c) { sabrevin::DrawCard(c, s, value, suit); });
+  return Render(s.CardWidth, s.CardHeight, tx, [&](TwipsCanvas& c) { DrawCard(c, s, value, suit); });
 }
 
 QColor SuitColour(const S& s, int suit) { return platform::ToQColor(s.SuitColor[static_cast<std::size_t>(suit - 1)]); }
@@ -182,7 +183,7 @@ TEST(SabrevinFace, DrawsNothingOutsideTheCard) {
   const S s = Settings(S::kColouredBackground, S::kCentralBar);
   const QImage page = Render(3 * kW, 2 * kH, 15, [&](TwipsCanvas& c) {
     TwipsCanvas card(c.Painter(), QSizeF(15, 15), {kW, kH / 2});
-    sabrevin::DrawCard(card, s, 9, 5);
+    DrawCard(card, s, 9, 5);
   });
   const QRect card(71, 48, 71, 96);
   for (int y = 0; y < page.height(); ++y)
@@ -194,12 +195,12 @@ TEST(SabrevinFace, DrawsNothingOutsideTheCard) {
 }
 
 TEST(SabrevinFace, CardCodesAndClamps) {
-  EXPECT_EQ(sabrevin::CardCode(7, 2), "07H");
-  EXPECT_EQ(sabrevin::CardCode(9, 5), "09O");
-  EXPECT_EQ(sabrevin::CardCode(0, 1), "00S");
-  EXPECT_EQ(sabrevin::CardCode(10, 1), "");
-  EXPECT_EQ(sabrevin::CardCode(0, 6), "");
-  EXPECT_EQ(sabrevin::CardNumberOf(9, 5), 49);
+  EXPECT_EQ(CardCode(7, 2), "07H");
+  EXPECT_EQ(CardCode(9, 5), "09O");
+  EXPECT_EQ(CardCode(0, 1), "00S");
+  EXPECT_EQ(CardCode(10, 1), "");
+  EXPECT_EQ(CardCode(0, 6), "");
+  EXPECT_EQ(CardNumberOf(9, 5), 49);
 
   struct ClampCase {
     int style, bar, margin, rounded, radius;
@@ -227,7 +228,7 @@ TEST(SabrevinFace, CardCodesAndClamps) {
 }
 
 TEST(SabrevinFace, CardBackIsDrawnInCode) {
-  const QImage back = Render(kW, kH, 15, [](TwipsCanvas& c) { sabrevin::DrawCardBack(c, {kW, kH}); });
+  const QImage back = Render(kW, kH, 15, [](TwipsCanvas& c) { DrawCardBack(c, {kW, kH}); });
   EXPECT_EQ(back.pixelColor(0, 0), QColor(Qt::black));
   EXPECT_EQ(Count(back, 15, {0, 0, kW, kH}, kBackdrop, 0), 0);
   EXPECT_GT(Count(back, 15, {0, 0, kW, kH}, QColor(24, 48, 140), 0), 1000);
@@ -239,7 +240,7 @@ const QSizeF kPrinted = PrintedCardSize(kCardWidth, kCardHeight);
 
 QImage Printed(const S& s, int value = 7, int suitIndex = 1) {
   return Render(kPrinted.width(), kPrinted.height(), kPaperDot,
-                [&](TwipsCanvas& c) { sabrevin::PrintCard(c, s, value, suitIndex, kPrinted); });
+                [&](TwipsCanvas& c) { PrintCard(c, s, value, suitIndex, kPrinted); });
 }
 
 TEST(SabrevinPrintedFace, MatchesTheScreenFaceWhereBothDrawTheSame) {
@@ -304,7 +305,7 @@ TEST(SabrevinPrintedFace, BlanksAreThickFramesOutlinedOrFilled) {
   const S s = Settings(S::kFixedBackground, S::kNone);
   const auto blank = [&](bool outlineOnly) {
     return Render(kPrinted.width(), kPrinted.height(), kPaperDot,
-                  [&](TwipsCanvas& c) { sabrevin::PrintBlankCard(c, s, outlineOnly, 3, kPrinted); });
+                  [&](TwipsCanvas& c) { PrintBlankCard(c, s, outlineOnly, 3, kPrinted); });
   };
   const QImage outline = blank(true);
   const QImage filled = blank(false);
@@ -315,5 +316,43 @@ TEST(SabrevinPrintedFace, BlanksAreThickFramesOutlinedOrFilled) {
   EXPECT_NEAR(Count(outline, kPaperDot, {0, middle.y(), 400, kPaperDot}, QColor(10, 10, 10)) * kPaperDot, 115, 10);
 }
 
+TEST(SabrevinPrintedFace, RoundedCardsLeaveThePaperBeyondTheCurveOfTheirCorners) {
+  const QColor dark(20, 60, 140);
+  S number;
+  number.CardStyle = S::kColouredBackground;
+  number.PictureOn = 0;
+  number.SuitColor[0] = platform::FromQColor(dark);
+  ExpectPaperBeyondRoundedCorners(
+      [&](TwipsCanvas& c, int rounded, QSizeF size, double) {
+        S s = number;
+        s.RoundedOn = rounded;
+        PrintCard(c, s, 7, 0, size);
+      },
+      dark);
+}
+
+TEST(SabrevinFaceCache, RedrawsOnlyWhenTheSettingsChange) {
+  FaceCache<S> faces = MakeSabrevinFaces();
+  EXPECT_EQ(faces.Count(), 50);
+  EXPECT_TRUE(faces.Face(0).isNull());
+  S s;
+  EXPECT_TRUE(faces.Refresh(s));
+  EXPECT_FALSE(faces.Refresh(s));
+  s.PictureMargin = 30;
+  EXPECT_TRUE(faces.Refresh(s));
+  s.Picture1 = PlainPicture(Qt::cyan);
+  EXPECT_TRUE(faces.Refresh(s));
+  EXPECT_FALSE(faces.Refresh(s));
+  s.TableColor = platform::RGB(1, 2, 3);
+  EXPECT_TRUE(faces.Refresh(s));
+  EXPECT_TRUE(faces.Face(50).isNull());
+  EXPECT_TRUE(faces.Face(-1).isNull());
+
+  // The kept face is the drawing of that card: 49 is value 9 of suit 5.
+  const QImage drawn = Render(kCardWidth, kCardHeight, 15, [&](TwipsCanvas& c) { DrawCard(c, s, 9, 5); });
+  EXPECT_EQ(faces.Face(49).size(), QSize(71, 96));
+  EXPECT_EQ(faces.Face(49).toImage().convertToFormat(QImage::Format_RGB32), drawn);
+}
+
 }  // namespace
-}  // namespace cardfaces
+}  // namespace sabrevin::faces

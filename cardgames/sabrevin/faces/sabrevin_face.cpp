@@ -1,4 +1,4 @@
-#include "cardfaces/sabrevin_face.h"
+#include "sabrevin/faces/sabrevin_face.h"
 
 #include <QPainter>
 
@@ -7,7 +7,9 @@
 #include "cardfaces/face_parts.h"
 #include "platform/qt_color.h"
 
-namespace cardfaces::sabrevin {
+namespace sabrevin::faces {
+
+using namespace cardfaces;
 
 namespace {
 
@@ -203,4 +205,4 @@ void PrintBlankCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, b
   canvas.Frame(QRectF(QPointF(0, 0), size), PrintedCornerEllipse(s), kPrintedFrameColour, kPrintedBlankPen, fill);
 }
 
-}  // namespace cardfaces::sabrevin
+}  // namespace sabrevin::faces

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPainter>
 #include <QRect>
@@ -8,6 +10,7 @@
 #include <functional>
 
 #include "cardfaces/card_settings.h"
+#include "cardfaces/print_sheet.h"
 #include "cardfaces/twips_canvas.h"
 
 namespace cardfaces::facetest {
@@ -63,6 +66,31 @@ inline QImage PlainPicture(const QColor& colour) {
   QImage picture(40, 40, QImage::Format_RGB32);
   picture.fill(colour);
   return picture;
+}
+
+// A printed card drawn by draw(canvas, roundedOn, size, pixelTwips) at 300 dpi, rounded and square:
+// the rounded one leaves the paper beyond the curve of its corners, the square one covers them, and
+// either fills the card up to its frame with ground.
+inline void ExpectPaperBeyondRoundedCorners(
+    const std::function<void(TwipsCanvas&, int roundedOn, QSizeF size, double pixelTwips)>& draw, const QColor& ground) {
+  const QSizeF size = PrintedCardSize(kCardWidth, kCardHeight);
+  constexpr double kTx = 1440.0 / 300;
+  for (int rounded : {1, 0}) {
+    SCOPED_TRACE(rounded == 1 ? "rounded" : "square");
+    const QImage face = PaintPrintedFace(size, kTx, [&](TwipsCanvas& canvas) { draw(canvas, rounded, size, kTx); });
+    // 30 twips in from each corner along the diagonal lies outside a curve of 424 twips, inside
+    // the frame of a square card.
+    for (const QPointF corner : {QPointF(30, 30), QPointF(size.width() - 30, 30), QPointF(30, size.height() - 30),
+                                 QPointF(size.width() - 30, size.height() - 30)}) {
+      const QColor shown = face.pixelColor(static_cast<int>(corner.x() / kTx), static_cast<int>(corner.y() / kTx));
+      if (rounded == 1)
+        EXPECT_EQ(shown.alpha(), 0) << corner.x() << "," << corner.y();
+      else
+        EXPECT_EQ(shown.alpha(), 255) << corner.x() << "," << corner.y();
+    }
+    // The ground fills the card up to its frame all the same.
+    EXPECT_TRUE(Near(face.pixelColor(static_cast<int>(150 / kTx), face.height() / 2), ground));
+  }
 }
 
 }  // namespace cardfaces::facetest

@@ -3,12 +3,13 @@
 #include <QSizeF>
 #include <QString>
 
-#include "cardfaces/card_settings.h"
+#include "cardfaces/face_cache.h"
 #include "cardfaces/twips_canvas.h"
+#include "sabrevin/faces/card_settings.h"
 
 // The faces of the number deck: values 0 to 9 in the suits 1 to 5 (S, H, D, C, O).
 
-namespace cardfaces::sabrevin {
+namespace sabrevin::faces {
 
 inline constexpr int kSuits = 5;
 inline constexpr int kValues = 10;
@@ -24,10 +25,10 @@ QString CardCode(int value, int suit);
 // Clamped() holds them: background by style, the picture within its margin, a rounded or square
 // frame, the bold number in the centre and in the corners, and the decoration. Value 0 to 9, suit 1
 // to 5; anything else draws nothing. Nothing outside the card is touched.
-void DrawCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, int value, int suit);
+void DrawCard(cardfaces::TwipsCanvas& canvas, const SabrevinCardSettings& settings, int value, int suit);
 
 // The card back that marks a card found by the finder, filling size (twips) from the origin.
-void DrawCardBack(TwipsCanvas& canvas, QSizeF size);
+void DrawCardBack(cardfaces::TwipsCanvas& canvas, QSizeF size);
 
 // A card of the printed deck filling size (twips) from the origin, in the screen's settings with a
 // layout of its own: the background of the screen faces (white for the clear style) within a thick
@@ -36,11 +37,20 @@ void DrawCardBack(TwipsCanvas& canvas, QSizeF size);
 // the decoration at other places than on screen (none in style 2). The central bar carries the
 // middle numbers and two small ones instead. Lines are as thick on paper at any resolution. Value
 // 0 to 9, suit index 0 to 4; anything else draws nothing.
-void PrintCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, int value, int suitIndex, QSizeF size);
+void PrintCard(cardfaces::TwipsCanvas& canvas, const SabrevinCardSettings& settings, int value, int suitIndex,
+               QSizeF size);
 
 // A blank card of the printed deck: a very thick frame, filled with the colour of suit index
 // colourIndex (0 to 4) unless outlineOnly, which leaves the inside untouched.
-void PrintBlankCard(TwipsCanvas& canvas, const SabrevinCardSettings& settings, bool outlineOnly, int colourIndex,
-                    QSizeF size);
+void PrintBlankCard(cardfaces::TwipsCanvas& canvas, const SabrevinCardSettings& settings, bool outlineOnly,
+                    int colourIndex, QSizeF size);
 
-}  // namespace cardfaces::sabrevin
+// The 50 faces kept by card number.
+inline cardfaces::FaceCache<SabrevinCardSettings> MakeSabrevinFaces() {
+  return cardfaces::FaceCache<SabrevinCardSettings>(
+      kCards, [](cardfaces::TwipsCanvas& canvas, const SabrevinCardSettings& s, int n) {
+        DrawCard(canvas, s, n % kValues, n / kValues + 1);
+      });
+}
+
+}  // namespace sabrevin::faces

@@ -1,4 +1,4 @@
-#include "cardfaces/trellimar_face.h"
+#include "trellimar/faces/trellimar_face.h"
 
 #include <QLinearGradient>
 #include <QPainter>
@@ -11,7 +11,9 @@
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
 
-namespace cardfaces::trellimar {
+namespace trellimar::faces {
+
+using namespace cardfaces;
 
 namespace {
 
@@ -270,4 +272,4 @@ QImage DefaultCardPicture() {
   return image;
 }
 
-}  // namespace cardfaces::trellimar
+}  // namespace trellimar::faces
