@@ -10,11 +10,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "cardfaces/sabrevin_face.h"
 #include "common/about_form.h"
 #include "common/box_control.h"
 #include "common/scores_box.h"
 #include "numberdeck/freecell/saved_game.h"
+#include "sabrevin/faces/sabrevin_face.h"
 #include "sabrevin/tests/window_fixture.h"
 
 namespace sabrevin::testing {
@@ -48,7 +48,7 @@ TEST_F(WindowTest, CardSurfacesShowTheFaceOfTheirCard) {
   {
     QPainter painter(&expected);
     cardfaces::TwipsCanvas canvas(painter, QSizeF(15, 15));
-    cardfaces::sabrevin::DrawCard(canvas, form->State().CardSettings(), 7, 1);
+    faces::DrawCard(canvas, form->State().CardSettings(), 7, 1);
   }
   EXPECT_EQ(form->Cardy[7]->Face().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
   // The trigger with unchanged settings leaves every card where it was.

@@ -10,7 +10,6 @@
 
 
 #include "cardfaces/card_settings.h"
-#include "cardfaces/sabrevin_face.h"
 #include "cardtable/card_finder.h"
 #include "common/box_control.h"
 #include "common/module1.h"
@@ -18,6 +17,7 @@
 #include "numberdeck/ui/window_support.h"
 #include "platform/core/units.h"
 #include "platform/widgets.h"
+#include "sabrevin/faces/sabrevin_face.h"
 #include "sabrevin/ui/face_card.h"
 #include "sabrevin/ui/options_panel.h"
 #include "sabrevin/ui/program_icon.h"
@@ -51,7 +51,7 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
   {
     QPainter painter(&back);
     cardfaces::TwipsCanvas canvas(painter, QSizeF(cardfaces::kScreenPixelTwips, cardfaces::kScreenPixelTwips));
-    cardfaces::sabrevin::DrawCardBack(canvas, QSizeF(kBlockWidth, kBlockHeight));
+    faces::DrawCardBack(canvas, QSizeF(kBlockWidth, kBlockHeight));
   }
   Finder = new cardtable::CardFinder(Picture2, back);
 
@@ -112,14 +112,14 @@ void Form1::Form_Load() {
   ctx.SoundOn = ctx.FalseValue;
   SabrevinCfg& cfg = state_.cfg;
   cfg.PictureOn = 1;
-  cfg.CardStyle = cardfaces::SabrevinCardSettings::kStartUpStyle;
+  cfg.CardStyle = faces::SabrevinCardSettings::kStartUpStyle;
   t.AnimSteps = 4;
   state_.CardText.clear();
   cfg.PictureMargin = 5;
   t.CardWidth = Cardy[0]->Width();
   t.CardHeight = Cardy[0]->Height();
   cfg.RoundedOn = 1;
-  cfg.BarStyle = cardfaces::SabrevinCardSettings::kRectangle;
+  cfg.BarStyle = faces::SabrevinCardSettings::kRectangle;
   cfg.CornerRadius = cardfaces::ComputeCornerRadius(cfg.RoundedOn, t.CardWidth);
 
   common::GiveMessageBoxItsLook(MsgForm, platform::QBColor(10), platform::QBColor(2), platform::QBColor(15),
@@ -219,7 +219,7 @@ void Form1::CreateCards() {
 void Form1::DrawFaces() {
   common::ProgramContext& ctx = state_.ctx;
   // A clear face shows the table, and the fixed background follows the table while it does.
-  if (state_.cfg.CardStyle == cardfaces::SabrevinCardSettings::kClearBackground) state_.cfg.CardBackColor = ctx.SchemeColors[2];
+  if (state_.cfg.CardStyle == faces::SabrevinCardSettings::kClearBackground) state_.cfg.CardBackColor = ctx.SchemeColors[2];
   faces_.Refresh(state_.CardSettings());
   for (int n = 0; n < kCards; ++n) Cardy[static_cast<std::size_t>(n)]->SetFace(faces_.Face(n));
   const platform::Color background = ctx.SchemeColors[2];

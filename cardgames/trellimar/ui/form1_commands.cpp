@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include "cardfaces/symbol_font.h"
-#include "cardfaces/trellimar_face.h"
 #include "common/about_form.h"
 #include "common/help_form.h"
 #include "common/module1.h"
@@ -22,6 +21,7 @@
 #include "platform/program_folder.h"
 #include "platform/qt_color.h"
 #include "platform/widgets.h"
+#include "trellimar/faces/trellimar_face.h"
 #include "trellimar/ui/card_printing.h"
 #include "trellimar/ui/card_surface.h"
 #include "trellimar/ui/form1.h"
