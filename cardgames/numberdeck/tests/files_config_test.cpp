@@ -191,5 +191,66 @@ TEST(ConfigFileName, IsTheProductFileWithCfg) {
   EXPECT_EQ(CfgFileName("wistrane"), "wistrane.cfg");
 }
 
+// Settings away from the defaults, written byte for byte: signs, zone overflow, single-precision
+// forms and strings with blanks and commas.
+TEST(ConfigFileBytes, OddSettingsAreWrittenAsBefore) {
+  CfgSettings low;
+  low.SpareSetting = -2147483647 - 1;
+  low.CardTextColor = 0;
+  low.SoundOn = 1;
+  low.ScaleFactor = 0.25f;
+  low.SuitColor = {16777215, 0, 1, 65535, 255};
+  low.SchemeName = "";
+  low.FontName = " Courier New, bold ";
+  CfgSettings high;
+  high.SpareSetting = 0;
+  high.CardTextColor = 1234567890123;
+  high.ScaleFactor = 12345678.0f;
+  high.SuitColor = {-1, -16777215, 2, 3, 4};
+  high.SchemeName = "a b.col";
+  high.FontName = "";
+  CfgSettings fraction;
+  fraction.ScaleFactor = 1.0f / 3.0f;
+  const struct {
+    CfgSettings settings;
+    std::string bytes;
+  } cases[] = {
+      {low,
+       "03-07-2024 09:05:02\r\n"
+       "-2147483648    0             1 \r\n"
+       " .25 \r\n"
+       " 16777215 \r\n"
+       " 0 \r\n"
+       " 1 \r\n"
+       " 65535 \r\n"
+       " 255 \r\n"
+       "\r\n"
+       " Courier New, bold \r\n"},
+      {high,
+       "03-07-2024 09:05:02\r\n"
+       " 0             1234567890123               0 \r\n"
+       " 1.234568E+07 \r\n"
+       "-1 \r\n"
+       "-16777215 \r\n"
+       " 2 \r\n"
+       " 3 \r\n"
+       " 4 \r\n"
+       "a b.col\r\n"
+       "\r\n"},
+      {fraction,
+       "03-07-2024 09:05:02\r\n"
+       " 1             16777215      0 \r\n"
+       " .3333333 \r\n"
+       " 0 \r\n"
+       " 8388608 \r\n"
+       " 32768 \r\n"
+       " 32896 \r\n"
+       " 128 \r\n"
+       "default.col\r\n"
+       "arial\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatCfgFile(c.settings, FixedTime()), c.bytes);
+}
+
 }  // namespace
 }  // namespace numberdeck

@@ -81,5 +81,55 @@ TEST_F(SabrevinCfgTest, ShortOrGarbledFilesFail) {
   }
 }
 
+TEST(SabrevinCfgBytes, OddSettingsAreWrittenAsBefore) {
+  SabrevinCfg low;
+  low.SchemeName = " ocean.col, x ";
+  low.FontName = "";
+  low.CardPicturePath = "/a b/c,d.png";
+  low.CardBackColor = -1;
+  low.NumberColor = 16777215;
+  low.PictureOn = -1;
+  low.CardStyle = 3;
+  low.RoundedOn = 7;
+  low.CornerRadius = 99999;
+  low.PictureMargin = -2147483647 - 1;
+  low.AnimSteps = 36;
+  low.BarStyle = 4;
+  low.SuitColor = {1234567890123, 0, -5, 65535, 255};
+  SabrevinCfg zeros;
+  zeros.CardBackColor = 0;
+  zeros.SuitColor = {0, 0, 0, 0, 0};
+  const struct {
+    SabrevinCfg cfg;
+    std::string bytes;
+  } cases[] = {
+      {low,
+       "03-05-2024 14:07:09\r\n"
+       " ocean.col, x \r\n"
+       "\r\n"
+       "/a b/c,d.png\r\n"
+       "-1             16777215 \r\n"
+       "-1             3             7             99999        -2147483648    36            4 \r\n"
+       " 1234567890123 \r\n"
+       " 0 \r\n"
+       "-5 \r\n"
+       " 65535 \r\n"
+       " 255 \r\n"},
+      {zeros,
+       "03-05-2024 14:07:09\r\n"
+       "xp.col\r\n"
+       "arial\r\n"
+       "\r\n"
+       " 0             0 \r\n"
+       " 0             0             0             0             0             0             0 \r\n"
+       " 0 \r\n"
+       " 0 \r\n"
+       " 0 \r\n"
+       " 0 \r\n"
+       " 0 \r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatSabrevinCfg(c.cfg, FixedTime()), c.bytes);
+}
+
 }  // namespace
 }  // namespace sabrevin

@@ -83,5 +83,50 @@ TEST_F(TrellimarConfigFileWrite, WritingReplacesTheFileWhole) {
   EXPECT_FALSE(WriteCfgFile(Path("missing/trellimar.cfg"), CfgSettings{}, FixedTime).ok);
 }
 
+TEST(TrellimarConfigFile, OddSettingsAreWrittenAsBefore) {
+  CfgSettings low;
+  low.SchemeName = "";
+  low.FontName = " Liberation Serif, bold ";
+  low.CardPicturePath = "/a b/c,d.png";
+  low.CardBackColor = -1;
+  low.NumberColor = 1234567890123;
+  low.SparePictureIndex = -2147483647 - 1;
+  low.MarkerPictureIndex = 0;
+  low.PictureOn = 1;
+  low.CardStyle = 4;
+  low.RoundedOn = -3;
+  low.CornerRadius = 2147483647;
+  low.PictureMargin = 99;
+  low.ClubGlyph = 33;
+  low.DiamondGlyph = 126;
+  low.HeartGlyph = 161;
+  low.SpadeGlyph = 254;
+  CfgSettings text;
+  text.CardText = " Ann's deck, 2 ";
+  const struct {
+    CfgSettings settings;
+    std::string bytes;
+  } cases[] = {
+      {low,
+       "03-05-2024 14:07:09\r\n"
+       "\r\n"
+       " Liberation Serif, bold \r\n"
+       "/a b/c,d.png\r\n"
+       "-1             1234567890123              -2147483648    0             1             4      "
+       "      -3             2147483647    99 \r\n"
+       " 33            126           161           254 \r\n"},
+      {text,
+       "03-05-2024 14:07:09\r\n"
+       "xp.col\r\n"
+       "arial\r\n"
+       "\r\n"
+       " 16777215      0             52            65            0             0             0       "
+       "      0             0 \r\n"
+       " 167           168           169           170 \r\n"
+       " Ann's deck, 2 \r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatCfgFile(c.settings, FixedTime()), c.bytes);
+}
+
 }  // namespace
 }  // namespace trellimar

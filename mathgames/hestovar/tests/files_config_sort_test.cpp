@@ -46,6 +46,19 @@ TEST_F(FilesTest, ConfigReadTakesFieldsAndRefusesDamage) {
   EXPECT_FALSE(ReadCfgFile(Path("missing.cfg")).ok);
 }
 
+TEST(ConfigBytes, OddSettingsAreWrittenAsBefore) {
+  const struct {
+    HestovarConfig config;
+    std::string bytes;
+  } cases[] = {
+      {{"", " /a b/p,q.hvr ", 0}, "12-14-2026 12:05:09\r\n\r\n /a b/p,q.hvr \r\n0\r\n"},
+      {{" sea.col, old ", "", -2147483647 - 1}, "12-14-2026 12:05:09\r\n sea.col, old \r\n\r\n-2147483648\r\n"},
+      {{"default.col", "puzzles.hvr", 2147483647},
+       "12-14-2026 12:05:09\r\ndefault.col\r\npuzzles.hvr\r\n2147483647\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatCfgFile(c.config, Noon()), c.bytes);
+}
+
 // Three 2 by 2 records: marks 10, 2, 7; blanks 1, 3, 2.
 constexpr char kSource[] =
     "#10\r\nBeta\r\n 2, 2\r\nA@|AF\r\nKL|KL\r\n"

@@ -84,5 +84,33 @@ TEST_F(ConfigFileTest, OutOfRangeValuesAreMended) {
   }
 }
 
+TEST(ConfigFileBytes, OddSettingsAreWrittenAsBefore) {
+  ZolberyConfig low;
+  low.SchemeName = " sand.col, x ";
+  low.FontName = "";
+  low.DiscColor = 0;
+  low.NumberColor = -1;
+  low.NumberFontSize = -2147483647 - 1;
+  low.PileCount = 6;
+  low.MaxNumber = 20;
+  low.GridStyle = -7;
+  ZolberyConfig wide;
+  wide.DiscColor = 1234567890123;
+  wide.NumberColor = 16777215;
+  wide.NumberFontSize = 32;
+  wide.GridStyle = 0;
+  const struct {
+    ZolberyConfig config;
+    std::string bytes;
+  } cases[] = {
+      {low, " sand.col, x \r\n\r\n 0            -1            -2147483648    6             20           -7 \r\n"},
+      {wide,
+       "xp.col\r\n"
+       "Arial\r\n"
+       " 1234567890123               16777215      32            3             8             0 \r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatCfgFile(c.config), c.bytes);
+}
+
 }  // namespace
 }  // namespace zolbery
