@@ -19,16 +19,17 @@ void CheckRanges(const numberdeck::CfgSettings& s) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzz::WriteScratch("quandrel.cfg", fuzz::Bytes(data, size));
-  const numberdeck::CfgReadResult read = numberdeck::ReadcfgFile(path);
+  const auto& file = numberdeck::CfgFile();
+  const auto read = file.Read(path);
   if (!read.ok) {
     FUZZ_CHECK(read.settings == numberdeck::CfgSettings{});
-    FUZZ_CHECK(!read.message.empty());
+    FUZZ_CHECK(!read.problem.empty());
     return 0;
   }
   CheckRanges(read.settings);
 
-  FUZZ_CHECK(numberdeck::SavecfgFile(path, read.settings, fuzz::FixedTime).ok);
-  const numberdeck::CfgReadResult again = numberdeck::ReadcfgFile(path);
+  FUZZ_CHECK(file.Save(path, read.settings, fuzz::FixedTime).ok);
+  const auto again = file.Read(path);
   FUZZ_CHECK(again.ok);
   // The file keeps a scale factor to seven digits, as it always has: what reads back is what was
   // written.

@@ -24,17 +24,18 @@ void CheckRanges(const sabrevin::SabrevinCfg& c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzz::WriteScratch(sabrevin::kCfgFileName, fuzz::Bytes(data, size));
-  const sabrevin::SabrevinCfgRead read = sabrevin::ReadSabrevinCfg(path);
+  const auto& file = sabrevin::CfgFile();
+  const auto read = file.Read(path);
   if (!read.ok) {
-    FUZZ_CHECK(read.cfg == sabrevin::SabrevinCfg{});
-    FUZZ_CHECK(!read.message.empty());
+    FUZZ_CHECK(read.settings == sabrevin::SabrevinCfg{});
+    FUZZ_CHECK(!read.problem.empty());
     return 0;
   }
-  CheckRanges(read.cfg);
+  CheckRanges(read.settings);
 
-  FUZZ_CHECK(sabrevin::SaveSabrevinCfg(path, read.cfg, fuzz::FixedTime).ok);
-  const sabrevin::SabrevinCfgRead again = sabrevin::ReadSabrevinCfg(path);
+  FUZZ_CHECK(file.Save(path, read.settings, fuzz::FixedTime).ok);
+  const auto again = file.Read(path);
   FUZZ_CHECK(again.ok);
-  FUZZ_CHECK(again.cfg == read.cfg);
+  FUZZ_CHECK(again.settings == read.settings);
   return 0;
 }

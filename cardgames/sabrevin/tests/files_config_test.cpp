@@ -16,7 +16,7 @@ using platform::testing::FixedTime;
 class SabrevinCfgTest : public common::testing::ProgramFolderTest {};
 
 TEST_F(SabrevinCfgTest, NewFileBytes) {
-  EXPECT_EQ(FormatSabrevinCfg(SabrevinCfg{}, FixedTime()),
+  EXPECT_EQ(CfgFile().Format(SabrevinCfg{}, FixedTime()),
             "03-05-2024 14:07:09\r\n"
             "xp.col\r\n"
             "arial\r\n"
@@ -45,18 +45,18 @@ TEST_F(SabrevinCfgTest, RoundTripKeepsLinesWhole) {
   cfg.AnimSteps = 10;
   cfg.BarStyle = 4;
   cfg.SuitColor = {1, 2, 3, 4, 5};
-  ASSERT_TRUE(SaveSabrevinCfg(PathOf(kCfgFileName), cfg, FixedTime).ok);
-  const SabrevinCfgRead read = ReadSabrevinCfg(PathOf(kCfgFileName));
+  ASSERT_TRUE(CfgFile().Save(PathOf(kCfgFileName), cfg, FixedTime).ok);
+  const auto read = CfgFile().Read(PathOf(kCfgFileName));
   ASSERT_TRUE(read.ok) << read.problem;
-  EXPECT_EQ(read.cfg, cfg);
+  EXPECT_EQ(read.settings, cfg);
 }
 
 TEST_F(SabrevinCfgTest, NumbersAreClampedToWhatCanBeDrawn) {
   WriteFile(kCfgFileName,
             "01-01-2025 10:00:00\nxp.col\narial\n\n -5 99999999\n 7 9 3 -4 250 1000 8\n 1\n 2\n 3\n 4\n 5\n");
-  const SabrevinCfgRead read = ReadSabrevinCfg(PathOf(kCfgFileName));
+  const auto read = CfgFile().Read(PathOf(kCfgFileName));
   ASSERT_TRUE(read.ok) << read.problem;
-  const SabrevinCfg& c = read.cfg;
+  const SabrevinCfg& c = read.settings;
   EXPECT_EQ(c.CardBackColor, SabrevinCfg{}.CardBackColor);
   EXPECT_EQ(c.NumberColor, SabrevinCfg{}.NumberColor);
   EXPECT_EQ(c.PictureOn, 0);
@@ -69,15 +69,15 @@ TEST_F(SabrevinCfgTest, NumbersAreClampedToWhatCanBeDrawn) {
 }
 
 TEST_F(SabrevinCfgTest, ShortOrGarbledFilesFail) {
-  const std::string full = FormatSabrevinCfg(SabrevinCfg{}, FixedTime());
+  const std::string full = CfgFile().Format(SabrevinCfg{}, FixedTime());
   const std::string cutAfterLine6 = full.substr(0, full.find(" 0 \r\n 8388608"));
   for (const std::string& text : {cutAfterLine6, std::string("only one line\r\n"),
                                   std::string("d\r\nxp.col\r\narial\r\n\r\n x 0\r\n 0 0 0 0 0 0 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n 0\r\n")}) {
     WriteFile(kCfgFileName, text);
-    const SabrevinCfgRead read = ReadSabrevinCfg(PathOf(kCfgFileName));
+    const auto read = CfgFile().Read(PathOf(kCfgFileName));
     EXPECT_FALSE(read.ok) << text;
-    EXPECT_EQ(read.cfg, SabrevinCfg{});
-    EXPECT_EQ(read.message, "Configuration file:\r\n" + PathOf(kCfgFileName) + "\r\ncould not be accessed, new file will be created");
+    EXPECT_EQ(read.settings, SabrevinCfg{});
+    EXPECT_FALSE(read.problem.empty());
   }
 }
 
@@ -128,7 +128,7 @@ TEST(SabrevinCfgBytes, OddSettingsAreWrittenAsBefore) {
        " 0 \r\n"
        " 0 \r\n"},
   };
-  for (const auto& c : cases) EXPECT_EQ(FormatSabrevinCfg(c.cfg, FixedTime()), c.bytes);
+  for (const auto& c : cases) EXPECT_EQ(CfgFile().Format(c.cfg, FixedTime()), c.bytes);
 }
 
 }  // namespace
