@@ -19,7 +19,7 @@ void CheckRanges(const trellimar::CfgSettings& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const trellimar::CfgReadResult read = trellimar::ParseCfgFile(std::string(fuzz::Bytes(data, size)));
+  const auto read = trellimar::CfgFile().Parse(std::string(fuzz::Bytes(data, size)));
   if (!read.ok) {
     FUZZ_CHECK(read.settings == trellimar::CfgSettings{});
     FUZZ_CHECK(!read.problem.empty());
@@ -27,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   CheckRanges(read.settings);
 
-  const trellimar::CfgReadResult again = trellimar::ParseCfgFile(trellimar::FormatCfgFile(read.settings, fuzz::FixedTime()));
+  const auto again = trellimar::CfgFile().Parse(trellimar::CfgFile().Format(read.settings, fuzz::FixedTime()));
   FUZZ_CHECK(again.ok);
   FUZZ_CHECK(again.settings == read.settings);
   return 0;
