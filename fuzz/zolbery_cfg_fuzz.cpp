@@ -19,17 +19,18 @@ void CheckRanges(const zolbery::ZolberyConfig& c) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string path = fuzz::WriteScratch(zolbery::kCfgFileName, fuzz::Bytes(data, size));
-  const zolbery::CfgReadResult read = zolbery::ReadcfgFile(path);
+  const auto& file = zolbery::CfgFile();
+  const auto read = file.Read(path);
   if (!read.ok) {
-    FUZZ_CHECK(read.config == zolbery::ZolberyConfig{});
+    FUZZ_CHECK(read.settings == zolbery::ZolberyConfig{});
     FUZZ_CHECK(!read.problem.empty());
     return 0;
   }
-  CheckRanges(read.config);
+  CheckRanges(read.settings);
 
-  FUZZ_CHECK(zolbery::SavecfgFile(path, read.config).ok);
-  const zolbery::CfgReadResult again = zolbery::ReadcfgFile(path);
+  FUZZ_CHECK(file.Save(path, read.settings).ok);
+  const auto again = file.Read(path);
   FUZZ_CHECK(again.ok);
-  FUZZ_CHECK(again.config == read.config);
+  FUZZ_CHECK(again.settings == read.settings);
   return 0;
 }
