@@ -23,19 +23,7 @@ void CheckRanges(const sabrevin::SabrevinCfg& c) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string path = fuzz::WriteScratch(sabrevin::kCfgFileName, fuzz::Bytes(data, size));
-  const auto& file = sabrevin::CfgFile();
-  const auto read = file.Read(path);
-  if (!read.ok) {
-    FUZZ_CHECK(read.settings == sabrevin::SabrevinCfg{});
-    FUZZ_CHECK(!read.problem.empty());
-    return 0;
-  }
-  CheckRanges(read.settings);
-
-  FUZZ_CHECK(file.Save(path, read.settings, fuzz::FixedTime).ok);
-  const auto again = file.Read(path);
-  FUZZ_CHECK(again.ok);
-  FUZZ_CHECK(again.settings == read.settings);
+  fuzz::CheckSettingsFile<sabrevin::SabrevinCfg>(sabrevin::CfgFile(), sabrevin::kCfgFileName,
+                                                 fuzz::Bytes(data, size), CheckRanges);
   return 0;
 }

@@ -18,19 +18,7 @@ void CheckRanges(const zolbery::ZolberyConfig& c) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string path = fuzz::WriteScratch(zolbery::kCfgFileName, fuzz::Bytes(data, size));
-  const auto& file = zolbery::CfgFile();
-  const auto read = file.Read(path);
-  if (!read.ok) {
-    FUZZ_CHECK(read.settings == zolbery::ZolberyConfig{});
-    FUZZ_CHECK(!read.problem.empty());
-    return 0;
-  }
-  CheckRanges(read.settings);
-
-  FUZZ_CHECK(file.Save(path, read.settings).ok);
-  const auto again = file.Read(path);
-  FUZZ_CHECK(again.ok);
-  FUZZ_CHECK(again.settings == read.settings);
+  fuzz::CheckSettingsFile<zolbery::ZolberyConfig>(zolbery::CfgFile(), zolbery::kCfgFileName,
+                                                  fuzz::Bytes(data, size), CheckRanges);
   return 0;
 }
