@@ -159,9 +159,15 @@ void Put(const Ref& ref, const Value& value) {
 
 Parsed Parse(const Shape& shape, const std::vector<Spec>& specs, const std::vector<std::string>& lines,
              std::vector<Value> values) {
-  if (lines.size() < shape.lines) {
-    return Failed("the file ends after " + std::to_string(lines.size()) + " of " + std::to_string(shape.lines) +
-                  " lines");
+  // Every line a field is read from must be there, whatever the layout was declared with.
+  std::size_t needed = shape.lines;
+  for (const Spec& spec : specs) {
+    if (spec.kind != Kind::kDate && !(shape.runOn && IsNumber(spec.kind))) {
+      needed = std::max(needed, static_cast<std::size_t>(spec.line));
+    }
+  }
+  if (lines.size() < needed) {
+    return Failed("the file ends after " + std::to_string(lines.size()) + " of " + std::to_string(needed) + " lines");
   }
   std::vector<std::size_t> numbers;
   std::size_t lastLine = 0;

@@ -134,6 +134,11 @@ TEST(SettingsFile, OutOfRangeNumbersAreHeldOrReplacedOneByOne) {
 
 TEST(SettingsFile, ShortOrGarbledFilesFailWhole) {
   const File<Look> of32Bits = File<Look>(LookFile()).NumbersOf32Bits();
+  // Declared as four lines long while its last field stands on line 6.
+  const File<Look> short4 = File<Look>(4)
+                                .Text(2, &Look::Scheme)
+                                .Whole(4, &Look::Size)
+                                .Whole(6, &Look::Count);
   const struct {
     const File<Look>& file;
     const char* what;
@@ -146,6 +151,7 @@ TEST(SettingsFile, ShortOrGarbledFilesFailWhole) {
       {LookFile(), "a word", "d\nx\n\n 1 1 big\n 2 3 4\n 4\n"},
       {LookFile(), "no finite number", "d\nx\n\n 1 1 nan\n 2 3 4\n 4\n"},
       {of32Bits, "beyond 32 bits", "d\nx\n\n 1 1 99999999999\n 2 3 4\n 4\n"},
+      {short4, "a field past the declared lines", "d\nx\n\n 12\n"},
   };
   for (const auto& c : cases) {
     const ReadResult<Look> read = c.file.Parse(c.text);

@@ -137,6 +137,7 @@ std::string Format(const std::vector<Spec>& specs, const std::vector<Value>& val
 template <class S>
 class Slot {
  public:
+  // Not explicit: a field is declared with the member pointer alone.
   template <class T>
   Slot(T S::*member) : get_([member](S& s) -> detail::Ref { return &(s.*member); }) {}
   template <class T, std::size_t N>
@@ -245,15 +246,16 @@ class File {
   File& Add(int line, detail::Kind kind, std::optional<Slot<S>> slot, Rule rule = Rule::AsRead(),
             Written written = Written::kInPrintZones) {
     assert(line >= 1);
+#ifndef NDEBUG
+    // A text kind takes a string member, a single a float, a whole number an integer.
     if (slot) {
       S probe{};
       const detail::Ref ref = (*slot)(probe);
       const bool text = kind == detail::Kind::kLine || kind == detail::Kind::kText;
       assert(text == std::holds_alternative<std::string*>(ref));
-      assert(kind != detail::Kind::kSingle || std::holds_alternative<float*>(ref));
-      (void)text;
-      (void)ref;
+      assert((kind == detail::Kind::kSingle) == std::holds_alternative<float*>(ref));
     }
+#endif
     specs_.push_back({line, kind, rule, written});
     slots_.push_back(std::move(slot));
     return *this;
