@@ -33,7 +33,7 @@ TEST_F(WindowTest, FirstStartWritesTheDefaultFileAndDrawsEveryFace) {
   StartWindow();
   EXPECT_EQ(dialogs->asked.at(0).prompt,
             "Configuration file:\r\n" + PathOf(kCfgFileName) + "\r\ncould not be accessed, new file will be created");
-  EXPECT_EQ(ReadFile(kCfgFileName).substr(21), FormatSabrevinCfg(SabrevinCfg{}, platform::testing::FixedTime()).substr(21));
+  EXPECT_EQ(ReadFile(kCfgFileName).substr(21), CfgFile().Format(SabrevinCfg{}, platform::testing::FixedTime()).substr(21));
   // Style 0 shows the table: the stored background follows the table colour.
   EXPECT_EQ(form->State().cfg.CardBackColor, ctx->SchemeColors[2]);
   for (int n = 0; n < kCards; ++n) ASSERT_FALSE(form->Cardy[static_cast<std::size_t>(n)]->Face().isNull()) << n;
@@ -239,10 +239,10 @@ TEST_F(WindowTest, SaveRestoreAndExit) {
   dialogs->Then(platform::vbYes);
   form->mnuexit_Click();
   EXPECT_EQ(quits, 1);
-  const SabrevinCfgRead read = ReadSabrevinCfg(PathOf(kCfgFileName));
+  const auto read = CfgFile().Read(PathOf(kCfgFileName));
   ASSERT_TRUE(read.ok);
   // The radius is computed from the switch: 1065 / 10 rounded to the even neighbour.
-  EXPECT_EQ(read.cfg.CornerRadius, 106);
+  EXPECT_EQ(read.settings.CornerRadius, 106);
 }
 
 }  // namespace

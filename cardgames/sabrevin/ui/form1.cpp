@@ -148,16 +148,8 @@ void Form1::Form_Load() {
 std::string Form1::CfgPath() const { return state_.ctx.AppPath + kCfgFileName; }
 
 void Form1::ReadcfgFile() {
-  const std::string path = CfgPath();
-  const SabrevinCfgRead read = ReadSabrevinCfg(path);
-  if (!read.ok) {
-    Ask(read.message, "vbcritical+vbok");
-    // Whatever was read before the fault gives way to the defaults of a new file.
-    state_.cfg = SabrevinCfg{};
-    if (!SaveSabrevinCfg(path, state_.cfg).ok) Ask(numberdeck::CfgSaveFailedMessage(path), "vbcritical+vbok");
-    return;
-  }
-  state_.cfg = read.cfg;
+  const auto notice = [this](const std::string& text) { Ask(text, "vbcritical+vbok"); };
+  state_.cfg = platform::settings::ReadOrRecover(CfgFile(), CfgPath(), notice).settings;
   SabrevinCfg& cfg = state_.cfg;
   if (cfg.PictureOn == state_.ctx.TrueValue && !common::FileExists(cfg.CardPicturePath)) {
     Ask(PictureNotFoundMessage(cfg.CardPicturePath), "vbok+vbcritical");
@@ -167,11 +159,9 @@ void Form1::ReadcfgFile() {
 }
 
 bool Form1::SavecfgFile() {
-  const std::string path = CfgPath();
   state_.cfg.AnimSteps = state_.table.AnimSteps;
-  if (SaveSabrevinCfg(path, state_.cfg).ok) return true;
-  Ask(numberdeck::CfgSaveFailedMessage(path), "vbcritical+vbok");
-  return false;
+  const auto notice = [this](const std::string& text) { Ask(text, "vbcritical+vbok"); };
+  return platform::settings::SaveOrReport(CfgFile(), CfgPath(), state_.cfg, notice);
 }
 
 void Form1::LoadColorScheme(const std::string& key) { LoadScheme(state_.cfg.SchemeName, key); }
