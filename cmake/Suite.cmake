@@ -45,9 +45,17 @@ function(suite_add_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock)
   list(JOIN T_DATA_DIRS "|" data_dirs)
   target_compile_definitions(${T_NAME} PRIVATE SUITE_TEST_DATA_DIRS="${data_dirs}")
+  # intercept_tls_get_addr=0: the sanitizer runtime takes a dynamic TLS block that malloc happens to
+  # place 16 bytes into a page (libjpeg's, once the picture plugin loads) for one with an old glibc
+  # header, reads garbage bounds from before it, and the leak check at exit dies scanning them.
+  set(environment "QT_QPA_PLATFORM=offscreen" "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp"
+                  "ASAN_OPTIONS=detect_leaks=1:intercept_tls_get_addr=0")
+  # gtest_discover_tests takes a list apart three times on its way to the tests; unescaped, every
+  # variable but the first became a property of its own and was lost.
+  string(REPLACE ";" "\\\\\\\\\\\\\\;" environment "${environment}")
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/cmake/lsan.supp;ASAN_OPTIONS=detect_leaks=1"
+    PROPERTIES ENVIRONMENT "${environment}"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 

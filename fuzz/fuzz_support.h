@@ -6,10 +6,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "platform/core/color.h"
+#include "platform/core/settings_file.h"
 
 namespace fuzz {
 
@@ -40,3 +42,28 @@ inline bool IsRgb(platform::Color colour) { return colour >= 0 && colour <= 0xFF
   do {                                                         \
     if (!(condition)) ::fuzz::Fail(__FILE__, __LINE__, #condition); \
   } while (false)
+
+namespace fuzz {
+
+// The bytes as the settings file name, read through its layout: a read that fails gives the
+// defaults and says why; one that succeeds passes check, and what it gave, written and read again,
+// comes back the same (as same compares; equal unless given).
+template <class S>
+void CheckSettingsFile(const platform::settings::File<S>& file, const std::string& name, std::string_view bytes,
+                       const std::function<void(const S&)>& check,
+                       const std::function<bool(const S&, const S&)>& same = std::equal_to<S>()) {
+  const std::string path = WriteScratch(name, bytes);
+  const platform::settings::ReadResult<S> read = file.Read(path);
+  if (!read.ok) {
+    FUZZ_CHECK(read.settings == S{});
+    FUZZ_CHECK(!read.problem.empty());
+    return;
+  }
+  check(read.settings);
+  FUZZ_CHECK(file.Save(path, read.settings, FixedTime).ok);
+  const platform::settings::ReadResult<S> again = file.Read(path);
+  FUZZ_CHECK(again.ok);
+  FUZZ_CHECK(same(again.settings, read.settings));
+}
+
+}  // namespace fuzz

@@ -15,26 +15,18 @@ void CheckRanges(const numberdeck::CfgSettings& s) {
   FUZZ_CHECK(!s.FontName.empty());
 }
 
+// The file keeps a scale factor to seven digits, as it always has: what reads back is what was
+// written.
+bool SameAsWritten(const numberdeck::CfgSettings& again, const numberdeck::CfgSettings& read) {
+  numberdeck::CfgSettings expected = read;
+  expected.ScaleFactor = again.ScaleFactor;
+  return platform::SingleText(again.ScaleFactor) == platform::SingleText(read.ScaleFactor) && again == expected;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string path = fuzz::WriteScratch("quandrel.cfg", fuzz::Bytes(data, size));
-  const numberdeck::CfgReadResult read = numberdeck::ReadcfgFile(path);
-  if (!read.ok) {
-    FUZZ_CHECK(read.settings == numberdeck::CfgSettings{});
-    FUZZ_CHECK(!read.message.empty());
-    return 0;
-  }
-  CheckRanges(read.settings);
-
-  FUZZ_CHECK(numberdeck::SavecfgFile(path, read.settings, fuzz::FixedTime).ok);
-  const numberdeck::CfgReadResult again = numberdeck::ReadcfgFile(path);
-  FUZZ_CHECK(again.ok);
-  // The file keeps a scale factor to seven digits, as it always has: what reads back is what was
-  // written.
-  FUZZ_CHECK(platform::SingleText(again.settings.ScaleFactor) == platform::SingleText(read.settings.ScaleFactor));
-  numberdeck::CfgSettings expected = read.settings;
-  expected.ScaleFactor = again.settings.ScaleFactor;
-  FUZZ_CHECK(again.settings == expected);
+  fuzz::CheckSettingsFile<numberdeck::CfgSettings>(numberdeck::CfgFile(), "quandrel.cfg", fuzz::Bytes(data, size),
+                                                   CheckRanges, SameAsWritten);
   return 0;
 }

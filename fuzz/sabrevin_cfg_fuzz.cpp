@@ -23,18 +23,7 @@ void CheckRanges(const sabrevin::SabrevinCfg& c) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string path = fuzz::WriteScratch(sabrevin::kCfgFileName, fuzz::Bytes(data, size));
-  const sabrevin::SabrevinCfgRead read = sabrevin::ReadSabrevinCfg(path);
-  if (!read.ok) {
-    FUZZ_CHECK(read.cfg == sabrevin::SabrevinCfg{});
-    FUZZ_CHECK(!read.message.empty());
-    return 0;
-  }
-  CheckRanges(read.cfg);
-
-  FUZZ_CHECK(sabrevin::SaveSabrevinCfg(path, read.cfg, fuzz::FixedTime).ok);
-  const sabrevin::SabrevinCfgRead again = sabrevin::ReadSabrevinCfg(path);
-  FUZZ_CHECK(again.ok);
-  FUZZ_CHECK(again.cfg == read.cfg);
+  fuzz::CheckSettingsFile<sabrevin::SabrevinCfg>(sabrevin::CfgFile(), sabrevin::kCfgFileName,
+                                                 fuzz::Bytes(data, size), CheckRanges);
   return 0;
 }

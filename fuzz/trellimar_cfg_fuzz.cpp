@@ -19,16 +19,7 @@ void CheckRanges(const trellimar::CfgSettings& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const trellimar::CfgReadResult read = trellimar::ParseCfgFile(std::string(fuzz::Bytes(data, size)));
-  if (!read.ok) {
-    FUZZ_CHECK(read.settings == trellimar::CfgSettings{});
-    FUZZ_CHECK(!read.problem.empty());
-    return 0;
-  }
-  CheckRanges(read.settings);
-
-  const trellimar::CfgReadResult again = trellimar::ParseCfgFile(trellimar::FormatCfgFile(read.settings, fuzz::FixedTime()));
-  FUZZ_CHECK(again.ok);
-  FUZZ_CHECK(again.settings == read.settings);
+  fuzz::CheckSettingsFile<trellimar::CfgSettings>(trellimar::CfgFile(), trellimar::kCfgFileName,
+                                                  fuzz::Bytes(data, size), CheckRanges);
   return 0;
 }

@@ -18,18 +18,7 @@ void CheckRanges(const zolbery::ZolberyConfig& c) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string path = fuzz::WriteScratch(zolbery::kCfgFileName, fuzz::Bytes(data, size));
-  const zolbery::CfgReadResult read = zolbery::ReadcfgFile(path);
-  if (!read.ok) {
-    FUZZ_CHECK(read.config == zolbery::ZolberyConfig{});
-    FUZZ_CHECK(!read.problem.empty());
-    return 0;
-  }
-  CheckRanges(read.config);
-
-  FUZZ_CHECK(zolbery::SavecfgFile(path, read.config).ok);
-  const zolbery::CfgReadResult again = zolbery::ReadcfgFile(path);
-  FUZZ_CHECK(again.ok);
-  FUZZ_CHECK(again.config == read.config);
+  fuzz::CheckSettingsFile<zolbery::ZolberyConfig>(zolbery::CfgFile(), zolbery::kCfgFileName,
+                                                  fuzz::Bytes(data, size), CheckRanges);
   return 0;
 }

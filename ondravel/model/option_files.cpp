@@ -8,7 +8,7 @@
 
 #include "ondravel/model/game.h"
 #include "platform/core/file_io.h"
-#include "platform/core/units.h"
+#include "platform/core/settings_file.h"
 
 namespace ondravel {
 
@@ -95,8 +95,8 @@ CardsSetting ReadCardsPerPlayer(const std::string& folder) {
   if (file.ok) {
     const std::vector<std::string> lines = platform::SplitLines(file.text);
     const double value = lines.empty() ? 0.0 : std::strtod(lines.front().c_str(), nullptr);
-    const long rounded = platform::RoundEven(value);
-    setting.cardsPerPlayer = static_cast<int>(std::clamp<long>(rounded, kMinCardsPerPlayer, kMaxCardsPerPlayer));
+    setting.cardsPerPlayer =
+        static_cast<int>(platform::settings::ClampWhole(value, kMinCardsPerPlayer, kMaxCardsPerPlayer));
     return setting;
   }
   if (file.missing) {

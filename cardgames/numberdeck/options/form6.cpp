@@ -12,9 +12,9 @@
 
 #include "common/box_control.h"
 #include "common/col_pik.h"
+#include "common/font_list.h"
 #include "common/module1.h"
 #include "colorscheme/scheme_store.h"
-#include "numberdeck/options/font_list.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
@@ -94,7 +94,7 @@ Form6::Form6(common::ProgramContext& ctx, OptionsHost& host, QWidget* parent)
           .readScheme = [this](const std::string& key) { return host_.ReadSchemeForDialog(*this, key); },
           .applyColors = [this] { host_.ApplyDialogColors(*this); },
           .schemeInUse = [this] { return host_.Settings().SchemeName; },
-          .sortNames = [](QStringList& names) { SortLikeListBox(names); }});
+          .sortNames = [](QStringList& names) { common::SortLikeListBox(names); }});
   ConnectControls();
   numcol_back_ = {platform::QBColor(0), platform::QBColor(1), platform::QBColor(2),
                   platform::QBColor(6), platform::QBColor(4), platform::QBColor(15)};
@@ -209,7 +209,7 @@ void Form6::FillSchemeList() { scheme_panel_->FillSchemeList(); }
 
 void Form6::FillFontList() {
   List2->clear();
-  List2->addItems(InstalledFontNames());
+  List2->addItems(common::InstalledFontNames());
 }
 
 QString Form6::SelectedScheme() const { return scheme_panel_->SelectedScheme(); }
@@ -235,7 +235,7 @@ void Form6::Form_Activate() {
   SetPreviewFont(QString::fromStdString(host_.Settings().FontName));
   QStringList fonts;
   for (int i = 0; i < List2->count(); ++i) fonts << List2->item(i)->text();
-  if (const int found = FindFontEntry(fonts, preview_font_); found >= 0) {
+  if (const int found = common::FindFontEntry(fonts, preview_font_); found >= 0) {
     List2->setCurrentRow(found);
     List2->scrollToItem(List2->item(found), QAbstractItemView::PositionAtTop);
   }

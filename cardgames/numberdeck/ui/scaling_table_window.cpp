@@ -53,14 +53,15 @@ void ScalingTableWindow::SetHeightTwips(int height) {
 std::string ScalingTableWindow::CfgPath() const { return Context().AppPath + CfgFileName(ProductFile()); }
 
 void ScalingTableWindow::ReadcfgFile() {
-  Settings() = ReadcfgOrDefaults(CfgPath(), [this](const std::string& p, const std::string& t) { return Ask(p, t); });
+  const auto notice = [this](const std::string& text) { Ask(text, "vbcritical+vbok"); };
+  Settings() = platform::settings::ReadOrRecover(CfgFile(), CfgPath(), notice).settings;
   Context().SoundOn = Settings().SoundOn;
 }
 
 bool ScalingTableWindow::SavecfgFile() {
   Settings().SoundOn = Context().SoundOn;
-  return SavecfgOrReport(CfgPath(), Settings(),
-                         [this](const std::string& p, const std::string& t) { return Ask(p, t); });
+  const auto notice = [this](const std::string& text) { Ask(text, "vbcritical+vbok"); };
+  return platform::settings::SaveOrReport(CfgFile(), CfgPath(), Settings(), notice);
 }
 
 void ScalingTableWindow::LoadColorScheme(const std::string& key) { LoadScheme(Settings().SchemeName, key); }

@@ -14,23 +14,6 @@
 
 namespace numberdeck {
 
-CfgSettings ReadcfgOrDefaults(const std::string& path, const AskFunction& ask) {
-  const CfgReadResult read = ReadcfgFile(path);
-  if (read.ok) return read.settings;
-  ask(read.message, "vbcritical+vbok");
-  // Whatever was read before the fault gives way to the defaults.
-  const CfgSettings defaults;
-  // The notice promised a new file; say plainly when there is none.
-  if (!SavecfgFile(path, defaults).ok) ask(CfgSaveFailedMessage(path), "vbcritical+vbok");
-  return defaults;
-}
-
-bool SavecfgOrReport(const std::string& path, const CfgSettings& settings, const AskFunction& ask) {
-  if (SavecfgFile(path, settings).ok) return true;
-  ask(CfgSaveFailedMessage(path), "vbcritical+vbok");
-  return false;
-}
-
 void LoadColorScheme(common::ProgramContext& ctx, std::string& schemeName, const std::string& key,
                      const AskFunction& ask) {
   const colorscheme::ShownScheme shown = colorscheme::LoadSchemeOrDefault(colorscheme::SchemeStore(ctx.AppPath), key);

@@ -35,7 +35,7 @@ class PemberluxWindow : public common::testing::ProgramFolderTest {
     ctx->ProductName = "Pemberlux";
     numberdeck::CfgSettings settings;
     settings.SoundOn = 1;
-    WriteFile("pemberlux.cfg", numberdeck::FormatCfgFile(settings, platform::testing::FixedTime()));
+    WriteFile("pemberlux.cfg", numberdeck::CfgFile().Format(settings, platform::testing::FixedTime()));
   }
   void TearDown() override {
     form.reset();
@@ -240,7 +240,7 @@ TEST_F(PemberluxWindow, AStoredScaleGrowsTheHeightTooAndIsHeldToTheScreen) {
     numberdeck::CfgSettings settings;
     settings.SoundOn = 1;
     settings.ScaleFactor = c.stored;
-    WriteFile("pemberlux.cfg", numberdeck::FormatCfgFile(settings, platform::testing::FixedTime()));
+    WriteFile("pemberlux.cfg", numberdeck::CfgFile().Format(settings, platform::testing::FixedTime()));
     form.reset();
     StartWindow();
     const QRect screen = form->ScreenArea();

@@ -19,9 +19,9 @@
 
 #include "common/box_control.h"
 #include "common/col_pik.h"
+#include "common/font_list.h"
 #include "common/testing/program_folder_test.h"
 #include "colorscheme/scheme_store.h"
-#include "numberdeck/options/font_list.h"
 #include "numberdeck/options/form6.h"
 #include "platform/qt_color.h"
 
@@ -149,7 +149,7 @@ TEST_F(OptionsWindowTest, ListsAreFilledAtStartAndTheWindowIsTitledWithTheProduc
   EXPECT_EQ(Items(form->List1), QStringList({"default", "ocean", "Sunset"}));
   const QStringList fonts = Items(form->List2);
   QStringList sorted = fonts;
-  numberdeck::SortLikeListBox(sorted);
+  common::SortLikeListBox(sorted);
   EXPECT_EQ(fonts, sorted);
   EXPECT_TRUE(fonts.contains(QFontInfo(QFont("Arial")).family())) << "the family that serves Arial";
 }
@@ -455,21 +455,6 @@ TEST_F(OptionsWindowTest, AStoredFontNameSelectsItsFontAndAPickedFontIsPreviewed
   EXPECT_EQ(host->settings.FontName, "arial") << "a preview until Apply";
   Click(form->command3);
   EXPECT_EQ(host->settings.FontName, "DejaVu Serif");
-}
-
-TEST(FontList, AStoredNameFindsItsEntry) {
-  const QStringList list = {"DejaVu Sans", "DejaVu Sans Mono", QFontInfo(QFont("Courier New")).family(), "Zeta"};
-  struct Case {
-    QString name;
-    int index;
-  };
-  for (const Case& c : std::vector<Case>{{"dejavu s", 0},
-                                         {"DEJAVU SANS M", 1},
-                                         {"courier new", 2},
-                                         {"no such font at all", -1},
-                                         {"", -1}}) {
-    EXPECT_EQ(numberdeck::FindFontEntry(list, c.name), c.index) << c.name.toStdString();
-  }
 }
 
 TEST_F(OptionsWindowTest, AColourButtonTakesTheColourPickedForItAtOnce) {

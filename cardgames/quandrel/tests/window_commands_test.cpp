@@ -75,7 +75,7 @@ TEST_F(WindowCommandsTest, FirstStartWithoutAFileWritesTheDefaults) {
   ASSERT_EQ(lines.size(), 10u);
   EXPECT_TRUE(std::regex_match(lines[0], std::regex(R"(\d\d-\d\d-\d{4} \d\d:\d\d:\d\d)"))) << lines[0];
   // Every line after the date as a new file has it, CR LF ended.
-  const std::string expected = DefaultCfgFileText(platform::testing::FixedTime());
+  const std::string expected = CfgFile().Format(CfgSettings{}, platform::testing::FixedTime());
   EXPECT_EQ(written.substr(written.find("\r\n")), expected.substr(expected.find("\r\n")));
   EXPECT_EQ(lines[1].substr(0, 3), " 1 ");
   EXPECT_EQ(lines[1].substr(14, 10), " 16777215 ");
@@ -92,7 +92,7 @@ TEST_F(WindowCommandsTest, AFileThatCannotBeReadGivesWayToTheDefaults) {
   CfgSettings enlarged = SoundOnSettings();
   enlarged.ScaleFactor = 1.5f;
   enlarged.FontName = "courier new";
-  const std::string whole = FormatCfgFile(enlarged, platform::testing::FixedTime());
+  const std::string whole = CfgFile().Format(enlarged, platform::testing::FixedTime());
   std::string cutAfterLine5 = whole;
   std::size_t at = 0;
   for (int line = 0; line < 5; ++line) at = cutAfterLine5.find("\r\n", at) + 2;
@@ -329,7 +329,7 @@ TEST_F(WindowCommandsTest, ApplyRecoloursTheCardsAndTheWindowInTheChosenScheme) 
   // Exit keeps what was applied.
   ExitWithYes();
   const std::vector<std::string> lines = CfgLines();
-  EXPECT_EQ(lines[5], platform::SplitLines(FormatCfgFile(form->State().settings, platform::testing::FixedTime()))[5]);
+  EXPECT_EQ(lines[5], platform::SplitLines(CfgFile().Format(form->State().settings, platform::testing::FixedTime()))[5]);
   EXPECT_EQ(lines[5], " " + std::to_string(yellow) + " ");
   EXPECT_EQ(lines[8], "xp.col");
 }

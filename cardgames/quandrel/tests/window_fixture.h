@@ -42,7 +42,7 @@ class WindowTest : public common::testing::ProgramFolderTest {
   }
 
   void WriteCfg(const numberdeck::CfgSettings& settings, const std::string& productFile = "quandrel") {
-    WriteFile(numberdeck::CfgFileName(productFile), numberdeck::FormatCfgFile(settings, platform::testing::FixedTime()));
+    WriteFile(numberdeck::CfgFileName(productFile), numberdeck::CfgFile().Format(settings, platform::testing::FixedTime()));
   }
 
   // Makes the main window (which runs its start-up); show also shows it and takes the re-layout

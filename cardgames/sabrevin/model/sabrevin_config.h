@@ -10,12 +10,10 @@
 // The numbers are read one after the other across lines 5 to 11, as the old input statement did.
 
 #include <array>
-#include <ctime>
 #include <string>
 
-#include "numberdeck/config_file.h"
 #include "platform/core/color.h"
-#include "platform/core/file_io.h"
+#include "platform/core/settings_file.h"
 
 namespace sabrevin {
 
@@ -43,27 +41,12 @@ struct SabrevinCfg {
   bool operator==(const SabrevinCfg&) const = default;
 };
 
-std::string FormatSabrevinCfg(const SabrevinCfg& cfg, const std::tm& when);
-
-struct SabrevinCfgRead {
-  bool ok = false;
-  // Clamped to what the table can draw: switches 0 or 1, style 0-3 and decoration 0-4 (anything
-  // else the fixed background and the rectangle), margin 0-99, animation steps 0-36, colours of
-  // the colour range (else the new file's colour). All defaults when the read failed.
-  SabrevinCfg cfg;
-  // When the read failed: the notice to show before the new file is written.
-  std::string message;
-  // When the read failed: what was wrong, in words.
-  std::string problem;
-};
-
-// Reads the whole file into a temporary and checks it; a missing, short or garbled file gives
-// ok false and the defaults.
-SabrevinCfgRead ReadSabrevinCfg(const std::string& path);
-
-// Writes the file atomically; on failure the old file is whole.
-platform::FileWriteResult SaveSabrevinCfg(const std::string& path, const SabrevinCfg& cfg,
-                                          const numberdeck::WallClock& clock = {});
+// The file's layout. A missing, short or garbled file fails as a whole and gives the defaults. The
+// numbers read are held to what the table can draw: switches 0 or 1 (any positive value turns the
+// corners round), style 0-3 and decoration 0-4 (anything else the fixed background and the
+// rectangle), margin 0-99, animation steps 0-36, colours of the colour range (else the new file's
+// colour).
+const platform::settings::File<SabrevinCfg>& CfgFile();
 
 // "Card Picture file not found:" CR LF path.
 std::string PictureNotFoundMessage(const std::string& path);

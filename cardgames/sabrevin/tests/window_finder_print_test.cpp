@@ -112,7 +112,7 @@ TEST_F(PrintTest, TenPagesWithTheDeckInItsPlaces) {
   ASSERT_EQ(recorder->calls.size(), static_cast<std::size_t>(kPrintPlaces));
 
   const double tx = 1440.0 / 600;
-  const cardfaces::SabrevinCardSettings settings = form->State().CardSettings();
+  const faces::SabrevinCardSettings settings = form->State().CardSettings();
   // Place 50, the 9 of suit 5, on page 9, row 1, column 2: on the fixed background, in its suit
   // colour.
   const platform::PrintCall& place50 = recorder->calls[49];

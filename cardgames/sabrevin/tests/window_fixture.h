@@ -37,7 +37,7 @@ class WindowTest : public common::testing::ProgramFolderTest {
     return cfg;
   }
 
-  void WriteCfg(const SabrevinCfg& cfg) { WriteFile(kCfgFileName, FormatSabrevinCfg(cfg, platform::testing::FixedTime())); }
+  void WriteCfg(const SabrevinCfg& cfg) { WriteFile(kCfgFileName, CfgFile().Format(cfg, platform::testing::FixedTime())); }
 
   void StartWindow() {
     form = std::make_unique<Form1>(*ctx);

@@ -10,11 +10,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "cardfaces/sabrevin_face.h"
 #include "common/about_form.h"
 #include "common/box_control.h"
 #include "common/scores_box.h"
 #include "numberdeck/freecell/saved_game.h"
+#include "sabrevin/faces/sabrevin_face.h"
 #include "sabrevin/tests/window_fixture.h"
 
 namespace sabrevin::testing {
@@ -33,7 +33,7 @@ TEST_F(WindowTest, FirstStartWritesTheDefaultFileAndDrawsEveryFace) {
   StartWindow();
   EXPECT_EQ(dialogs->asked.at(0).prompt,
             "Configuration file:\r\n" + PathOf(kCfgFileName) + "\r\ncould not be accessed, new file will be created");
-  EXPECT_EQ(ReadFile(kCfgFileName).substr(21), FormatSabrevinCfg(SabrevinCfg{}, platform::testing::FixedTime()).substr(21));
+  EXPECT_EQ(ReadFile(kCfgFileName).substr(21), CfgFile().Format(SabrevinCfg{}, platform::testing::FixedTime()).substr(21));
   // Style 0 shows the table: the stored background follows the table colour.
   EXPECT_EQ(form->State().cfg.CardBackColor, ctx->SchemeColors[2]);
   for (int n = 0; n < kCards; ++n) ASSERT_FALSE(form->Cardy[static_cast<std::size_t>(n)]->Face().isNull()) << n;
@@ -48,7 +48,7 @@ TEST_F(WindowTest, CardSurfacesShowTheFaceOfTheirCard) {
   {
     QPainter painter(&expected);
     cardfaces::TwipsCanvas canvas(painter, QSizeF(15, 15));
-    cardfaces::sabrevin::DrawCard(canvas, form->State().CardSettings(), 7, 1);
+    faces::DrawCard(canvas, form->State().CardSettings(), 7, 1);
   }
   EXPECT_EQ(form->Cardy[7]->Face().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), expected);
   // The trigger with unchanged settings leaves every card where it was.
@@ -239,10 +239,10 @@ TEST_F(WindowTest, SaveRestoreAndExit) {
   dialogs->Then(platform::vbYes);
   form->mnuexit_Click();
   EXPECT_EQ(quits, 1);
-  const SabrevinCfgRead read = ReadSabrevinCfg(PathOf(kCfgFileName));
+  const auto read = CfgFile().Read(PathOf(kCfgFileName));
   ASSERT_TRUE(read.ok);
   // The radius is computed from the switch: 1065 / 10 rounded to the even neighbour.
-  EXPECT_EQ(read.cfg.CornerRadius, 106);
+  EXPECT_EQ(read.settings.CornerRadius, 106);
 }
 
 }  // namespace

@@ -1,15 +1,13 @@
 #include "sabrevin/ui/card_printing.h"
 
-#include "cardfaces/sabrevin_face.h"
 #include "cardfaces/twips_canvas.h"
+#include "sabrevin/faces/sabrevin_face.h"
 
 namespace sabrevin {
 
 namespace {
 
-namespace faces = cardfaces::sabrevin;
-
-void DrawPlace(cardfaces::TwipsCanvas& canvas, const cardfaces::SabrevinCardSettings& s, int k) {
+void DrawPlace(cardfaces::TwipsCanvas& canvas, const faces::SabrevinCardSettings& s, int k) {
   const QSizeF size = cardfaces::PrintedCardSize(s.CardWidth, s.CardHeight);
   if (k < kFirstBlankPlace) {
     faces::PrintCard(canvas, s, (k - 1) % faces::kValues, (k - 1) / faces::kValues, size);
@@ -32,14 +30,14 @@ std::string PrintQuestion() {
          "Proceed ?\r\n";
 }
 
-QImage PrintedFace(const cardfaces::SabrevinCardSettings& settings, int k, double printerTwips) {
-  const cardfaces::SabrevinCardSettings s = cardfaces::Clamped(settings);
+QImage PrintedFace(const faces::SabrevinCardSettings& settings, int k, double printerTwips) {
+  const faces::SabrevinCardSettings s = faces::Clamped(settings);
   return cardfaces::PaintPrintedFace(cardfaces::PrintedCardSize(s.CardWidth, s.CardHeight), printerTwips,
                                      [&](cardfaces::TwipsCanvas& canvas) { DrawPlace(canvas, s, k); });
 }
 
-platform::PrintResult PrintDeck(platform::Printer& printer, const cardfaces::SabrevinCardSettings& settings) {
-  const cardfaces::SabrevinCardSettings s = cardfaces::Clamped(settings);
+platform::PrintResult PrintDeck(platform::Printer& printer, const faces::SabrevinCardSettings& settings) {
+  const faces::SabrevinCardSettings s = faces::Clamped(settings);
   cardfaces::PrintPlaces(printer, kPrintPlaces, cardfaces::PrintedCardSize(s.CardWidth, s.CardHeight),
                          [&](cardfaces::TwipsCanvas& canvas, int k) { DrawPlace(canvas, s, k); });
   return printer.EndDoc();

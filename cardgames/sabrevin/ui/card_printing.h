@@ -8,9 +8,9 @@
 
 #include <string>
 
-#include "cardfaces/card_settings.h"
 #include "cardfaces/print_sheet.h"
 #include "platform/printer.h"
+#include "sabrevin/faces/card_settings.h"
 
 namespace sabrevin {
 
@@ -25,10 +25,10 @@ std::string PrintQuestion();
 
 // The picture that goes on paper for place k (1 to 60) at the printed card size, painted at the
 // printer's resolution (printerTwips twips a pixel) up to cardfaces::kPrintDpiLimit.
-QImage PrintedFace(const cardfaces::SabrevinCardSettings& settings, int k, double printerTwips);
+QImage PrintedFace(const faces::SabrevinCardSettings& settings, int k, double printerTwips);
 
 // Prints all 60 places in deck order (suits 1 to 5, values 0 to 9 within a suit, then the blanks)
 // and ends the job.
-platform::PrintResult PrintDeck(platform::Printer& printer, const cardfaces::SabrevinCardSettings& settings);
+platform::PrintResult PrintDeck(platform::Printer& printer, const faces::SabrevinCardSettings& settings);
 
 }  // namespace sabrevin

@@ -10,7 +10,6 @@
 
 
 #include "cardfaces/card_settings.h"
-#include "cardfaces/sabrevin_face.h"
 #include "cardtable/card_finder.h"
 #include "common/box_control.h"
 #include "common/module1.h"
@@ -18,6 +17,7 @@
 #include "numberdeck/ui/window_support.h"
 #include "platform/core/units.h"
 #include "platform/widgets.h"
+#include "sabrevin/faces/sabrevin_face.h"
 #include "sabrevin/ui/face_card.h"
 #include "sabrevin/ui/options_panel.h"
 #include "sabrevin/ui/program_icon.h"
@@ -51,7 +51,7 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
   {
     QPainter painter(&back);
     cardfaces::TwipsCanvas canvas(painter, QSizeF(cardfaces::kScreenPixelTwips, cardfaces::kScreenPixelTwips));
-    cardfaces::sabrevin::DrawCardBack(canvas, QSizeF(kBlockWidth, kBlockHeight));
+    faces::DrawCardBack(canvas, QSizeF(kBlockWidth, kBlockHeight));
   }
   Finder = new cardtable::CardFinder(Picture2, back);
 
@@ -112,14 +112,14 @@ void Form1::Form_Load() {
   ctx.SoundOn = ctx.FalseValue;
   SabrevinCfg& cfg = state_.cfg;
   cfg.PictureOn = 1;
-  cfg.CardStyle = cardfaces::SabrevinCardSettings::kStartUpStyle;
+  cfg.CardStyle = faces::SabrevinCardSettings::kStartUpStyle;
   t.AnimSteps = 4;
   state_.CardText.clear();
   cfg.PictureMargin = 5;
   t.CardWidth = Cardy[0]->Width();
   t.CardHeight = Cardy[0]->Height();
   cfg.RoundedOn = 1;
-  cfg.BarStyle = cardfaces::SabrevinCardSettings::kRectangle;
+  cfg.BarStyle = faces::SabrevinCardSettings::kRectangle;
   cfg.CornerRadius = cardfaces::ComputeCornerRadius(cfg.RoundedOn, t.CardWidth);
 
   common::GiveMessageBoxItsLook(MsgForm, platform::QBColor(10), platform::QBColor(2), platform::QBColor(15),
@@ -148,16 +148,8 @@ void Form1::Form_Load() {
 std::string Form1::CfgPath() const { return state_.ctx.AppPath + kCfgFileName; }
 
 void Form1::ReadcfgFile() {
-  const std::string path = CfgPath();
-  const SabrevinCfgRead read = ReadSabrevinCfg(path);
-  if (!read.ok) {
-    Ask(read.message, "vbcritical+vbok");
-    // Whatever was read before the fault gives way to the defaults of a new file.
-    state_.cfg = SabrevinCfg{};
-    if (!SaveSabrevinCfg(path, state_.cfg).ok) Ask(numberdeck::CfgSaveFailedMessage(path), "vbcritical+vbok");
-    return;
-  }
-  state_.cfg = read.cfg;
+  const auto notice = [this](const std::string& text) { Ask(text, "vbcritical+vbok"); };
+  state_.cfg = platform::settings::ReadOrRecover(CfgFile(), CfgPath(), notice).settings;
   SabrevinCfg& cfg = state_.cfg;
   if (cfg.PictureOn == state_.ctx.TrueValue && !common::FileExists(cfg.CardPicturePath)) {
     Ask(PictureNotFoundMessage(cfg.CardPicturePath), "vbok+vbcritical");
@@ -167,11 +159,9 @@ void Form1::ReadcfgFile() {
 }
 
 bool Form1::SavecfgFile() {
-  const std::string path = CfgPath();
   state_.cfg.AnimSteps = state_.table.AnimSteps;
-  if (SaveSabrevinCfg(path, state_.cfg).ok) return true;
-  Ask(numberdeck::CfgSaveFailedMessage(path), "vbcritical+vbok");
-  return false;
+  const auto notice = [this](const std::string& text) { Ask(text, "vbcritical+vbok"); };
+  return platform::settings::SaveOrReport(CfgFile(), CfgPath(), state_.cfg, notice);
 }
 
 void Form1::LoadColorScheme(const std::string& key) { LoadScheme(state_.cfg.SchemeName, key); }
@@ -219,7 +209,7 @@ void Form1::CreateCards() {
 void Form1::DrawFaces() {
   common::ProgramContext& ctx = state_.ctx;
   // A clear face shows the table, and the fixed background follows the table while it does.
-  if (state_.cfg.CardStyle == cardfaces::SabrevinCardSettings::kClearBackground) state_.cfg.CardBackColor = ctx.SchemeColors[2];
+  if (state_.cfg.CardStyle == faces::SabrevinCardSettings::kClearBackground) state_.cfg.CardBackColor = ctx.SchemeColors[2];
   faces_.Refresh(state_.CardSettings());
   for (int n = 0; n < kCards; ++n) Cardy[static_cast<std::size_t>(n)]->SetFace(faces_.Face(n));
   const platform::Color background = ctx.SchemeColors[2];

@@ -12,6 +12,7 @@
 #include "numberdeck/pile_layout.h"
 #include "numberdeck/ui/table_window.h"
 #include "platform/printer.h"
+#include "sabrevin/faces/sabrevin_face.h"
 #include "sabrevin/ui/sabrevin_state.h"
 
 class QAction;
@@ -159,7 +160,7 @@ class Form1 : public numberdeck::TableWindow {
   void CreateButtons();
 
   SabrevinState state_;
-  cardfaces::FaceCache<cardfaces::SabrevinCardSettings> faces_ = cardfaces::MakeSabrevinFaces();
+  cardfaces::FaceCache<faces::SabrevinCardSettings> faces_ = faces::MakeSabrevinFaces();
   PrinterFactory printerFactory_;
   OptionsPanel* optionsPanel_ = nullptr;
   // The shared options window's part of the settings, filled from cfg at every showing.

@@ -9,7 +9,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-#include "cardfaces/picture_options.h"
+#include "cardfaces_options/picture_options.h"
 #include "common/box_control.h"
 #include "common/col_pik.h"
 #include "common/fn_dialog.h"

@@ -2,14 +2,14 @@
 
 #include <QPainter>
 
-#include "cardfaces/sabrevin_face.h"
+#include "sabrevin/faces/sabrevin_face.h"
 
 namespace sabrevin {
 
 QPixmap ProgramIcon() {
-  cardfaces::SabrevinCardSettings s;
+  faces::SabrevinCardSettings s;
   s.PictureOn = 0;
-  s.CardStyle = cardfaces::SabrevinCardSettings::kColouredBackground;
+  s.CardStyle = faces::SabrevinCardSettings::kColouredBackground;
   s.SuitColor[1] = platform::RGB(40, 90, 200);
   s.NumberColor = platform::RGB(255, 255, 255);
   QImage face(71, 96, QImage::Format_ARGB32_Premultiplied);
@@ -17,7 +17,7 @@ QPixmap ProgramIcon() {
   {
     QPainter painter(&face);
     cardfaces::TwipsCanvas canvas(painter, QSizeF(cardfaces::kScreenPixelTwips, cardfaces::kScreenPixelTwips));
-    cardfaces::sabrevin::DrawCard(canvas, s, 9, 2);
+    faces::DrawCard(canvas, s, 9, 2);
   }
   return QPixmap::fromImage(face);
 }

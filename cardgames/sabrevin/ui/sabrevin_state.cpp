@@ -2,8 +2,8 @@
 
 namespace sabrevin {
 
-cardfaces::SabrevinCardSettings SabrevinState::CardSettings() const {
-  cardfaces::SabrevinCardSettings s;
+faces::SabrevinCardSettings SabrevinState::CardSettings() const {
+  faces::SabrevinCardSettings s;
   cardfaces::FillCardSettings(s, cfg, Picture1, table.CardWidth, table.CardHeight);
   s.CardText = CardText;
   s.BarStyle = cfg.BarStyle;

@@ -3,11 +3,11 @@
 #include <QImage>
 #include <QString>
 
-#include "cardfaces/card_settings.h"
 #include "common/program_context.h"
+#include "platform/core/color.h"
+#include "sabrevin/faces/card_settings.h"
 #include "sabrevin/model/sabrevin_config.h"
 #include "sabrevin/model/sabrevin_table.h"
-#include "platform/core/color.h"
 
 namespace sabrevin {
 
@@ -27,7 +27,7 @@ struct SabrevinState {
   platform::Color DarkColor = platform::RGB(28, 28, 28);
 
   // The settings a face is drawn with, on the table colour of the scheme applied.
-  cardfaces::SabrevinCardSettings CardSettings() const;
+  faces::SabrevinCardSettings CardSettings() const;
 };
 
 }  // namespace sabrevin

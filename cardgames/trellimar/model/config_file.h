@@ -11,12 +11,10 @@
 // and then the card text of the printed cards on a seventh line, which a file of six lines does
 // without (the text is then empty).
 
-#include <ctime>
-#include <functional>
 #include <string>
 
 #include "platform/core/color.h"
-#include "platform/core/file_io.h"
+#include "platform/core/settings_file.h"
 
 namespace trellimar {
 
@@ -57,34 +55,11 @@ struct CfgSettings {
   bool operator==(const CfgSettings&) const = default;
 };
 
-using WallClock = std::function<std::tm()>;
-std::tm LocalTimeNow();
-// "mm-dd-yyyy hh:mm:ss".
-std::string CfgDateLine(const std::tm& when);
+// The file's layout. A file that ends before line 5, or holds something other than a number of 32
+// bits where one belongs, fails as a whole. The card style and the picture margin are held to
+// their ranges, a glyph the picker does not offer gives the suit's own sign.
+const platform::settings::File<CfgSettings>& CfgFile();
 
-std::string FormatCfgFile(const CfgSettings& settings, const std::tm& when);
-
-struct CfgReadResult {
-  bool ok = false;
-  // When ok, the settings read with every number held to what the program can draw; otherwise the
-  // defaults.
-  CfgSettings settings;
-  // What was wrong, in words, when not ok.
-  std::string problem;
-};
-
-// Parses the whole text into a temporary: a file that ends before line 6 or holds something other
-// than a number where one belongs fails as a whole.
-CfgReadResult ParseCfgFile(const std::string& text);
-CfgReadResult ReadCfgFile(const std::string& path);
-// Written through a temporary and a rename, so that a failed write leaves the old file whole.
-platform::FileWriteResult WriteCfgFile(const std::string& path, const CfgSettings& settings,
-                                       const WallClock& clock = {});
-
-// "Configuration file:" CR LF path CR LF "could not be accessed, new file will be created".
-std::string CfgReadFailedMessage(const std::string& path);
-// "Configuration file:" CR LF path CR LF "could not be accessed, options not saved".
-std::string CfgSaveFailedMessage(const std::string& path);
 // "Card Picture file not found:" CR LF path.
 std::string PictureMissingMessage(const std::string& path);
 

@@ -10,7 +10,7 @@ namespace {
 using testing::FixedTime;
 
 TEST(TrellimarConfigFile, TheDefaultFileByteForByte) {
-  EXPECT_EQ(FormatCfgFile(CfgSettings{}, FixedTime()),
+  EXPECT_EQ(CfgFile().Format(CfgSettings{}, FixedTime()),
             "03-05-2024 14:07:09\r\nxp.col\r\narial\r\n\r\n"
             " 16777215      0             52            65            0             0             0       "
             "      0             0 \r\n"
@@ -30,18 +30,18 @@ TEST(TrellimarConfigFile, RoundTripKeepsTheCardTextAfterTheSixLines) {
   s.PictureMargin = 12;
   s.ClubGlyph = 65;
   s.CardText = "Ann's deck";
-  const CfgReadResult read = ParseCfgFile(FormatCfgFile(s, FixedTime()));
+  const auto read = CfgFile().Parse(CfgFile().Format(s, FixedTime()));
   ASSERT_TRUE(read.ok) << read.problem;
   EXPECT_EQ(read.settings, s);
 
   // A file of six lines reads with no card text.
   s.CardText.clear();
-  EXPECT_EQ(ParseCfgFile(FormatCfgFile(s, FixedTime())).settings.CardText, "");
+  EXPECT_EQ(CfgFile().Parse(CfgFile().Format(s, FixedTime())).settings.CardText, "");
 }
 
 TEST(TrellimarConfigFile, NumbersAreHeldToWhatCanBeDrawn) {
-  const CfgReadResult read =
-      ParseCfgFile("x\r\nxp.col\r\narial\r\n\r\n 1 0 52 65 0 9 0 0 250\r\n 20 300 161 -4\r\n");
+  const auto read =
+      CfgFile().Parse("x\r\nxp.col\r\narial\r\n\r\n 1 0 52 65 0 9 0 0 250\r\n 20 300 161 -4\r\n");
   ASSERT_TRUE(read.ok) << read.problem;
   EXPECT_EQ(read.settings.CardStyle, 4);
   EXPECT_EQ(read.settings.PictureMargin, 99);
@@ -56,7 +56,7 @@ TEST(TrellimarConfigFile, ShortOrGarbledFilesFailWhole) {
   for (const char* text : {"", "x\r\nxp.col\r\narial\r\n\r\n 1 0 52 65 0 0 0 0 0\r\n",
                            "x\r\nxp.col\r\narial\r\n\r\n 1 0 52 sixty 0 0 0 0 0\r\n 167 168 169 170\r\n"}) {
     SCOPED_TRACE(text);
-    const CfgReadResult read = ParseCfgFile(text);
+    const auto read = CfgFile().Parse(text);
     EXPECT_FALSE(read.ok);
     EXPECT_FALSE(read.problem.empty());
     EXPECT_EQ(read.settings, CfgSettings{});
@@ -78,9 +78,54 @@ using TrellimarConfigFileWrite = platform::testing::ScratchFolderTest;
 
 TEST_F(TrellimarConfigFileWrite, WritingReplacesTheFileWhole) {
   const std::string path = Path("trellimar.cfg");
-  ASSERT_TRUE(WriteCfgFile(path, CfgSettings{}, FixedTime).ok);
-  EXPECT_TRUE(ReadCfgFile(path).ok);
-  EXPECT_FALSE(WriteCfgFile(Path("missing/trellimar.cfg"), CfgSettings{}, FixedTime).ok);
+  ASSERT_TRUE(CfgFile().Save(path, CfgSettings{}, FixedTime).ok);
+  EXPECT_TRUE(CfgFile().Read(path).ok);
+  EXPECT_FALSE(CfgFile().Save(Path("missing/trellimar.cfg"), CfgSettings{}, FixedTime).ok);
+}
+
+TEST(TrellimarConfigFile, OddSettingsAreWrittenAsBefore) {
+  CfgSettings low;
+  low.SchemeName = "";
+  low.FontName = " Liberation Serif, bold ";
+  low.CardPicturePath = "/a b/c,d.png";
+  low.CardBackColor = -1;
+  low.NumberColor = 1234567890123;
+  low.SparePictureIndex = -2147483647 - 1;
+  low.MarkerPictureIndex = 0;
+  low.PictureOn = 1;
+  low.CardStyle = 4;
+  low.RoundedOn = -3;
+  low.CornerRadius = 2147483647;
+  low.PictureMargin = 99;
+  low.ClubGlyph = 33;
+  low.DiamondGlyph = 126;
+  low.HeartGlyph = 161;
+  low.SpadeGlyph = 254;
+  CfgSettings text;
+  text.CardText = " Ann's deck, 2 ";
+  const struct {
+    CfgSettings settings;
+    std::string bytes;
+  } cases[] = {
+      {low,
+       "03-05-2024 14:07:09\r\n"
+       "\r\n"
+       " Liberation Serif, bold \r\n"
+       "/a b/c,d.png\r\n"
+       "-1             1234567890123              -2147483648    0             1             4      "
+       "      -3             2147483647    99 \r\n"
+       " 33            126           161           254 \r\n"},
+      {text,
+       "03-05-2024 14:07:09\r\n"
+       "xp.col\r\n"
+       "arial\r\n"
+       "\r\n"
+       " 16777215      0             52            65            0             0             0       "
+       "      0             0 \r\n"
+       " 167           168           169           170 \r\n"
+       " Ann's deck, 2 \r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CfgFile().Format(c.settings, FixedTime()), c.bytes);
 }
 
 }  // namespace

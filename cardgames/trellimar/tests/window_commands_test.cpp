@@ -25,7 +25,7 @@ TEST_F(TrellimarWindowCommandsTest, AFirstStartWritesTheDefaultFilesAndSaysSo) {
   dialogs->Then(platform::vbOK, {}, "MsgboxA").Then(platform::vbOK, {}, "MsgboxA");
   StartWindow();
   ASSERT_EQ(dialogs->asked.size(), 2u);
-  EXPECT_EQ(dialogs->asked[0].prompt, CfgReadFailedMessage(PathOf(kCfgFileName)));
+  EXPECT_EQ(dialogs->asked[0].prompt, platform::settings::ReadFailedMessage(PathOf(kCfgFileName)));
   EXPECT_EQ(dialogs->asked[1].prompt, "Scores file not found, a new one will be created");
 
   const std::string cfg = ReadFile(kCfgFileName);
@@ -43,7 +43,7 @@ TEST_F(TrellimarWindowCommandsTest, APictureThatIsGoneIsReportedAndSwitchedOff) 
   s.PictureOn = 1;
   s.CardPicturePath = PathOf("gone.png");
   s.CardText = "My deck";
-  WriteFile(kCfgFileName, FormatCfgFile(s, FixedTime()));
+  WriteFile(kCfgFileName, CfgFile().Format(s, FixedTime()));
   dialogs->Then(platform::vbOK, {}, "MsgboxA");
   StartWindow();
   ASSERT_EQ(dialogs->asked.size(), 1u);
@@ -59,13 +59,13 @@ TEST_F(TrellimarWindowCommandsTest, ExitAsksAndSavesTheSettingsOnlyOnYes) {
   dialogs->Then(platform::vbNo, {}, "MsgboxA");
   QTest::mouseClick(form->cmdExit, Qt::LeftButton);
   EXPECT_EQ(quits, 0);
-  EXPECT_EQ(ReadCfgFile(PathOf(kCfgFileName)).settings.CardStyle, 0);
+  EXPECT_EQ(CfgFile().Read(PathOf(kCfgFileName)).settings.CardStyle, 0);
 
   dialogs->Then(platform::vbYes, {}, "MsgboxA");
   QTest::mouseClick(form->cmdExit, Qt::LeftButton);
   EXPECT_EQ(dialogs->asked.back().prompt, "Exit?");
   EXPECT_EQ(quits, 1);
-  EXPECT_EQ(ReadCfgFile(PathOf(kCfgFileName)).settings.CardStyle, 2);
+  EXPECT_EQ(CfgFile().Read(PathOf(kCfgFileName)).settings.CardStyle, 2);
 }
 
 TEST_F(TrellimarWindowCommandsTest, AWinBeyondTheLowestScoreIsEnteredAndASecondWinIsOfferedToo) {

@@ -29,7 +29,7 @@ class TrellimarWindowTest : public common::testing::ProgramFolderTest {
     ctx->ProductName = "Trellimar";
     ctx->random.Seed(7);
     ctx->random.SetClock([] { return 43210.5; });
-    WriteFile(kCfgFileName, FormatCfgFile(CfgSettings{}, FixedTime()));
+    WriteFile(kCfgFileName, CfgFile().Format(CfgSettings{}, FixedTime()));
     WriteFile(kHighScoreFileName, FormatHighScores(DefaultHighScores()));
   }
   void TearDown() override {

@@ -5,10 +5,10 @@
 #include <QImage>
 #include <QTest>
 
-#include "cardfaces/trellimar_face.h"
 #include "common/box_control.h"
 #include "platform/printer.h"
 #include "platform/qt_color.h"
+#include "trellimar/faces/trellimar_face.h"
 #include "trellimar/tests/window_fixture.h"
 #include "trellimar/ui/card_printing.h"
 
@@ -31,8 +31,8 @@ int Count(const QImage& image, const QColor& colour) {
   return n;
 }
 
-cardfaces::TrellimarCardSettings PictureSettings(int style) {
-  cardfaces::TrellimarCardSettings s;
+faces::TrellimarCardSettings PictureSettings(int style) {
+  faces::TrellimarCardSettings s;
   s.CardStyle = style;
   s.PictureOn = 1;
   s.PictureMargin = 0;
@@ -44,7 +44,7 @@ cardfaces::TrellimarCardSettings PictureSettings(int style) {
 
 TEST(TrellimarCardPrinting, NinePagesOfSixPlacesWithTheJokersLast) {
   platform::RecordingPrinter printer(kDpi);
-  PrintPack(printer, cardfaces::TrellimarCardSettings{});
+  PrintPack(printer, faces::TrellimarCardSettings{});
   ASSERT_TRUE(printer.EndDoc().ok);
   EXPECT_EQ(printer.pages, kPrintPages);
   ASSERT_EQ(printer.calls.size(), static_cast<std::size_t>(kPrintPlaces));
@@ -74,7 +74,7 @@ TEST(TrellimarCardPrinting, JokersPrintAsJokersAndStyleZeroCardsAsStandardFaces)
   const QColor red = platform::ToQColor(platform::QBColor(4));
   for (int style : {0, 3}) {
     SCOPED_TRACE(style);
-    const cardfaces::TrellimarCardSettings s = PictureSettings(style);
+    const faces::TrellimarCardSettings s = PictureSettings(style);
     const QImage black = PrintedFace(s, 53, kDot);
     const QImage redJoker = PrintedFace(s, 54, kDot);
     // The jokers show the picture and their word in their own colour in every style.
@@ -89,7 +89,7 @@ TEST(TrellimarCardPrinting, JokersPrintAsJokersAndStyleZeroCardsAsStandardFaces)
 }
 
 TEST(TrellimarCardPrinting, TheCardTextIsPrintedInWhiteInTheLargeStyle) {
-  cardfaces::TrellimarCardSettings s;
+  faces::TrellimarCardSettings s;
   s.PictureOn = 0;
   s.CardBackColor = platform::RGB(0, 0, 160);
   s.CardText = "WWWWWWWW";

@@ -1,16 +1,14 @@
 #include "trellimar/ui/card_printing.h"
 
-#include "cardfaces/trellimar_face.h"
 #include "cardfaces/twips_canvas.h"
+#include "trellimar/faces/trellimar_face.h"
 
 namespace trellimar {
 
 namespace {
 
-namespace faces = cardfaces::trellimar;
-
 // Place k of the pack, its frame as thick as the printer's own pen.
-void DrawPlace(cardfaces::TwipsCanvas& canvas, const cardfaces::TrellimarCardSettings& s, int k, double printerTwips) {
+void DrawPlace(cardfaces::TwipsCanvas& canvas, const faces::TrellimarCardSettings& s, int k, double printerTwips) {
   const QSizeF size = cardfaces::PrintedCardSize(s.CardWidth, s.CardHeight);
   const cardfaces::FrameLook frame = faces::PrintFrame(s, printerTwips);
   if (k >= kFirstJokerPlace) {
@@ -24,12 +22,12 @@ void DrawPlace(cardfaces::TwipsCanvas& canvas, const cardfaces::TrellimarCardSet
 
 }  // namespace
 
-QImage PrintedFace(const cardfaces::TrellimarCardSettings& s, int k, double printerTwips) {
+QImage PrintedFace(const faces::TrellimarCardSettings& s, int k, double printerTwips) {
   return cardfaces::PaintPrintedFace(cardfaces::PrintedCardSize(s.CardWidth, s.CardHeight), printerTwips,
                                      [&](cardfaces::TwipsCanvas& canvas) { DrawPlace(canvas, s, k, printerTwips); });
 }
 
-void PrintPack(platform::Printer& printer, const cardfaces::TrellimarCardSettings& settings) {
+void PrintPack(platform::Printer& printer, const faces::TrellimarCardSettings& settings) {
   const double printerTwips = printer.TwipsPerPixelX();
   cardfaces::PrintPlaces(printer, kPrintPlaces, cardfaces::PrintedCardSize(settings.CardWidth, settings.CardHeight),
                          [&](cardfaces::TwipsCanvas& canvas, int k) { DrawPlace(canvas, settings, k, printerTwips); });

@@ -11,12 +11,12 @@
 #include <QTimer>
 
 #include "cardfaces/symbol_font.h"
-#include "cardfaces/trellimar_face.h"
 #include "colorscheme/scheme_fallback.h"
 #include "common/box_control.h"
 #include "common/module1.h"
 #include "platform/core/units.h"
 #include "platform/widgets.h"
+#include "trellimar/faces/trellimar_face.h"
 #include "trellimar/ui/card_surface.h"
 #include "trellimar/ui/form2.h"
 
@@ -51,7 +51,7 @@ class MarkerSurface : public QWidget {
 }  // namespace
 
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
-    : QWidget(parent), MsgForm(ctx, this), state_(ctx), faces_(cardfaces::MakeTrellimarFaces()) {
+    : QWidget(parent), MsgForm(ctx, this), state_(ctx), faces_(faces::MakeTrellimarFaces()) {
   setWindowTitle(QString::fromStdString(ctx.ProductName));
   // The icon draws text, which starts the font system: it waits for the first turn of the event
   // loop so that the window is on the screen first.
@@ -201,7 +201,7 @@ void Form1::Form_Load() {
   }
 
   // A picture that cannot be loaded leaves the built-in one in the holder.
-  state_.Picture1 = cardfaces::trellimar::DefaultCardPicture();
+  state_.Picture1 = faces::DefaultCardPicture();
   if (state_.settings.PictureOn == ctx.TrueValue) {
     QImage picture;
     if (picture.load(QString::fromStdString(state_.settings.CardPicturePath))) state_.Picture1 = picture;

@@ -12,6 +12,7 @@
 
 #include "cardfaces/face_cache.h"
 #include "common/msg_form.h"
+#include "trellimar/faces/card_settings.h"
 #include "trellimar/model/grid.h"
 #include "trellimar/ui/trellimar_state.h"
 
@@ -188,7 +189,7 @@ class Form1 : public QWidget {
   int flashing_ = kNoCard;
   platform::Color flashColour_ = 0;
   QPoint LastCursor;
-  cardfaces::FaceCache<cardfaces::TrellimarCardSettings> faces_;
+  cardfaces::FaceCache<faces::TrellimarCardSettings> faces_;
   Form2* form2_ = nullptr;
   Form6* form6_ = nullptr;
   common::Form4* help_ = nullptr;

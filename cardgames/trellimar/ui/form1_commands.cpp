@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include "cardfaces/symbol_font.h"
-#include "cardfaces/trellimar_face.h"
 #include "common/about_form.h"
 #include "common/help_form.h"
 #include "common/module1.h"
@@ -22,6 +21,7 @@
 #include "platform/program_folder.h"
 #include "platform/qt_color.h"
 #include "platform/widgets.h"
+#include "trellimar/faces/trellimar_face.h"
 #include "trellimar/ui/card_printing.h"
 #include "trellimar/ui/card_surface.h"
 #include "trellimar/ui/form1.h"
@@ -295,16 +295,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 std::string Form1::CfgPath() const { return state_.ctx.PathOf(kCfgFileName); }
 
 void Form1::ReadcfgFile() {
-  const std::string path = CfgPath();
-  const CfgReadResult read = ReadCfgFile(path);
-  if (!read.ok) {
-    Ask(CfgReadFailedMessage(path), "vbcritical+vbok");
-    state_.settings = CfgSettings{};
-    // The notice promised a new file; say plainly when there is none.
-    if (!WriteCfgFile(path, state_.settings).ok) Ask(CfgSaveFailedMessage(path), "vbcritical+vbok");
-    return;
-  }
-  state_.settings = read.settings;
+  const auto notice = [this](const std::string& text) { Ask(text, "vbcritical+vbok"); };
+  state_.settings = platform::settings::ReadOrRecover(CfgFile(), CfgPath(), notice).settings;
   CfgSettings& s = state_.settings;
   if (s.PictureOn == state_.ctx.TrueValue && !common::FileExists(s.CardPicturePath)) {
     Ask(PictureMissingMessage(s.CardPicturePath), "vbok+vbcritical");
@@ -314,11 +306,11 @@ void Form1::ReadcfgFile() {
 }
 
 bool Form1::SavecfgFile() {
-  const std::string path = CfgPath();
-  if (WriteCfgFile(path, state_.settings).ok) return true;
-  platform::StandardMsgBox(*state_.ctx.dialogs, this, CfgSaveFailedMessage(path), platform::vbOKOnly,
-                           state_.ctx.ProductName);
-  return false;
+  // This notice comes in the plain message box with an OK button only.
+  const auto notice = [this](const std::string& text) {
+    platform::StandardMsgBox(*state_.ctx.dialogs, this, text, platform::vbOKOnly, state_.ctx.ProductName);
+  };
+  return platform::settings::SaveOrReport(CfgFile(), CfgPath(), state_.settings, notice);
 }
 
 }  // namespace trellimar

@@ -11,16 +11,16 @@
 
 #include <algorithm>
 
-#include "cardfaces/picture_options.h"
 #include "cardfaces/symbol_font.h"
+#include "cardfaces_options/picture_options.h"
 #include "common/box_control.h"
 #include "common/col_pik.h"
 #include "common/fn_dialog.h"
-#include "trellimar/model/config_file.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
 #include "platform/widgets.h"
+#include "trellimar/model/config_file.h"
 #include "trellimar/ui/form1.h"
 
 namespace trellimar {

@@ -4,16 +4,16 @@
 #include <QPainter>
 
 #include "cardfaces/card_settings.h"
-#include "cardfaces/trellimar_face.h"
 #include "cardfaces/twips_canvas.h"
 #include "platform/core/color.h"
+#include "trellimar/faces/trellimar_face.h"
 
 namespace trellimar {
 
 QPixmap ProgramIcon() {
-  cardfaces::TrellimarCardSettings s;
+  faces::TrellimarCardSettings s;
   s.PictureOn = 0;
-  s.CardStyle = cardfaces::TrellimarCardSettings::kCustomLarge;
+  s.CardStyle = faces::TrellimarCardSettings::kCustomLarge;
   s.CardBackColor = platform::RGB(255, 255, 255);
   QImage face(s.CardWidth / static_cast<int>(cardfaces::kScreenPixelTwips),
               s.CardHeight / static_cast<int>(cardfaces::kScreenPixelTwips), QImage::Format_ARGB32_Premultiplied);
@@ -21,7 +21,7 @@ QPixmap ProgramIcon() {
   {
     QPainter painter(&face);
     cardfaces::TwipsCanvas canvas(painter, QSizeF(cardfaces::kScreenPixelTwips, cardfaces::kScreenPixelTwips));
-    cardfaces::trellimar::DrawCard(canvas, s, 1, u'S');
+    faces::DrawCard(canvas, s, 1, u'S');
   }
   return QPixmap::fromImage(face);
 }

@@ -2,8 +2,8 @@
 
 namespace trellimar {
 
-cardfaces::TrellimarCardSettings TrellimarState::CardSettings() const {
-  cardfaces::TrellimarCardSettings s;
+faces::TrellimarCardSettings TrellimarState::CardSettings() const {
+  faces::TrellimarCardSettings s;
   cardfaces::FillCardSettings(s, settings, Picture1, grid.CardWidth, grid.CardHeight);
   s.CardText = QString::fromStdString(settings.CardText);
   s.SpadeGlyph = settings.SpadeGlyph;

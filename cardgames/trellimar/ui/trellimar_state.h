@@ -2,12 +2,12 @@
 
 #include <QImage>
 
-#include "cardfaces/card_settings.h"
 #include "common/program_context.h"
+#include "platform/core/color.h"
+#include "trellimar/faces/card_settings.h"
 #include "trellimar/model/config_file.h"
 #include "trellimar/model/grid.h"
 #include "trellimar/model/high_scores.h"
-#include "platform/core/color.h"
 
 namespace trellimar {
 
@@ -31,7 +31,7 @@ struct TrellimarState {
   platform::Color LightTextColor = platform::RGB(250, 250, 250);
 
   // The card settings the faces are drawn from.
-  cardfaces::TrellimarCardSettings CardSettings() const;
+  faces::TrellimarCardSettings CardSettings() const;
 };
 
 }  // namespace trellimar

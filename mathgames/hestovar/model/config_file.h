@@ -4,12 +4,11 @@
 //   1  date and time of writing, "mm-dd-yyyy hh:mm:ss" (skipped when read)
 //   2  the colour scheme's key ("default.col"); read up to a comma
 //   3  the puzzle file's path ("" when none is current)
-//   4  the puzzle number
+//   4  the puzzle number, its digits alone
 
-#include <ctime>
 #include <string>
 
-#include "platform/core/file_io.h"
+#include "platform/core/settings_file.h"
 
 namespace hestovar {
 
@@ -22,26 +21,9 @@ struct HestovarConfig {
   bool operator==(const HestovarConfig&) const = default;
 };
 
-// "mm-dd-yyyy hh:mm:ss".
-std::string DateTimeText(const std::tm& when);
-
-std::string FormatCfgFile(const HestovarConfig& config, const std::tm& when);
-
-struct CfgReadResult {
-  bool ok = false;
-  HestovarConfig config;
-};
-
-// A missing or unreadable file, fewer than four lines or a puzzle number that is not a whole
-// number fails the read. A blank scheme key becomes "default.col"; a number below 0 reads as 0.
-CfgReadResult ReadCfgFile(const std::string& path);
-
-// Replaces the file through a temporary beside it.
-platform::FileWriteResult SaveCfgFile(const std::string& path, const HestovarConfig& config, const std::tm& when);
-
-// "Configuration file:" CR LF path CR LF "could not be accessed, new file will be created".
-std::string CfgReadFailedMessage(const std::string& path);
-// ... "could not be accessed, options not saved".
-std::string CfgSaveFailedMessage(const std::string& path);
+// The file's layout. A missing or unreadable file, fewer than four lines or a puzzle number that is
+// no whole number of 32 bits fails the read. A blank scheme key becomes "default.col"; a number
+// below 0 reads as 0.
+const platform::settings::File<HestovarConfig>& CfgFile();
 
 }  // namespace hestovar

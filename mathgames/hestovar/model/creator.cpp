@@ -1,10 +1,11 @@
 #include "hestovar/model/creator.h"
 
-#include "hestovar/model/config_file.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <utility>
+
+#include "platform/core/wall_clock.h"
 
 namespace hestovar {
 
@@ -79,7 +80,7 @@ std::string LevelName(int level) {
 }
 
 std::string CreatorTitle(int level, const std::tm& when) {
-  return LevelName(level) + " " + DateTimeText(when);
+  return LevelName(level) + " " + platform::DateTimeText(when);
 }
 
 Creation CreatePuzzle(Board& board, platform::Random& random, int level, const LetEventsRun& letEventsRun) {

@@ -22,28 +22,41 @@ class FilesTest : public platform::testing::ScratchFolderTest {
 TEST_F(FilesTest, ConfigDefaultBytesAndRoundTrip) {
   HestovarConfig first;
   first.PuzzleFileName = "";
-  ASSERT_TRUE(SaveCfgFile(Path(kCfgFileName), first, Noon()).ok);
+  ASSERT_TRUE(CfgFile().Save(Path(kCfgFileName), first, Noon).ok);
   EXPECT_EQ(Read(kCfgFileName), "12-14-2026 12:05:09\r\ndefault.col\r\n\r\n1\r\n");
 
   const HestovarConfig config{"ocean.col", "/tmp/my puzzles.hvr", 17};
-  ASSERT_TRUE(SaveCfgFile(Path(kCfgFileName), config, Noon()).ok);
-  const CfgReadResult read = ReadCfgFile(Path(kCfgFileName));
+  ASSERT_TRUE(CfgFile().Save(Path(kCfgFileName), config, Noon).ok);
+  const auto read = CfgFile().Read(Path(kCfgFileName));
   ASSERT_TRUE(read.ok);
-  EXPECT_EQ(read.config, config);
+  EXPECT_EQ(read.settings, config);
 }
 
 TEST_F(FilesTest, ConfigReadTakesFieldsAndRefusesDamage) {
   Write("a.cfg", "x\nsea.col, old\n\n -3 \n");
-  const CfgReadResult read = ReadCfgFile(Path("a.cfg"));
+  const auto read = CfgFile().Read(Path("a.cfg"));
   ASSERT_TRUE(read.ok);
-  EXPECT_EQ(read.config, (HestovarConfig{"sea.col", "", 0}));
+  EXPECT_EQ(read.settings, (HestovarConfig{"sea.col", "", 0}));
   Write("b.cfg", "x\n \nf\n2\n");
-  EXPECT_EQ(ReadCfgFile(Path("b.cfg")).config.SchemeName, "default.col");
+  EXPECT_EQ(CfgFile().Read(Path("b.cfg")).settings.SchemeName, "default.col");
   for (const char* bad : {"x\ny\nz\n", "x\ny\nz\nseven\n"}) {
     Write("c.cfg", bad);
-    EXPECT_FALSE(ReadCfgFile(Path("c.cfg")).ok) << bad;
+    EXPECT_FALSE(CfgFile().Read(Path("c.cfg")).ok) << bad;
   }
-  EXPECT_FALSE(ReadCfgFile(Path("missing.cfg")).ok);
+  EXPECT_FALSE(CfgFile().Read(Path("missing.cfg")).ok);
+}
+
+TEST(ConfigBytes, OddSettingsAreWrittenAsBefore) {
+  const struct {
+    HestovarConfig config;
+    std::string bytes;
+  } cases[] = {
+      {{"", " /a b/p,q.hvr ", 0}, "12-14-2026 12:05:09\r\n\r\n /a b/p,q.hvr \r\n0\r\n"},
+      {{" sea.col, old ", "", -2147483647 - 1}, "12-14-2026 12:05:09\r\n sea.col, old \r\n\r\n-2147483648\r\n"},
+      {{"default.col", "puzzles.hvr", 2147483647},
+       "12-14-2026 12:05:09\r\ndefault.col\r\npuzzles.hvr\r\n2147483647\r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CfgFile().Format(c.config, Noon()), c.bytes);
 }
 
 // Three 2 by 2 records: marks 10, 2, 7; blanks 1, 3, 2.

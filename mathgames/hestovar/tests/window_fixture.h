@@ -38,7 +38,7 @@ class WindowTest : public common::testing::ProgramFolderTest {
   }
 
   void WriteCfg(const std::string& file, int number, const std::string& scheme = "default.col") {
-    WriteFile(kCfgFileName, FormatCfgFile({scheme, file, number}, Noon()));
+    WriteFile(kCfgFileName, CfgFile().Format(HestovarConfig{scheme, file, number}, Noon()));
   }
 
   void StartWindow() {

@@ -37,6 +37,20 @@ TEST_F(MainWindowTest, FirstStartWritesTheDefaultFileAndShowsNoPuzzle) {
   EXPECT_EQ(form->board().CountBlanks(), 49);
 }
 
+// The first notice promises a new file; when none can be written, that is said too.
+TEST_F(MainWindowTest, ANewFileThatCannotBeWrittenIsReported) {
+  std::filesystem::create_directory(PathOf(kCfgFileName));
+  dialogs->Then(vbOK, "", "MsgBox").Then(vbOK, "", "MsgBox");
+  StartWindow();
+  ASSERT_EQ(dialogs->asked.size(), 2u);
+  EXPECT_EQ(dialogs->asked[0].prompt,
+            "Configuration file:\r\n" + PathOf(kCfgFileName) + "\r\ncould not be accessed, new file will be created");
+  EXPECT_EQ(dialogs->asked[1].prompt,
+            "Configuration file:\r\n" + PathOf(kCfgFileName) + "\r\ncould not be accessed, options not saved");
+  EXPECT_EQ(form->SchemeName, "default.col");
+  EXPECT_EQ(form->PuzzleNumber, 0);
+}
+
 TEST_F(MainWindowTest, ExitWritesTheSettingsThatTheNextStartReads) {
   StartOn("p.hvr", ShippedRecords(3), 2);
   dialogs->Then(vbNo, "", "MsgBox");
@@ -81,7 +95,7 @@ TEST_F(MainWindowTest, TheSchemeAtStartIsReadFromAllColOrFallsBackToTheDefault) 
       WriteFile("all.col", std::string(c.allCol) == "shipped" ? shipped : c.allCol);
     }
     WriteFile("p.hvr", ShippedRecords(1));
-    WriteFile(kCfgFileName, FormatCfgFile({c.scheme, PathOf("p.hvr"), 1}, testing::Noon()));
+    WriteFile(kCfgFileName, CfgFile().Format(HestovarConfig{c.scheme, PathOf("p.hvr"), 1}, testing::Noon()));
     ctx->SchemeColors = {};
     const std::size_t asked = dialogs->asked.size();
     if (c.message) dialogs->Then(vbOK, "", "MsgBox");

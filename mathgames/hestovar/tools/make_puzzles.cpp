@@ -3,7 +3,6 @@
 //
 //   hestovar_make_puzzles OUTPUT [PUZZLES_PER_LEVEL] [SEED]
 
-#include <chrono>
 #include <cstdlib>
 #include <ctime>
 #include <iostream>
@@ -12,17 +11,7 @@
 #include "hestovar/model/creator.h"
 #include "hestovar/model/puzzle_file.h"
 #include "platform/core/file_io.h"
-
-namespace {
-
-std::tm LocalNow() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm when{};
-  localtime_r(&now, &when);
-  return when;
-}
-
-}  // namespace
+#include "platform/core/wall_clock.h"
 
 int main(int argc, char** argv) {
   if (argc < 2 || argc > 4) {
@@ -38,7 +27,7 @@ int main(int argc, char** argv) {
   }
   // A clock that never moves makes the same puzzles from the same seed.
   platform::Random random(seed, [] { return 0.0; });
-  const std::tm when = LocalNow();
+  const std::tm when = platform::LocalTimeNow();
   std::string text;
   int number = 0;
   hestovar::Board board;

@@ -11,8 +11,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 
-#include <chrono>
-
 #include "colorscheme/scheme_fallback.h"
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
@@ -20,6 +18,7 @@
 #include "hestovar/model/config_file.h"
 #include "hestovar/model/puzzle_file.h"
 #include "platform/core/units.h"
+#include "platform/core/wall_clock.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
 #include "hestovar/ui/board_picture.h"
@@ -89,13 +88,7 @@ Form1::~Form1() = default;
 std::string Form1::TempPuzzleFile() const { return ctx_.PathOf(kTempPuzzleFile); }
 std::string Form1::AllColPath() const { return ctx_.PathOf(colorscheme::kSchemeFileName); }
 
-std::tm Form1::Now() const {
-  if (clock_) return clock_();
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local;
-}
+std::tm Form1::Now() const { return clock_ ? clock_() : platform::LocalTimeNow(); }
 
 int Form1::Message(const std::string& prompt, int style) { return PlainMessage(ctx_, this, prompt, style); }
 
@@ -271,22 +264,21 @@ void Form1::Form_Load() {
 }
 
 void Form1::ReadcfgFile() {
-  const std::string path = ctx_.PathOf(kCfgFileName);
-  const CfgReadResult read = ReadCfgFile(path);
-  if (read.ok) {
-    SchemeName = read.config.SchemeName;
-    PuzzleFileName = read.config.PuzzleFileName;
-    PuzzleNumber = read.config.PuzzleNumber;
-    return;
-  }
-  Message(CfgReadFailedMessage(path));
-  SchemeName = colorscheme::kDefaultSchemeKey;
-  SaveCfgFile(path, {SchemeName, PuzzleFileName, 1}, Now());
+  // A new file names the default scheme, the puzzle file as it stands and puzzle 1; the puzzle
+  // number in memory stays as it was (0 at a first start, so no puzzle shows).
+  const HestovarConfig fresh{colorscheme::kDefaultSchemeKey, PuzzleFileName, 1};
+  const auto notice = [this](const std::string& text) { Message(text); };
+  const auto read = platform::settings::ReadOrRecover(CfgFile(), ctx_.PathOf(kCfgFileName), notice, fresh,
+                                                      [this] { return Now(); });
+  SchemeName = read.settings.SchemeName;
+  PuzzleFileName = read.settings.PuzzleFileName;
+  if (read.ok) PuzzleNumber = read.settings.PuzzleNumber;
 }
 
 void Form1::SavecfgFile() {
-  const std::string path = ctx_.PathOf(kCfgFileName);
-  if (!SaveCfgFile(path, {SchemeName, PuzzleFileName, PuzzleNumber}, Now()).ok) Message(CfgSaveFailedMessage(path));
+  const auto notice = [this](const std::string& text) { Message(text); };
+  platform::settings::SaveOrReport(CfgFile(), ctx_.PathOf(kCfgFileName), {SchemeName, PuzzleFileName, PuzzleNumber},
+                                   notice, [this] { return Now(); });
 }
 
 bool Form1::LoadSchemeFile(const std::string& key) {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "platform/core/color.h"
-#include "platform/core/file_io.h"
+#include "platform/core/settings_file.h"
 #include "zolbery/model/look.h"
 #include "zolbery/model/pile_board.h"
 
@@ -35,30 +35,10 @@ struct ZolberyConfig {
   bool operator==(const ZolberyConfig&) const = default;
 };
 
-// The whole file as it is written.
-std::string FormatCfgFile(const ZolberyConfig& config);
-
-struct CfgReadResult {
-  bool ok = false;
-  // The settings read, each brought into the range the program can use; the defaults when the read
-  // failed.
-  ZolberyConfig config;
-  // When the read failed: what was wrong, in words.
-  std::string problem;
-};
-
-// Reads and checks the whole file. A missing, unreadable, short or garbled file (a number missing
-// or not a whole number of the 32-bit range) fails. Values that read but lie out of range are
-// mended: a pile count outside 3 to 6 becomes 3, MaxNumber always follows the pile count, the font
-// size is held to 8..32, a colour that is no RGB value and an empty name take their defaults.
-CfgReadResult ReadcfgFile(const std::string& path);
-
-// Writes the file through a temporary renamed over it, so a failed write leaves the old file whole.
-platform::FileWriteResult SavecfgFile(const std::string& path, const ZolberyConfig& config);
-
-// "Configuration file:" CR LF path CR LF "could not be accessed, new file will be created".
-std::string CfgReadFailedMessage(const std::string& path);
-// "Configuration file:" CR LF path CR LF "could not be accessed, options not saved".
-std::string CfgSaveFailedMessage(const std::string& path);
+// The file's layout. A missing, unreadable, short or garbled file (a number missing or beyond the
+// whole numbers of 32 bits) fails as a whole. Values that read but lie out of range are mended: a
+// pile count outside 3 to 6 becomes 3, MaxNumber always follows the pile count, the font size is
+// held to 8..32, a colour that is no RGB value and an empty name take their defaults.
+const platform::settings::File<ZolberyConfig>& CfgFile();
 
 }  // namespace zolbery

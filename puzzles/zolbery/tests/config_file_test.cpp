@@ -16,7 +16,7 @@ constexpr char kDefaultFile[] =
     " 16777215      0             11            3             8             1 \r\n";
 
 TEST_F(ConfigFileTest, DefaultsAreWrittenByteForByteAndReadBack) {
-  EXPECT_EQ(FormatCfgFile(ZolberyConfig{}), kDefaultFile);
+  EXPECT_EQ(CfgFile().Format(ZolberyConfig{}), kDefaultFile);
 
   ZolberyConfig changed;
   changed.SchemeName = "ocean.col";
@@ -27,31 +27,31 @@ TEST_F(ConfigFileTest, DefaultsAreWrittenByteForByteAndReadBack) {
   changed.PileCount = 6;
   changed.MaxNumber = 20;
   changed.GridStyle = kSunk;
-  ASSERT_TRUE(SavecfgFile(PathOf(kCfgFileName), changed).ok);
-  const CfgReadResult read = ReadcfgFile(PathOf(kCfgFileName));
+  ASSERT_TRUE(CfgFile().Save(PathOf(kCfgFileName), changed).ok);
+  const auto read = CfgFile().Read(PathOf(kCfgFileName));
   ASSERT_TRUE(read.ok) << read.problem;
-  EXPECT_EQ(read.config, changed);
+  EXPECT_EQ(read.settings, changed);
 }
 
 TEST_F(ConfigFileTest, LfLinesAndCommasAreRead) {
   WriteFile(kCfgFileName, "sand.col\nCourier New\n1,2,9,4,12,0\n");
-  const CfgReadResult read = ReadcfgFile(PathOf(kCfgFileName));
+  const auto read = CfgFile().Read(PathOf(kCfgFileName));
   ASSERT_TRUE(read.ok) << read.problem;
-  EXPECT_EQ(read.config.FontName, "Courier New");
-  EXPECT_EQ(read.config.NumberFontSize, 9);
-  EXPECT_EQ(read.config.PileCount, 4);
-  EXPECT_EQ(read.config.GridStyle, kFlat);
+  EXPECT_EQ(read.settings.FontName, "Courier New");
+  EXPECT_EQ(read.settings.NumberFontSize, 9);
+  EXPECT_EQ(read.settings.PileCount, 4);
+  EXPECT_EQ(read.settings.GridStyle, kFlat);
 }
 
 TEST_F(ConfigFileTest, MissingShortOrGarbledFilesFailWithTheDefaults) {
-  EXPECT_FALSE(ReadcfgFile(PathOf(kCfgFileName)).ok);
+  EXPECT_FALSE(CfgFile().Read(PathOf(kCfgFileName)).ok);
   for (const char* bytes : {"", "xp.col\r\nArial\r\n", "xp.col\r\nArial\r\n 1 2 3 4 5\r\n",
                             "xp.col\r\nArial\r\n 1 2 x 4 5 6\r\n", "xp.col\r\nArial\r\n 1 2 3 99999999999 5 6\r\n"}) {
     WriteFile(kCfgFileName, bytes);
-    const CfgReadResult read = ReadcfgFile(PathOf(kCfgFileName));
+    const auto read = CfgFile().Read(PathOf(kCfgFileName));
     EXPECT_FALSE(read.ok) << bytes;
     EXPECT_FALSE(read.problem.empty()) << bytes;
-    EXPECT_EQ(read.config, ZolberyConfig{}) << bytes;
+    EXPECT_EQ(read.settings, ZolberyConfig{}) << bytes;
   }
 }
 
@@ -73,15 +73,43 @@ TEST_F(ConfigFileTest, OutOfRangeValuesAreMended) {
   };
   for (const Case& c : cases) {
     WriteFile(kCfgFileName, std::string("xp.col\r\n\r\n") + c.numbers + "\r\n");
-    const CfgReadResult read = ReadcfgFile(PathOf(kCfgFileName));
+    const auto read = CfgFile().Read(PathOf(kCfgFileName));
     ASSERT_TRUE(read.ok) << c.numbers;
-    EXPECT_EQ(read.config.PileCount, c.piles) << c.numbers;
-    EXPECT_EQ(read.config.MaxNumber, c.maxNumber) << c.numbers;
-    EXPECT_EQ(read.config.NumberFontSize, c.fontSize) << c.numbers;
-    EXPECT_EQ(read.config.DiscColor, c.disc) << c.numbers;
-    EXPECT_EQ(read.config.NumberColor, c.number) << c.numbers;
-    EXPECT_EQ(read.config.FontName, "Arial") << c.numbers;
+    EXPECT_EQ(read.settings.PileCount, c.piles) << c.numbers;
+    EXPECT_EQ(read.settings.MaxNumber, c.maxNumber) << c.numbers;
+    EXPECT_EQ(read.settings.NumberFontSize, c.fontSize) << c.numbers;
+    EXPECT_EQ(read.settings.DiscColor, c.disc) << c.numbers;
+    EXPECT_EQ(read.settings.NumberColor, c.number) << c.numbers;
+    EXPECT_EQ(read.settings.FontName, "Arial") << c.numbers;
   }
+}
+
+TEST(ConfigFileBytes, OddSettingsAreWrittenAsBefore) {
+  ZolberyConfig low;
+  low.SchemeName = " sand.col, x ";
+  low.FontName = "";
+  low.DiscColor = 0;
+  low.NumberColor = -1;
+  low.NumberFontSize = -2147483647 - 1;
+  low.PileCount = 6;
+  low.MaxNumber = 20;
+  low.GridStyle = -7;
+  ZolberyConfig wide;
+  wide.DiscColor = 1234567890123;
+  wide.NumberColor = 16777215;
+  wide.NumberFontSize = 32;
+  wide.GridStyle = 0;
+  const struct {
+    ZolberyConfig config;
+    std::string bytes;
+  } cases[] = {
+      {low, " sand.col, x \r\n\r\n 0            -1            -2147483648    6             20           -7 \r\n"},
+      {wide,
+       "xp.col\r\n"
+       "Arial\r\n"
+       " 1234567890123               16777215      32            3             8             0 \r\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CfgFile().Format(c.config), c.bytes);
 }
 
 }  // namespace

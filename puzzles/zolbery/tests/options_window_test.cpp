@@ -3,7 +3,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include "numberdeck/options/font_list.h"
 #include "window_fixture.h"
 #include "zolbery/board/status_line.h"
 #include "zolbery/components/col_pik.h"
@@ -107,14 +106,6 @@ TEST_F(OptionsWindowTest, ReopenedItSelectsTheSchemeInEffect) {
   Click(options.Command1);
   EXPECT_EQ(form->Settings().SchemeName, inEffect);
   EXPECT_EQ(ctx->SchemeColors, applied);
-}
-
-TEST_F(OptionsWindowTest, AStoredFontNameSelectsItsOwnFamilyBeforeALongerOne) {
-  const QStringList fonts = {"Arial Black", "Arial", "Courier New"};
-  EXPECT_EQ(numberdeck::FindFontEntry(fonts, "Arial"), 1);
-  EXPECT_EQ(numberdeck::FindFontEntry(fonts, "arial"), 1);
-  EXPECT_EQ(numberdeck::FindFontEntry(fonts, "Arial B"), 0);
-  EXPECT_EQ(numberdeck::FindFontEntry(fonts, "Cour"), 2);
 }
 
 TEST_F(OptionsWindowTest, AFontNotInstalledSelectsNothingButTheSampleTakesIt) {

@@ -27,7 +27,7 @@ class WindowTest : public common::testing::ProgramFolderTest {
     ctx->random = platform::Random(7, [] { return 43210.0; });
   }
 
-  void WriteDefaultCfg() { WriteFile(kCfgFileName, FormatCfgFile(ZolberyConfig{})); }
+  void WriteDefaultCfg() { WriteFile(kCfgFileName, CfgFile().Format(ZolberyConfig{})); }
 
   // Makes the window and runs its first timer tick, which creates the first puzzle.
   Form1& Open() {

@@ -17,9 +17,9 @@ TEST_F(WindowTest, FirstStartWithoutConfigurationWritesTheDefaultFileAndCreatesT
   dialogs->Then(platform::vbOK, {}, "MsgboxA");
   Form1& f = Open();
   ASSERT_EQ(dialogs->asked.size(), 1u);
-  EXPECT_EQ(dialogs->asked[0].prompt, CfgReadFailedMessage(PathOf(kCfgFileName)));
+  EXPECT_EQ(dialogs->asked[0].prompt, platform::settings::ReadFailedMessage(PathOf(kCfgFileName)));
   EXPECT_EQ(dialogs->asked[0].style, "vbcritical+vbok");
-  EXPECT_EQ(ReadFile(kCfgFileName), FormatCfgFile(ZolberyConfig{}));
+  EXPECT_EQ(ReadFile(kCfgFileName), CfgFile().Format(ZolberyConfig{}));
   EXPECT_EQ(f.windowTitle(), " Zolbery  ");
   EXPECT_EQ(f.Board().Board().PileCount(), 3);
   EXPECT_TRUE(f.Board().HasPuzzle());
@@ -151,7 +151,7 @@ TEST_F(WindowTest, ExitAsksAndOnYesWritesTheSettings) {
   EXPECT_EQ(dialogs->LastPrompt(), "Exit?");
   EXPECT_EQ(dialogs->asked.back().style, "vbQuestion + vbYesNo");
   EXPECT_EQ(quits, 0);
-  EXPECT_EQ(ReadFile(kCfgFileName), FormatCfgFile(ZolberyConfig{}));
+  EXPECT_EQ(ReadFile(kCfgFileName), CfgFile().Format(ZolberyConfig{}));
 
   dialogs->Then(platform::vbYes, {}, "MsgboxA");
   f.cmdexitx->trigger();
@@ -159,7 +159,7 @@ TEST_F(WindowTest, ExitAsksAndOnYesWritesTheSettings) {
   ZolberyConfig expected;
   expected.PileCount = 4;
   expected.MaxNumber = 12;
-  EXPECT_EQ(ReadFile(kCfgFileName), FormatCfgFile(expected));
+  EXPECT_EQ(ReadFile(kCfgFileName), CfgFile().Format(expected));
 }
 
 TEST_F(WindowTest, TheCloseBoxEndsWithoutQuestionOrFile) {
@@ -170,7 +170,7 @@ TEST_F(WindowTest, TheCloseBoxEndsWithoutQuestionOrFile) {
   f.close();
   EXPECT_EQ(quits, 1);
   EXPECT_TRUE(dialogs->asked.empty());
-  EXPECT_EQ(ReadFile(kCfgFileName), FormatCfgFile(ZolberyConfig{}));
+  EXPECT_EQ(ReadFile(kCfgFileName), CfgFile().Format(ZolberyConfig{}));
 }
 
 TEST_F(WindowTest, SolvingByMouseShowsAllDone) {

@@ -175,27 +175,16 @@ void Form1::Timer1_Timer() {
 // --- Configuration file ----------------------------------------------------------------------------
 
 void Form1::ReadcfgFile() {
-  const std::string path = CfgPath();
-  const CfgReadResult read = zolbery::ReadcfgFile(path);
-  if (read.ok) {
-    settings_ = read.config;
-    return;
-  }
-  MsgboxA(CfgReadFailedMessage(path), "vbcritical+vbok");
-  QCoreApplication::processEvents();
-  settings_ = ZolberyConfig{};
-  if (!zolbery::SavecfgFile(path, settings_).ok) {
-    // The notice promised a new file; say plainly that there is none.
-    MsgboxA(CfgSaveFailedMessage(path), "vbcritical+vbok");
-  }
+  settings_ = platform::settings::ReadOrRecover(CfgFile(), CfgPath(), CfgNotice()).settings;
 }
 
-bool Form1::SavecfgFile() {
-  const std::string path = CfgPath();
-  if (zolbery::SavecfgFile(path, settings_).ok) return true;
-  MsgboxA(CfgSaveFailedMessage(path), "vbcritical+vbok");
-  QCoreApplication::processEvents();
-  return false;
+bool Form1::SavecfgFile() { return platform::settings::SaveOrReport(CfgFile(), CfgPath(), settings_, CfgNotice()); }
+
+platform::settings::Report Form1::CfgNotice() {
+  return [this](const std::string& text) {
+    MsgboxA(text, "vbcritical+vbok");
+    QCoreApplication::processEvents();
+  };
 }
 
 // --- Colours ---------------------------------------------------------------------------------------

@@ -106,6 +106,8 @@ class Form1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The configuration file's notices: the message box, then pending events run.
+  platform::settings::Report CfgNotice();
   void CreateControls();
   void CreateMenu();
   void FitToBoard();

@@ -14,7 +14,7 @@
 
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
-#include "numberdeck/options/font_list.h"
+#include "common/font_list.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
@@ -71,7 +71,7 @@ Form6::Form6(common::ProgramContext& ctx, ZolberyConfig& settings, std::function
       schemepanel::SchemePanelHooks{.readScheme = [this](const std::string& key) { return ReadSchemeForDialog(key); },
                                     .applyColors = [this] { ApplyDialogColors(); },
                                     .schemeInUse = [this] { return settings_.SchemeName; },
-                                    .sortNames = [](QStringList& names) { numberdeck::SortLikeListBox(names); }});
+                                    .sortNames = [](QStringList& names) { common::SortLikeListBox(names); }});
   ConnectControls();
   FillSchemeList();
   FillFontList();
@@ -160,7 +160,7 @@ void Form6::FillSchemeList() { scheme_panel_->FillSchemeList(); }
 
 void Form6::FillFontList() {
   List2->clear();
-  List2->addItems(numberdeck::InstalledFontNames());
+  List2->addItems(common::InstalledFontNames());
 }
 
 QString Form6::SelectedScheme() const { return scheme_panel_->SelectedScheme(); }
@@ -183,7 +183,7 @@ void Form6::Form_Activate() {
   sample_colour_ = settings_.NumberColor;
   QStringList fonts;
   for (int i = 0; i < List2->count(); ++i) fonts << List2->item(i)->text();
-  const int found = numberdeck::FindFontEntry(fonts, sample_font_);
+  const int found = common::FindFontEntry(fonts, sample_font_);
   {
     // The stored name stays the sample's font even where the list shows the family serving it.
     const QSignalBlocker block(List2);

@@ -1,8 +1,8 @@
 #pragma once
 
-// What every number-deck main window does the same way around its table: the configuration file
-// with its notices, the colour scheme with its fallback, the bounds of the card scale, the slide of
-// a card label with its short waits, and the table colour of a widget.
+// What every number-deck main window does the same way around its table: the colour scheme with
+// its fallback, the bounds of the card scale, the slide of a card label with its short waits, and
+// the table colour of a widget.
 
 #include <functional>
 #include <string>
@@ -21,12 +21,6 @@ class CardLabel;
 
 // The program's keyword message box: the prompt, the style, the button pressed.
 using AskFunction = std::function<int(const std::string& prompt, const std::string& typ)>;
-
-// Reads the configuration file. A file that cannot be read is reported, replaced by the defaults
-// and written anew (a file that cannot be written either is reported as well).
-CfgSettings ReadcfgOrDefaults(const std::string& path, const AskFunction& ask);
-// Writes the configuration file; a failure is reported and gives false.
-bool SavecfgOrReport(const std::string& path, const CfgSettings& settings, const AskFunction& ask);
 
 // Loads the scheme of key into ctx.SchemeColors. A scheme that cannot be loaded is reported, and
 // the default scheme is loaded and named in schemeName instead (the built-in copy when the

@@ -1,0 +1,285 @@
+#include "platform/core/settings_file.h"
+
+#include <algorithm>
+#include <limits>
+#include <type_traits>
+
+#include "platform/core/print_zone.h"
+#include "platform/core/units.h"
+
+namespace platform::settings {
+
+namespace {
+
+constexpr char kCrLf[] = "\r\n";
+
+// The nearest whole number when it has 32 bits, as the old readers took a number into a Long.
+std::optional<std::int64_t> Whole32(double number) {
+  const long rounded = RoundEven(number);
+  if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max()) {
+    return std::nullopt;
+  }
+  return rounded;
+}
+
+std::string TrimmedRight(std::string text) {
+  const std::size_t end = text.find_last_not_of(" \t");
+  text.erase(end == std::string::npos ? 0 : end + 1);
+  return text;
+}
+
+bool IsNumber(detail::Kind kind) { return kind == detail::Kind::kWhole || kind == detail::Kind::kSingle; }
+
+// A number field read where one belongs, with the line it stood on for the problem text.
+struct Token {
+  std::string field;
+  std::size_t line;
+};
+
+// The number fields of the lines from first on until count are read; every field of the last line
+// read is taken too, so that each is checked.
+std::vector<Token> RunOnTokens(const std::vector<std::string>& lines, std::size_t first, std::size_t count,
+                               std::size_t& next) {
+  std::vector<Token> tokens;
+  next = first;
+  while (next < lines.size() && tokens.size() < count) {
+    for (std::string& field : NumberFields(lines[next])) tokens.push_back({std::move(field), next + 1});
+    ++next;
+  }
+  return tokens;
+}
+
+detail::Parsed Failed(std::string problem) {
+  detail::Parsed parsed;
+  parsed.problem = std::move(problem);
+  return parsed;
+}
+
+}  // namespace
+
+Rule Rule::AsRead() { return Rule(Kind::kAsRead); }
+
+Rule Rule::Clamp(double low, double high) {
+  Rule rule(Kind::kClamp);
+  rule.low_ = low;
+  rule.high_ = high;
+  return rule;
+}
+
+Rule Rule::Within(std::int64_t low, std::int64_t high, std::optional<std::int64_t> fallback) {
+  Rule rule(Kind::kWithin);
+  rule.low_ = static_cast<double>(low);
+  rule.high_ = static_cast<double>(high);
+  rule.fallback_ = fallback;
+  return rule;
+}
+
+Rule Rule::Accepted(bool (*accepts)(std::int64_t)) {
+  Rule rule(Kind::kAccepted);
+  rule.accepts_ = accepts;
+  return rule;
+}
+
+Rule Rule::ClampAboveZero(double low, double high) {
+  Rule rule = Clamp(low, high);
+  rule.kind_ = Kind::kClampAboveZero;
+  return rule;
+}
+
+Rule Rule::OnWhenPositive() { return Rule(Kind::kOnWhenPositive); }
+
+std::optional<double> Rule::Apply(double number, bool whole) const {
+  const auto held = [&]() -> double {
+    // Clamped before a single-precision setting takes it, where a huge value would be infinity.
+    if (!whole) return std::clamp(number, low_, high_);
+    return static_cast<double>(
+        ClampWhole(number, static_cast<long>(low_), static_cast<long>(high_)));
+  };
+  switch (kind_) {
+    case Kind::kClamp:
+      return held();
+    case Kind::kClampAboveZero:
+      if (number > 0) return held();
+      return std::nullopt;
+    case Kind::kOnWhenPositive:
+      return number > 0 ? 1.0 : 0.0;
+    case Kind::kAsRead:
+    case Kind::kWithin:
+    case Kind::kAccepted:
+      break;
+  }
+  std::optional<double> value = number;
+  if (whole) {
+    const auto rounded = Whole32(number);
+    value = rounded ? std::optional<double>(static_cast<double>(*rounded)) : std::nullopt;
+  }
+  if (kind_ == Kind::kWithin && (!value || *value < low_ || *value > high_)) {
+    if (fallback_) return static_cast<double>(*fallback_);
+    return std::nullopt;
+  }
+  if (kind_ == Kind::kAccepted && value && !accepts_(static_cast<std::int64_t>(*value))) return std::nullopt;
+  return value;
+}
+
+long ClampWhole(double value, long low, long high) { return std::clamp(RoundEven(value), low, high); }
+
+namespace detail {
+
+Value Take(const Ref& ref) {
+  Value value;
+  std::visit(
+      [&value](auto* setting) {
+        using T = std::remove_pointer_t<decltype(setting)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+          value.text = *setting;
+        } else if constexpr (std::is_same_v<T, float>) {
+          value.single = *setting;
+        } else {
+          value.whole = *setting;
+        }
+      },
+      ref);
+  return value;
+}
+
+void Put(const Ref& ref, const Value& value) {
+  std::visit(
+      [&value](auto* setting) {
+        using T = std::remove_pointer_t<decltype(setting)>;
+        if constexpr (std::is_same_v<T, std::string>) {
+          *setting = value.text;
+        } else if constexpr (std::is_same_v<T, float>) {
+          *setting = static_cast<float>(value.single);
+        } else {
+          *setting = static_cast<T>(value.whole);
+        }
+      },
+      ref);
+}
+
+Parsed Parse(const Shape& shape, const std::vector<Spec>& specs, const std::vector<std::string>& lines,
+             std::vector<Value> values) {
+  // Every line a field is read from must be there, whatever the layout was declared with.
+  std::size_t needed = shape.lines;
+  for (const Spec& spec : specs) {
+    if (spec.kind != Kind::kDate && !(shape.runOn && IsNumber(spec.kind))) {
+      needed = std::max(needed, static_cast<std::size_t>(spec.line));
+    }
+  }
+  if (lines.size() < needed) {
+    return Failed("the file ends after " + std::to_string(lines.size()) + " of " + std::to_string(needed) + " lines");
+  }
+  std::vector<std::size_t> numbers;
+  std::size_t lastLine = 0;
+  for (std::size_t i = 0; i < specs.size(); ++i) {
+    const Spec& spec = specs[i];
+    lastLine = std::max(lastLine, static_cast<std::size_t>(spec.line));
+    if (IsNumber(spec.kind)) {
+      numbers.push_back(i);
+    } else if (spec.kind == Kind::kLine) {
+      values[i].text = lines[spec.line - 1];
+    } else if (spec.kind == Kind::kText) {
+      std::string text = TrimmedRight(StringField(lines[spec.line - 1]));
+      if (!text.empty()) values[i].text = std::move(text);
+    }
+  }
+
+  // The numbers of a line are read in the order they were declared.
+  std::stable_sort(numbers.begin(), numbers.end(),
+                   [&specs](std::size_t a, std::size_t b) { return specs[a].line < specs[b].line; });
+  std::vector<Token> tokens;
+  std::size_t next = lastLine;
+  if (shape.runOn && !numbers.empty()) {
+    tokens = RunOnTokens(lines, specs[numbers.front()].line - 1, numbers.size(), next);
+    if (tokens.size() < numbers.size()) {
+      return Failed("the file holds " + std::to_string(tokens.size()) + " of its " + std::to_string(numbers.size()) +
+                    " numbers");
+    }
+  } else {
+    for (std::size_t n = 0; n < numbers.size();) {
+      const int line = specs[numbers[n]].line;
+      std::size_t onLine = 0;
+      while (n + onLine < numbers.size() && specs[numbers[n + onLine]].line == line) ++onLine;
+      const std::vector<std::string> fields = NumberFields(lines[line - 1]);
+      if (fields.size() != onLine) {
+        return Failed("line " + std::to_string(line) + " holds " + std::to_string(fields.size()) + " of its " +
+                      std::to_string(onLine) + " numbers");
+      }
+      for (const std::string& field : fields) tokens.push_back({field, static_cast<std::size_t>(line)});
+      n += onLine;
+    }
+  }
+
+  std::vector<double> read;
+  for (const Token& token : tokens) {
+    const std::optional<double> number = ParseNumberField(token.field);
+    const bool whole = number && Whole32(*number);
+    if (!number || (shape.numbersOf32Bits && !whole)) {
+      return Failed("line " + std::to_string(token.line) + ": \"" + token.field.substr(0, 20) + "\" is not a " +
+                    (shape.numbersOf32Bits ? "number of 32 bits" : "number"));
+    }
+    read.push_back(*number);
+  }
+  for (std::size_t n = 0; n < numbers.size(); ++n) {
+    const Spec& spec = specs[numbers[n]];
+    const std::optional<double> setting = spec.rule.Apply(read[n], spec.kind == Kind::kWhole);
+    if (!setting) continue;
+    if (spec.kind == Kind::kWhole) {
+      values[numbers[n]].whole = static_cast<std::int64_t>(*setting);
+    } else {
+      values[numbers[n]].single = *setting;
+    }
+  }
+  Parsed parsed;
+  parsed.ok = true;
+  parsed.values = std::move(values);
+  parsed.next = next;
+  return parsed;
+}
+
+std::string Format(const std::vector<Spec>& specs, const std::vector<Value>& values, const std::tm& when) {
+  int lastLine = 0;
+  for (const Spec& spec : specs) lastLine = std::max(lastLine, spec.line);
+  std::string text;
+  for (int line = 1; line <= lastLine; ++line) {
+    std::vector<std::string> items;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+      const Spec& spec = specs[i];
+      if (spec.line != line) continue;
+      switch (spec.kind) {
+        case Kind::kDate:
+          text += DateTimeText(when);
+          break;
+        case Kind::kLine:
+        case Kind::kText:
+          text += values[i].text;
+          break;
+        case Kind::kWhole:
+          if (spec.written == Written::kBare) {
+            text += std::to_string(values[i].whole);
+          } else {
+            items.push_back(NumberText(values[i].whole));
+          }
+          break;
+        case Kind::kSingle:
+          items.push_back(SingleText(static_cast<float>(values[i].single)));
+          break;
+      }
+    }
+    if (!items.empty()) text += PrintZoneLine(items);
+    text += kCrLf;
+  }
+  return text;
+}
+
+}  // namespace detail
+
+std::string ReadFailedMessage(const std::string& path) {
+  return std::string("Configuration file:") + kCrLf + path + kCrLf + "could not be accessed, new file will be created";
+}
+
+std::string SaveFailedMessage(const std::string& path) {
+  return std::string("Configuration file:") + kCrLf + path + kCrLf + "could not be accessed, options not saved";
+}
+
+}  // namespace platform::settings
