@@ -1,29 +1,11 @@
 // The Klondike program.
 
-#include <QApplication>
-#include <QStyleFactory>
-
 #include <memory>
 
-#include "common/program_context.h"
-#include "platform/dialogs.h"
-#include "platform/program_folder.h"
-#include "platform/sound.h"
+#include "common/run_program.h"
 #include "pemberlux/ui/form1.h"
 
 int main(int argc, char** argv) {
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("pemberlux"));
-
-  // Everything the windows and the shared components read lives here and outlives the window.
-  common::ProgramContext ctx;
-  ctx.AppPath = platform::EnterProgramFolder(platform::ExecutableFolder());
-  ctx.ProductName = "Pemberlux";
-  ctx.sound = platform::MakeSoundPlayer();
-  ctx.dialogs = std::make_unique<platform::ModalDialogs>();
-
-  pemberlux::Form1 form(ctx);
-  form.show();
-  return app.exec();
+  return common::RunProgram(argc, argv, {"pemberlux", "Pemberlux"},
+                            [](common::ProgramContext& ctx) { return std::make_unique<pemberlux::Form1>(ctx); });
 }

@@ -1,28 +1,11 @@
 // The card-grid puzzle.
 
-#include <QApplication>
-#include <QStyleFactory>
-
 #include <memory>
 
-#include "common/program_context.h"
-#include "platform/dialogs.h"
-#include "platform/program_folder.h"
-#include "platform/sound.h"
+#include "common/run_program.h"
 #include "hestovar/ui/form1.h"
 
 int main(int argc, char** argv) {
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("hestovar");
-
-  common::ProgramContext ctx;
-  ctx.AppPath = platform::EnterProgramFolder(platform::ExecutableFolder());
-  ctx.ProductName = "Hestovar";
-  ctx.sound = platform::MakeSoundPlayer();
-  ctx.dialogs = std::make_unique<platform::ModalDialogs>();
-
-  hestovar::Form1 form(ctx);
-  form.show();
-  return app.exec();
+  return common::RunProgram(argc, argv, {"hestovar", "Hestovar"},
+                            [](common::ProgramContext& ctx) { return std::make_unique<hestovar::Form1>(ctx); });
 }

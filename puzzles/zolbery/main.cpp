@@ -1,29 +1,11 @@
 // The number-pile puzzle.
 
-#include <QApplication>
-#include <QStyleFactory>
-
 #include <memory>
 
-#include "common/program_context.h"
-#include "platform/dialogs.h"
-#include "platform/program_folder.h"
-#include "platform/sound.h"
+#include "common/run_program.h"
 #include "zolbery/ui/form1.h"
 
 int main(int argc, char** argv) {
-  QApplication::setStyle(QStyleFactory::create("Fusion"));
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("zolbery"));
-
-  // Everything the windows and the shared components read lives here and outlives the window.
-  common::ProgramContext ctx;
-  ctx.AppPath = platform::EnterProgramFolder(platform::ExecutableFolder());
-  ctx.ProductName = "Zolbery";
-  ctx.sound = platform::MakeSoundPlayer();
-  ctx.dialogs = std::make_unique<platform::ModalDialogs>();
-
-  zolbery::Form1 form(ctx);
-  form.show();
-  return app.exec();
+  return common::RunProgram(argc, argv, {"zolbery", "Zolbery"},
+                            [](common::ProgramContext& ctx) { return std::make_unique<zolbery::Form1>(ctx); });
 }

@@ -202,7 +202,7 @@ void ScalingTableWindow::cmdexit_MouseUp(int /*Button*/, int /*Shift*/, float /*
   // A file that cannot be written is reported; the program ends all the same.
   SavecfgFile();
   common::PlayWav(Context(), kExitSound);
-  EndProgram();
+  Shell().EndProgram();
 }
 
 }  // namespace numberdeck

@@ -1,8 +1,5 @@
 #include "numberdeck/ui/table_window.h"
 
-#include <QCloseEvent>
-#include <QCoreApplication>
-#include <QIcon>
 #include <QPushButton>
 #include <QTimer>
 
@@ -14,7 +11,7 @@
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "numberdeck/ui/card_label.h"
-#include "numberdeck/ui/own_windows.h"
+#include "numberdeck/ui/saved_game_picker.h"
 #include "numberdeck/ui/window_support.h"
 #include "platform/core/units.h"
 #include "platform/widgets.h"
@@ -24,36 +21,24 @@ namespace numberdeck {
 namespace {
 
 constexpr int kLeftButton = 1;
-constexpr char kReleaseDate[] = "December 2026";
 
 }  // namespace
 
 using platform::TwipsToPixels;
 
-const QPixmap& TableWindow::Icon() {
-  if (icon_.isNull()) icon_ = drawIcon_();
-  return icon_;
-}
-
 TableWindow::TableWindow(common::ProgramContext& ctx, std::string productFile, QPixmap (*drawIcon)(), QWidget* parent)
-    : QWidget(parent), MsgForm(ctx, this), ctx_(ctx), productFile_(std::move(productFile)), drawIcon_(drawIcon) {
-  // The program folder and product name come with the context (main sets them from the
-  // executable's folder; tests from their own folder); every file name is appended to it.
-  if (!ctx.AppPath.empty() && ctx.AppPath.back() != '/') ctx.AppPath += '/';
-  setWindowTitle(QString::fromStdString(ctx.ProductName));
-  // The icon draws text, which starts the font system: it waits for the first turn of the event
-  // loop so that the window is on the screen first.
-  QMetaObject::invokeMethod(this, [this] { setWindowIcon(QIcon(Icon())); }, Qt::QueuedConnection);
-  quit_ = [] { QCoreApplication::exit(0); };
+    : QWidget(parent),
+      MsgForm(ctx, this),
+      ctx_(ctx),
+      productFile_(std::move(productFile)),
+      shell_(ctx, *this, productFile_, drawIcon) {
+  shell_.SetMessageBox([this](const std::string& prompt, const std::string& typ) { return MsgboxA(prompt, typ); });
+  shell_.SetAskingState(activity_, Activity::Asking);
 
   Picture2 = new QWidget(this);
   Picture2->setObjectName("Picture2");
   Spacer = new QWidget(this);
   Spacer->setObjectName("Spacer");
-
-  // Switches in the settings and the context count 1 as on and 0 as off.
-  ctx.FalseValue = 0;
-  ctx.TrueValue = 1;
 
   // The score box shows over the table when asked for.
   Score1 = new common::ScoresBox(ctx, Picture2);
@@ -74,17 +59,10 @@ TableWindow::TableWindow(common::ProgramContext& ctx, std::string productFile, Q
   gf1->hide();
 }
 
-TableWindow::~TableWindow() {
-  // A pointer left busy by a question or a deal must not outlive the window.
-  platform::SetMousePointer(platform::kDefaultPointer);
-}
-
 Form6* TableWindow::OptionsForm() {
   if (!options_) options_ = new Form6(ctx_, *this, this);
   return options_;
 }
-
-std::string TableWindow::HelpPath() const { return ctx_.AppPath + productFile_ + ".htm"; }
 
 // --- Mouse on the cards ---------------------------------------------------------------------------
 
@@ -160,11 +138,11 @@ void TableWindow::PlayOutcome(const Outcome& outcome) {
   // The close box may end the program during a slide or a wait; what the move had still to show
   // or sound is dropped with the window.
   const bool returned = PlaySteps(outcome, table(), *this);
-  if (ending_) return;
+  if (Ending()) return;
   KeepOverlaysInFront();
   if (returned) {
     ActivityScope scope(activity_, Activity::Returning);
-    DoEvents();
+    common::DoEvents();
   }
 }
 
@@ -179,7 +157,7 @@ void TableWindow::SlideCard(int card, int left, int top) {
   ActivityScope scope(activity_, Activity::Sliding);
   SlideLabel(CardAt(card), table().AnimSteps, left, top, [this] {
     WaitTimer2(kSlidePause);
-    return !ending_;
+    return !Ending();
   });
 }
 
@@ -189,8 +167,6 @@ void TableWindow::WaitTimer2(int ms) {
 }
 
 void TableWindow::Timer2_Timer() { Timer2->stop(); }
-
-void TableWindow::DoEvents() { QCoreApplication::processEvents(); }
 
 void TableWindow::ShowAllLabels() {
   for (int i = 0; i < kLabels; ++i) ShowLabel(i);
@@ -205,13 +181,6 @@ void TableWindow::KeepOverlaysInFront() {
 // --- Questions and colours ------------------------------------------------------------------------
 
 int TableWindow::MsgboxA(const std::string& prompt, const std::string& typ) { return MsgForm.MsgboxA(prompt, typ); }
-
-int TableWindow::Ask(const std::string& prompt, const std::string& typ) {
-  ActivityScope scope(activity_, Activity::Asking);
-  const int answer = MsgboxA(prompt, typ);
-  DoEvents();
-  return answer;
-}
 
 std::string TableWindow::PickSavedGame(const QString& name) {
   const QString path = PickSavedGameFile(*gf1, ctx_.AppPath, name, activity_);
@@ -256,7 +225,7 @@ void TableWindow::ShowOptions() {
     OptionsForm()->ShowModal();
   }
   ctx_.SchemeColors = appliedColors_;
-  DoEvents();
+  common::DoEvents();
 }
 
 void TableWindow::PlaceScoreBox() {
@@ -273,40 +242,5 @@ void TableWindow::ShowScores() {
 }
 
 void TableWindow::Score1_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) { Score1->hide(); }
-
-void TableWindow::ShowHelp() {
-  ShowHelpPage(help_, ctx_, HelpPath(), this);
-  DoEvents();
-}
-
-std::string TableWindow::AboutText() const {
-  const std::string& product = ctx_.ProductName;
-  return product + " - " + kReleaseDate + "\n\n" + AboutGame() + "Free to use and to pass on unchanged. " + product +
-         " comes without any warranty; you use it at your own risk.";
-}
-
-void TableWindow::ShowAbout() {
-  ShowAboutBox(about_, ctx_, AboutText(), Icon(), this, activity_);
-  DoEvents();
-}
-
-// --- The end of the program -----------------------------------------------------------------------
-
-void TableWindow::Form_QueryUnload() { EndProgram(); }
-
-void TableWindow::closeEvent(QCloseEvent* event) {
-  Form_QueryUnload();
-  event->accept();
-}
-
-void TableWindow::EndProgram() {
-  if (ending_) return;
-  ending_ = true;
-  // Every timer of the window (waits, blinks, re-layouts) stops with it; a wait under way ends.
-  for (QTimer* timer : findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) timer->stop();
-  PutAwayOwnWindows(help_, about_, options_, MsgForm);
-  hide();
-  if (quit_) quit_();
-}
 
 }  // namespace numberdeck

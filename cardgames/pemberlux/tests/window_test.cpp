@@ -45,7 +45,7 @@ class PemberluxWindow : public common::testing::ProgramFolderTest {
   void StartWindow() {
     form = std::make_unique<Form1>(*ctx);
     form->SetWaitPump([this] { form->Timer2_Timer(); });
-    form->SetQuitHandler([this] { ++quits; });
+    form->Shell().SetQuitHandler([this] { ++quits; });
     form->show();
     if (form->Timer3->isActive()) form->Timer3_Timer();
   }

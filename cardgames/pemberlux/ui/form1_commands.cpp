@@ -8,7 +8,6 @@
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "pemberlux/model/deal_file.h"
-#include "numberdeck/ui/own_windows.h"
 #include "platform/dialogs.h"
 #include "pemberlux/ui/form1.h"
 

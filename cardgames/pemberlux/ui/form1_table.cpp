@@ -54,7 +54,7 @@ void Form1::DealNewGame() {
 
 void Form1::GameWon() {
   // A program closed while the last card went up neither announces nor counts the win.
-  if (ending_) return;
+  if (Ending()) return;
   for (const int p : state_.table.Layout.PilesOf(PileRole::kFoundation)) {
     for (const auto& item : state_.table.Stacks[static_cast<std::size_t>(p)].Items()) {
       const int c = CardOfItem(item);

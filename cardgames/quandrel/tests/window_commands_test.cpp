@@ -196,13 +196,13 @@ TEST_F(WindowCommandsTest, TheCloseBoxEndsAtOnceWithoutQuestionOrFile) {
   dialogs->Then(platform::vbOK, "", "AboutForm");
   Click(form->cmdabout);
   Click(form->cmdhelp);
-  ASSERT_NE(form->HelpForm(), nullptr);
+  ASSERT_NE(form->Shell().HelpForm(), nullptr);
 
   form->close();
   EXPECT_EQ(quits, 1);
   EXPECT_EQ(dialogs->asked.size(), 1u) << "no question";
   EXPECT_EQ(ReadFile("quandrel.cfg"), before);
-  EXPECT_TRUE(form->HelpForm()->isHidden()) << "the program's other windows close with it";
+  EXPECT_TRUE(form->Shell().HelpForm()->isHidden()) << "the program's other windows close with it";
 }
 
 // --- New Game, Scores, Help, About ------------------------------------------------------------------
@@ -265,7 +265,7 @@ TEST_F(WindowCommandsTest, HelpShowsTheProgramsPageWithoutBlocking) {
   WriteCfg(SoundOnSettings());
   StartWindow("quandrel", true);
   Click(form->cmdhelp);
-  common::Form4* help = form->HelpForm();
+  common::Form4* help = form->Shell().HelpForm();
   ASSERT_NE(help, nullptr);
   EXPECT_TRUE(dialogs->asked.empty()) << "the help window is not modal";
   EXPECT_FALSE(help->isHidden());

@@ -238,10 +238,10 @@ TEST_F(WindowFilesTest, TheSecondBuildKeepsToItsOwnFiles) {
   EXPECT_EQ(form->OptionsForm()->windowTitle(), "Wistrane Options");
 
   Click(form->cmdhelp);
-  EXPECT_EQ(form->HelpForm()->Tag().toStdString(), PathOf("wistrane.htm"));
-  EXPECT_EQ(form->HelpForm()->windowTitle(), "Wistrane Help");
-  form->HelpForm()->Form_Activate();
-  EXPECT_TRUE(form->HelpForm()->WebBrowser1->toPlainText().contains("Wistrane"));
+  EXPECT_EQ(form->Shell().HelpForm()->Tag().toStdString(), PathOf("wistrane.htm"));
+  EXPECT_EQ(form->Shell().HelpForm()->windowTitle(), "Wistrane Help");
+  form->Shell().HelpForm()->Form_Activate();
+  EXPECT_TRUE(form->Shell().HelpForm()->WebBrowser1->toPlainText().contains("Wistrane"));
 
   dialogs->Then(platform::vbCancel, "", "OpenFile");
   Click(form->cmdLoadGame);

@@ -54,9 +54,9 @@ class WindowTest : public common::testing::ProgramFolderTest {
       if (duringWait) duringWait();
       form->Timer2_Timer();
     });
-    form->SetQuitHandler([this] { ++quits; });
+    form->Shell().SetQuitHandler([this] { ++quits; });
     // The first turn of the event loop, which lays the buttons out.
-    form->FinishStartUp();
+    form->Shell().FinishStartUp();
     if (show) ShowWindow();
   }
 

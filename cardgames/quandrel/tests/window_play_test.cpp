@@ -215,7 +215,7 @@ TEST_F(WindowPlayTest, NoInputActsWhileACardSlides) {
     form->Timer3_Timer();
     EXPECT_TRUE(dialogs->asked.empty());
     EXPECT_TRUE(form->Score1->isHidden());
-    EXPECT_EQ(form->HelpForm(), nullptr);
+    EXPECT_EQ(form->Shell().HelpForm(), nullptr);
     EXPECT_FALSE(std::filesystem::exists(PathOf("savedgame;01.gam")));
     EXPECT_EQ(quits, 0);
     EXPECT_EQ(PileCodes(table(), 1), unchanged);

@@ -230,11 +230,12 @@ TEST_F(WindowTableTest, TheButtonsShowTheirWholeCaptionsAboveTheTable) {
 TEST_F(WindowTableTest, TheButtonsAreLaidOutOnTheFirstTurnOfTheEventLoopBeforeAnyPaint) {
   // A window made as the program makes it, without the fixture's first turn.
   form = std::make_unique<Form1>(*ctx, "quandrel");
-  EXPECT_FALSE(form->StartUpFinished());
+  form->show();
+  EXPECT_FALSE(form->Shell().StartUpFinished());
   EXPECT_FALSE(form->updatesEnabled()) << "nothing is painted before the buttons stand";
   EXPECT_FALSE(form->OptionsFormMade()) << "the options window waits for the first Options click";
   QCoreApplication::sendPostedEvents(form.get());
-  EXPECT_TRUE(form->StartUpFinished());
+  EXPECT_TRUE(form->Shell().StartUpFinished());
   EXPECT_TRUE(form->updatesEnabled());
   // The design window is too narrow for one row: the second row is added to its height.
   EXPECT_EQ(form->ButtonRows(), 2);

@@ -45,17 +45,11 @@ Form1::Form1(common::ProgramContext& ctx, std::string productFile, QWidget* pare
   };
 
   resize(TwipsToPixels(kStartWidth - kFrameWidth), TwipsToPixels(kStartHeight - kFrameHeight));
-  setUpdatesEnabled(false);
   Form_Load();
-  QMetaObject::invokeMethod(this, &Form1::FinishStartUp, Qt::QueuedConnection);
-}
-
-void Form1::FinishStartUp() {
-  if (startUpFinished_) return;
-  startUpFinished_ = true;
-  LayOutWindow();
-  setUpdatesEnabled(true);
-  update();
+  Shell().DeferToFirstTurn([this] {
+    measureCaptions_ = true;
+    LayOutWindow();
+  });
 }
 
 void Form1::CreateButtons() {
@@ -81,10 +75,8 @@ void Form1::CreateButtons() {
   cmdabout = make("cmdabout", "About", &Form1::cmdabout_MouseUp);
   cmdexit = make("cmdexit", "Exit", &Form1::cmdexit_MouseUp);
 
-  // The design holds one row; the first layout adds the rows a narrower window needs. Measuring
-  // the captions starts the font system, which would hold up the first sight of the window: the
-  // buttons are laid out on the first turn of the event loop (FinishStartUp), and the window
-  // paints nothing until then, so its first frame already shows the final layout.
+  // The design holds one row; the first layout on the first turn of the event loop adds the rows a
+  // narrower window needs, before the window paints.
   buttonRows_ = 1;
 }
 
@@ -119,7 +111,7 @@ void Form1::LayOutWindow() {
   // needs beyond the design's one are added to its height, so that the table surface starts at its
   // design height. Once shown, the window keeps the height the user gave it and the table surface
   // takes what the rows leave.
-  if (startUpFinished_) {
+  if (measureCaptions_) {
     const int rows = PlaceButtons();
     if (rows != buttonRows_) {
       if (!isVisible() || !startUpLaidOut_) {

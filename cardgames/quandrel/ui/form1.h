@@ -55,7 +55,7 @@ class Form1 : public numberdeck::ScalingTableWindow {
   static constexpr int kBlinkTicks = 5;
 
   // productFile: the program file name without extension ("quandrel"). The window runs Form_Load
-  // before it returns.
+  // before it returns; the button rows wait for the first turn of the event loop.
   Form1(common::ProgramContext& ctx, std::string productFile, QWidget* parent = nullptr);
 
   QuandrelState& State() { return state_; }
@@ -73,10 +73,6 @@ class Form1 : public numberdeck::ScalingTableWindow {
 
   // --- Start-up and layout -----------------------------------------------------------------------
   void Form_Load();
-  // The part of the start-up that waits for the first turn of the event loop: the button rows
-  // (measuring their captions) and the window's first paint. Later calls do nothing.
-  void FinishStartUp();
-  bool StartUpFinished() const { return startUpFinished_; }
   void ApplyColors();
   void CreateCards();
   void SetUpCard(int card, int value, int suit);
@@ -138,7 +134,9 @@ class Form1 : public numberdeck::ScalingTableWindow {
   QuandrelState state_;
   int BlinkCount_ = kBlinkTicks;
   int buttonRows_ = 1;
-  bool startUpFinished_ = false;
+  // Measuring the captions starts the font system, which would hold up the first sight of the
+  // window: the buttons are laid out from the first turn of the event loop on.
+  bool measureCaptions_ = false;
   bool startUpLaidOut_ = false;
 };
 

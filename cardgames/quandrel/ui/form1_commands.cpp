@@ -7,7 +7,6 @@
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "numberdeck/freecell/saved_game.h"
-#include "numberdeck/ui/own_windows.h"
 #include "platform/dialogs.h"
 #include "quandrel/ui/form1.h"
 

@@ -76,7 +76,7 @@ void Form1::PlayErrorSound() { common::PlayWav(state_.ctx, kSoundError); }
 // --- End of game ----------------------------------------------------------------------------------
 
 void Form1::AutoMoveToSol() {
-  if (ending_) return;
+  if (Ending()) return;
   const Outcome outcome = state_.table.AutoMoveToSol();
   PlayOutcome(outcome);
   if (outcome.allDone == kAllDoneWon) GameWon();
@@ -90,7 +90,7 @@ AllDoneResult Form1::CheckAllDone() {
 
 void Form1::GameWon() {
   // A program closed while the last cards went up neither announces nor counts the win.
-  if (ending_) return;
+  if (Ending()) return;
   Ask("Its all done!", "vbhappy+vbok");
   ActivityScope scope(activity_, Activity::Dealing);
   platform::SetMousePointer(platform::kHourglassPointer);

@@ -45,7 +45,7 @@ class WindowTest : public common::testing::ProgramFolderTest {
       ++waits;
       form->Timer2_Timer();
     });
-    form->SetQuitHandler([this] { ++quits; });
+    form->Shell().SetQuitHandler([this] { ++quits; });
   }
 
   FaceCard* CardOf(const std::string& code) { return form->Cardy[static_cast<std::size_t>(numberdeck::testing::Card(code))]; }

@@ -221,8 +221,8 @@ TEST_F(WindowTest, AboutShowsTheProgramsIconAndTellsOfPrinting) {
   dialogs->Then(platform::vbOK, {}, "AboutForm");
   form->mnuabout_Click();
   EXPECT_NE(dialogs->LastPrompt().find("Print Cards prints your own deck"), std::string::npos);
-  ASSERT_NE(form->AboutBox(), nullptr);
-  EXPECT_FALSE(form->AboutBox()->Image1->pixmap().isNull());
+  ASSERT_NE(form->Shell().AboutBox(), nullptr);
+  EXPECT_FALSE(form->Shell().AboutBox()->Image1->pixmap().isNull());
 }
 
 TEST_F(WindowTest, SaveRestoreAndExit) {

@@ -8,7 +8,6 @@
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "numberdeck/freecell/saved_game.h"
-#include "numberdeck/ui/own_windows.h"
 #include "platform/dialogs.h"
 #include "sabrevin/ui/card_printing.h"
 #include "sabrevin/ui/form1.h"
@@ -129,7 +128,7 @@ void Form1::mnuexit_Click() {
   if (Ask("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
   // A file that cannot be written is reported; the program ends all the same.
   SavecfgFile();
-  EndProgram();
+  Shell().EndProgram();
 }
 
 }  // namespace sabrevin

@@ -28,14 +28,14 @@ void Form1::Cardy_DblClick(int Index) {
 }
 
 void Form1::AfterMove() {
-  if (ending_) return;
+  if (Ending()) return;
   const SabrevinOutcome outcome = state_.table.AfterMove();
   PlayOutcome(outcome);
   if (outcome.allDone == kAllDoneWon) GameWon();
 }
 
 void Form1::GameWon() {
-  if (ending_) return;
+  if (Ending()) return;
   Ask(kAllDone, "vbhappy+vbok");
   ActivityScope scope(activity_, Activity::Dealing);
   platform::SetMousePointer(platform::kHourglassPointer);
@@ -48,12 +48,12 @@ void Form1::GameWon() {
 
 void Form1::PlayOutcome(const Outcome& outcome) {
   PlaySteps(outcome, state_.table, *this);
-  if (!ending_) KeepOverlaysInFront();
+  if (!Ending()) KeepOverlaysInFront();
 }
 
 void Form1::PlayOutcome(const SabrevinOutcome& outcome) {
   PlayOutcome(static_cast<const Outcome&>(outcome));
-  if (!ending_ && !outcome.message.empty()) Ask(outcome.message, "vbcritical+vbok");
+  if (!Ending() && !outcome.message.empty()) Ask(outcome.message, "vbcritical+vbok");
 }
 
 void Form1::PlaceCard(int card, int left, int top, const Label& /*look*/) {

@@ -1,5 +1,6 @@
 #include <QCoreApplication>
 #include <QFile>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,34 @@ TEST_F(TrellimarWindowCommandsTest, AFirstStartWritesTheDefaultFilesAndSaysSo) {
             " 167           168           169           170 \r\n");
   EXPECT_EQ(ReadHighScores(PathOf(kHighScoreFileName)).table, DefaultHighScores());
   EXPECT_EQ(ReadFile(kBackupFileName).size(), 65u * 5u);
+}
+
+TEST_F(TrellimarWindowCommandsTest, TheFirstFrameWaitsForTheLegendAndTheFacesWaitForTheFirstDeal) {
+  form = std::make_unique<Form1>(*ctx);
+  form->Shell().SetQuitHandler([this] { ++quits; });
+  form->show();
+  const auto legend = [this] { return static_cast<QLabel*>(form->piclist)->pixmap(); };
+  EXPECT_FALSE(form->updatesEnabled());
+  EXPECT_TRUE(legend().isNull());
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf(kBackupFileName))));
+  EXPECT_EQ(form->State().LowestHighScore, kNoScoresRead);
+
+  form->Shell().FinishStartUp();
+  EXPECT_TRUE(form->updatesEnabled());
+  EXPECT_EQ(form->Frame3->title(), "Where is");
+  EXPECT_FALSE(legend().isNull());
+  EXPECT_EQ(ReadFile(kBackupFileName).size(), 65u * 5u);
+  EXPECT_EQ(form->State().LowestHighScore, 2);
+  EXPECT_FALSE(form->FacesDrawn()) << "no card shows before the first deal";
+
+  QTest::mouseClick(form->Label3, Qt::LeftButton);
+  int shown = 0;
+  for (int c = 0; c < kCards; ++c) {
+    if (!form->Cardy[c]->isVisible()) continue;
+    ++shown;
+    EXPECT_FALSE(form->Cardy[c]->Face().isNull()) << c;
+  }
+  EXPECT_EQ(shown, kCards);
 }
 
 TEST_F(TrellimarWindowCommandsTest, APictureThatIsGoneIsReportedAndSwitchedOff) {
@@ -167,8 +196,8 @@ TEST_F(TrellimarWindowCommandsTest, TheFinderMarksTheCardOfTheRowClickedForOneTi
 TEST_F(TrellimarWindowCommandsTest, HelpShowsTheProgramsOwnPageAndAboutAsksNothingElse) {
   StartWindow();
   QTest::mouseClick(form->cmdHelp, Qt::LeftButton);
-  ASSERT_NE(form->HelpForm(), nullptr);
-  EXPECT_EQ(form->HelpForm()->Tag().toStdString(), PathOf("trellimar.htm"));
+  ASSERT_NE(form->Shell().HelpForm(), nullptr);
+  EXPECT_EQ(form->Shell().HelpForm()->Tag().toStdString(), PathOf("trellimar.htm"));
   EXPECT_NE(ReadFile("trellimar.htm").find("<title>Trellimar</title>"), std::string::npos);
 
   dialogs->Then(platform::vbOK, {}, "AboutForm");
@@ -184,10 +213,10 @@ TEST_F(TrellimarWindowCommandsTest, AboutShowsTheProgramsIconAndTellsOfPrinting)
   QTest::mouseClick(form->cmdAbout, Qt::LeftButton);
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_NE(dialogs->asked[0].prompt.find("Print Cards prints your own pack"), std::string::npos);
-  ASSERT_NE(form->AboutBox(), nullptr);
-  const QImage shown = form->AboutBox()->Image1->pixmap().toImage();
+  ASSERT_NE(form->Shell().AboutBox(), nullptr);
+  const QImage shown = form->Shell().AboutBox()->Image1->pixmap().toImage();
   ASSERT_FALSE(shown.isNull());
-  EXPECT_EQ(shown, form->Icon().toImage());
+  EXPECT_EQ(shown, form->Shell().Icon().toImage());
   // The icon is a drawn card: its white ground and the black spade.
   int white = 0, black = 0;
   for (int y = 0; y < shown.height(); ++y)

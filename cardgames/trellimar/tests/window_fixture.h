@@ -39,8 +39,10 @@ class TrellimarWindowTest : public common::testing::ProgramFolderTest {
 
   void StartWindow() {
     form = std::make_unique<Form1>(*ctx);
-    form->SetQuitHandler([this] { ++quits; });
+    form->Shell().SetQuitHandler([this] { ++quits; });
     form->show();
+    // The first turn of the event loop, which draws the legend and reads the scores.
+    form->Shell().FinishStartUp();
   }
 
   // The window showing a pinned layout after its first deal, with a full budget.

@@ -2,9 +2,7 @@
 
 #include "trellimar/ui/form1.h"
 
-#include <QCoreApplication>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -19,6 +17,7 @@
 #include "trellimar/faces/trellimar_face.h"
 #include "trellimar/ui/card_surface.h"
 #include "trellimar/ui/form2.h"
+#include "trellimar/ui/program_icon.h"
 
 namespace trellimar {
 
@@ -51,17 +50,16 @@ class MarkerSurface : public QWidget {
 }  // namespace
 
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
-    : QWidget(parent), MsgForm(ctx, this), state_(ctx), faces_(faces::MakeTrellimarFaces()) {
-  setWindowTitle(QString::fromStdString(ctx.ProductName));
-  // The icon draws text, which starts the font system: it waits for the first turn of the event
-  // loop so that the window is on the screen first.
-  QMetaObject::invokeMethod(this, [this] { setWindowIcon(QIcon(Icon())); }, Qt::QueuedConnection);
-  quit_ = [] { QCoreApplication::exit(0); };
+    : QWidget(parent),
+      MsgForm(ctx, this),
+      state_(ctx),
+      shell_(ctx, *this, "trellimar", &ProgramIcon),
+      faces_(faces::MakeTrellimarFaces()) {
+  shell_.SetMessageBox([this](const std::string& prompt, const std::string& typ) { return MsgboxA(prompt, typ); });
+  shell_.SetAskingState(activity_, Activity::Asking);
   CreateControls();
   Form_Load();
 }
-
-Form1::~Form1() { platform::SetMousePointer(platform::kDefaultPointer); }
 
 void Form1::CreateControls() {
   const int panelLeft = TableWidth() + kTableMargin;
@@ -114,7 +112,9 @@ void Form1::CreateControls() {
   platform::PlaceInTwips(Label2, 60, 420, kPanelWidth - 120, 420);
 
   top += 900 + kButtonGap;
-  Frame3 = new QGroupBox(QStringLiteral("Where is"), this);
+  // Its title is measured, which starts the font system: it is set on the first turn of the event
+  // loop (DeferStartUpSteps).
+  Frame3 = new QGroupBox(this);
   Frame3->setObjectName("Frame3");
   platform::PlaceInTwips(Frame3, panelLeft, top, kPanelWidth, TableHeight() - top - kTableMargin);
   piclist = new QLabel(Frame3);
@@ -163,8 +163,6 @@ void Form1::CreateButtons() {
 
 void Form1::Form_Load() {
   common::ProgramContext& ctx = state_.ctx;
-  ctx.TrueValue = 1;
-  ctx.FalseValue = 0;
   ctx.SoundOn = 0;
   Label3->setText(QStringLiteral("\nWelcome to Trellimar\nClick here to start"));
 
@@ -173,50 +171,67 @@ void Form1::Form_Load() {
   g.CardHeight = cardfaces::kCardHeight;
   g.OriginLeft = Cardy[0]->Left();
   g.OriginTop = Cardy[0]->Top();
-  if (!ctx.AppPath.empty() && ctx.AppPath.back() != '/') ctx.AppPath += '/';
 
   common::GiveMessageBoxItsLook(MsgForm, platform::QBColor(10), platform::QBColor(2), platform::QBColor(15),
                                 ctx.ProductName);
   // This program's questions come up in the middle of the screen, wherever the table stands.
   MsgForm.SetCentredOnScreen(true);
 
-  // The suit signs are characters of "Symbol"; without it they would show as other letters.
-  const cardfaces::SymbolFontCheck symbol = cardfaces::CheckSymbolFont();
-  if (!symbol.Resolved) {
-    Ask("The font \"Symbol\" is not installed (it resolved to \"" + symbol.Family.toStdString() +
-            "\"): the suit signs may show as other characters",
-        "vbok+vbexclamation");
-  }
-
   ReadcfgFile();
   LoadColorScheme(state_.settings.SchemeName);
   ApplyColors();
 
-  if (!common::FileExists(ctx.PathOf(kHighScoreFileName))) {
+  // A new table is written at once, after its notice; an existing one is read once the window
+  // shows.
+  const bool scoresFound = common::FileExists(ctx.PathOf(kHighScoreFileName));
+  if (!scoresFound) {
     Ask("Scores file not found, a new one will be created", "vbcritical");
     state_.HighScores = DefaultHighScores();
     WriteScoresFile();
-  } else {
-    ReadScoresFile();
   }
 
-  // A picture that cannot be loaded leaves the built-in one in the holder.
-  state_.Picture1 = faces::DefaultCardPicture();
-  if (state_.settings.PictureOn == ctx.TrueValue) {
-    QImage picture;
-    if (picture.load(QString::fromStdString(state_.settings.CardPicturePath))) state_.Picture1 = picture;
-  }
   state_.settings.CornerRadius = cardfaces::ComputeCornerRadius(state_.settings.RoundedOn, g.CardWidth);
 
   CreateCards();
 
   Label2->setText(QString::number(g.MovesLeft));
   Spacer->hide();
-  // The deal writes the file again and reports a failure then; before it, the file only names the
-  // cards in order and nothing reads it.
-  g.WriteBackupFile();
   Label3->show();
   Label3->raise();
+  DeferStartUpSteps(scoresFound);
+}
+
+void Form1::DeferStartUpSteps(bool readScores) {
+  if (readScores) shell_.DeferToFirstTurn([this] { ReadScoresFile(); });
+  // The legend and its frame's title measure text, which starts the font system: they wait until
+  // the window is on the screen.
+  shell_.DeferToFirstTurn([this] {
+    Frame3->setTitle(QStringLiteral("Where is"));
+    DrawFinder();
+  });
+  // The deal writes the file again and reports a failure then; before it, the file only names the
+  // cards in order and nothing reads it.
+  shell_.DeferToFirstTurn([this] { state_.grid.WriteBackupFile(); });
+  // The suit signs are characters of "Symbol"; without it they would show as other letters. Asked
+  // last, the notice stands over the finished window.
+  shell_.DeferToFirstTurn([this] {
+    const cardfaces::SymbolFontCheck symbol = cardfaces::CheckSymbolFont();
+    if (symbol.Resolved) return;
+    Ask("The font \"Symbol\" is not installed (it resolved to \"" + symbol.Family.toStdString() +
+            "\"): the suit signs may show as other characters",
+        "vbok+vbexclamation");
+  });
+}
+
+void Form1::LoadCardPicture() {
+  if (pictureLoaded_) return;
+  pictureLoaded_ = true;
+  // A picture that cannot be loaded leaves the built-in one in the holder.
+  state_.Picture1 = faces::DefaultCardPicture();
+  if (state_.settings.PictureOn == state_.ctx.TrueValue) {
+    QImage picture;
+    if (picture.load(QString::fromStdString(state_.settings.CardPicturePath))) state_.Picture1 = picture;
+  }
 }
 
 void Form1::LoadColorScheme(const std::string& key) {
@@ -264,19 +279,25 @@ void Form1::CreateCards() {
     connect(card, &CardSurface::MouseUp, this, &Form1::Cardy_MouseUp, Qt::UniqueConnection);
     connect(card, &CardSurface::DblClick, this, &Form1::Cardy_DblClick, Qt::UniqueConnection);
   }
-  DrawCards();
   const platform::Color table = state_.ctx.SchemeColors[2];
   for (int c = kFirstBlank; c < kControls; ++c) Cardy[c]->SetBackColor(table);
   Spacer->SetBackColor(table);
-  DrawFinder();
 }
 
 void Form1::DrawCards() {
+  LoadCardPicture();
   faces_.Refresh(state_.CardSettings());
   for (int c = 0; c < kCards; ++c) Cardy[c]->SetFace(faces_.Face(c));
+  facesDrawn_ = true;
+}
+
+void Form1::ShowFaces() {
+  // No card shows before the first deal: the 52 faces wait for it.
+  if (!facesDrawn_) DrawCards();
 }
 
 void Form1::ShowAllCards() {
+  ShowFaces();
   const Grid& g = state_.grid;
   for (int c = 0; c < kControls; ++c) {
     Cardy[c]->Move(g.Cards[c].Left, g.Cards[c].Top);

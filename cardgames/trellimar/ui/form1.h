@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPixmap>
 #include <QPoint>
 #include <QWidget>
 
@@ -13,6 +12,7 @@
 #include "cardfaces/face_cache.h"
 #include "common/msg_form.h"
 #include "trellimar/faces/card_settings.h"
+#include "common/program_shell.h"
 #include "trellimar/model/grid.h"
 #include "trellimar/ui/trellimar_state.h"
 
@@ -26,9 +26,7 @@ class Printer;
 }  // namespace platform
 
 namespace common {
-class AboutForm;
 class BoxControl;
-class Form4;
 }  // namespace common
 
 namespace trellimar {
@@ -46,7 +44,8 @@ enum class Activity { Idle, Dragging, Playing, Marking, Asking };
 // The main window of the suit-run solitaire: the table Picture2 with the 52 cards and 13 blanks
 // (Cardy), the command buttons, the moves left (Label2), the start prompt (Label3) and the card
 // finder legend (piclist). It shows the Grid and turns mouse events into calls on it; every command
-// comes back as an Outcome whose steps the window plays in order.
+// comes back as an Outcome whose steps the window plays in order. Its start-up, questions, help,
+// about and end are the program shell's.
 class Form1 : public QWidget {
   Q_OBJECT
 
@@ -65,13 +64,15 @@ class Form1 : public QWidget {
 
 
   // ctx must hold AppPath and ProductName already; it outlives the window. The window runs
-  // Form_Load before it returns.
+  // Form_Load before it returns; what the first frame does not need waits for the first turn of
+  // the event loop or for its first use.
   explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
-  ~Form1() override;
 
   TrellimarState& State() { return state_; }
   Grid& grid() { return state_.grid; }
   Activity CurrentActivity() const { return activity_; }
+  // Start-up, help, about, questions and the end of the program.
+  common::ProgramShell& Shell() { return shell_; }
 
   // --- Controls ---------------------------------------------------------------------------------
   QWidget* Picture2 = nullptr;
@@ -99,19 +100,20 @@ class Form1 : public QWidget {
   QPushButton* Command2 = nullptr;
   common::MessageBox MsgForm;
   Form2* HighScoreForm() { return form2_; }
-  common::Form4* HelpForm() { return help_; }
-  common::AboutForm* AboutBox() { return about_; }
-  // The program's icon, drawn when first asked for: the window's and the about box's.
-  const QPixmap& Icon();
   // The options window, made when first shown.
   Form6* OptionsForm() { return form6_; }
 
   // --- Start-up and faces (form1.cpp) ------------------------------------------------------------
   void Form_Load();
   void ApplyColors();
+  // Makes the card surfaces and colours the blanks; the faces wait until a card is first shown.
   void CreateCards();
   // Draws the 52 faces from the current settings (only when they changed since the last drawing).
   void DrawCards();
+  bool FacesDrawn() const { return facesDrawn_; }
+  // Fills the picture holder once: the built-in picture, or the card picture where pictures are on
+  // and it loads.
+  void LoadCardPicture();
   // Shows every card and blank as the grid says.
   void ShowAllCards();
   void LoadColorScheme(const std::string& key);
@@ -158,12 +160,8 @@ class Form1 : public QWidget {
   double FinderRowHeight() const;
   void piclist_MouseDown(int Button, int Shift, QPoint pixels);
   std::string CfgPath() const;
-  std::string HelpPath() const;
   std::string AboutText() const;
 
-  // What ends the program once the windows are closed; by default the event loop's exit. Tests
-  // record it instead.
-  void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
   // Opens the printer of Print Cards; by default the default printer, else a PDF file in the
   // program folder. Tests give a recording printer.
   using PrinterFactory = std::function<std::unique_ptr<platform::Printer>()>;
@@ -171,33 +169,33 @@ class Form1 : public QWidget {
   int MsgboxA(const std::string& prompt, const std::string& typ);
 
  protected:
-  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls();
   void CreateButtons();
+  // The start-up's steps that wait for the first turn of the event loop; readScores when the
+  // scores file was there to read.
+  void DeferStartUpSteps(bool readScores);
+  // The faces, drawn before the first card shows.
+  void ShowFaces();
   void PlaySteps();
   // A question in the message box, with the window marked as asking while it is open.
-  int Ask(const std::string& prompt, const std::string& typ);
-  void EndProgram();
-  void DoEvents();
+  int Ask(const std::string& prompt, const std::string& typ) { return shell_.Ask(prompt, typ); }
 
   TrellimarState state_;
+  common::ProgramShell shell_;
   Activity activity_ = Activity::Idle;
   std::deque<Step> pending_;
   int flashing_ = kNoCard;
   platform::Color flashColour_ = 0;
   QPoint LastCursor;
   cardfaces::FaceCache<faces::TrellimarCardSettings> faces_;
+  bool facesDrawn_ = false;
+  bool pictureLoaded_ = false;
   Form2* form2_ = nullptr;
   Form6* form6_ = nullptr;
-  common::Form4* help_ = nullptr;
-  common::AboutForm* about_ = nullptr;
-  std::function<void()> quit_;
-  QPixmap icon_;
   PrinterFactory printer_factory_;
-  bool ending_ = false;
 };
 
 }  // namespace trellimar

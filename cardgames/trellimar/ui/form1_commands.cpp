@@ -1,9 +1,6 @@
 // The main window's commands: scores and the high-score offer, about, help, options and the apply
-// trigger, exit and the close box, the card finder and the configuration file.
+// trigger, exit, the card finder and the configuration file.
 
-#include <QApplication>
-#include <QCloseEvent>
-#include <QCursor>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
@@ -12,8 +9,6 @@
 #include <QTimer>
 
 #include "cardfaces/symbol_font.h"
-#include "common/about_form.h"
-#include "common/help_form.h"
 #include "common/module1.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
@@ -27,13 +22,11 @@
 #include "trellimar/ui/form1.h"
 #include "trellimar/ui/form2.h"
 #include "trellimar/ui/form6.h"
-#include "trellimar/ui/program_icon.h"
 
 namespace trellimar {
 
 namespace {
 
-constexpr char kReleaseDate[] = "December 2026";
 constexpr char kPdfFileName[] = "trellimar cards.pdf";
 
 QFont FinderFont() {
@@ -45,17 +38,6 @@ QFont FinderFont() {
 }  // namespace
 
 int Form1::MsgboxA(const std::string& prompt, const std::string& typ) { return MsgForm.MsgboxA(prompt, typ); }
-
-int Form1::Ask(const std::string& prompt, const std::string& typ) {
-  const Activity before = activity_;
-  activity_ = Activity::Asking;
-  const int answer = MsgboxA(prompt, typ);
-  DoEvents();
-  activity_ = before;
-  return answer;
-}
-
-void Form1::DoEvents() { QCoreApplication::processEvents(); }
 
 // --- High scores ----------------------------------------------------------------------------------
 
@@ -80,7 +62,7 @@ void Form1::CheckHighScore(int score) {
   form2_->SetTable(state_.HighScores, state_.DarkColor, state_.LightTextColor);
   const platform::Answer answer = form2_->ShowTopScores(score, platform::UserName());
   if (answer.button == platform::vbOK) state_.HighScores = WithEntry(state_.HighScores, ScoreEntry(score, answer.text));
-  DoEvents();
+  common::DoEvents();
   WriteScoresFile();
   // The table as it now stands decides the next offer, so a second good win is offered too.
   state_.LowestHighScore = LowestScore(state_.HighScores);
@@ -94,57 +76,40 @@ void Form1::cmdShowscore_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, flo
   activity_ = Activity::Asking;
   form2_->ShowTopScores();
   activity_ = Activity::Idle;
-  DoEvents();
+  common::DoEvents();
 }
 
 // --- About, help, options, printing ---------------------------------------------------------------
 
-const QPixmap& Form1::Icon() {
-  if (icon_.isNull()) icon_ = ProgramIcon();
-  return icon_;
-}
-
 std::string Form1::AboutText() const {
-  const std::string& product = state_.ctx.ProductName;
-  return product + " - " + kReleaseDate +
-         "\n\n"
-         "A solitaire of suit runs: 52 cards and 11 empty places on a grid of 9 by 7, read as one line "
-         "that wraps from row to row.\n"
-         "Drag a card into an empty place beside the card of its suit one rank above or below it; an Ace "
-         "may follow any King. Double-click the end of a run to shift the whole run into the empty place "
-         "beside it. Shift-click a card to see where it may go.\n"
-         "Form four unbroken runs, one per suit, within 100 moves; the moves left are your score.\n"
-         "Print Cards prints your own pack, the 52 cards and two jokers in the card style of the table, so "
-         "that you can play it away from the computer.\n\n"
-         "Free to use and to pass on unchanged. " +
-         product + " comes without any warranty; you use it at your own risk.";
+  return common::AboutText(
+      state_.ctx.ProductName,
+      "A solitaire of suit runs: 52 cards and 11 empty places on a grid of 9 by 7, read as one line that wraps "
+      "from row to row.\n"
+      "Drag a card into an empty place beside the card of its suit one rank above or below it; an Ace may follow "
+      "any King. Double-click the end of a run to shift the whole run into the empty place beside it. Shift-click "
+      "a card to see where it may go.\n"
+      "Form four unbroken runs, one per suit, within 100 moves; the moves left are your score.\n"
+      "Print Cards prints your own pack, the 52 cards and two jokers in the card style of the table, so that you "
+      "can play it away from the computer.\n\n");
 }
 
 void Form1::cmdAbout_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  if (!about_) about_ = new common::AboutForm(state_.ctx, QString::fromStdString(AboutText()), Icon(), this);
-  activity_ = Activity::Asking;
-  about_->ShowModal();
-  activity_ = Activity::Idle;
-  DoEvents();
+  if (activity_ == Activity::Idle) shell_.ShowAbout(AboutText());
 }
 
-std::string Form1::HelpPath() const { return state_.ctx.AppPath + "trellimar.htm"; }
-
 void Form1::cmdHelp_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  if (!help_) help_ = new common::Form4(state_.ctx, this);
-  help_->SetTag(QString::fromStdString(HelpPath()));
-  help_->Show();
-  DoEvents();
+  if (activity_ == Activity::Idle) shell_.ShowHelp();
 }
 
 void Form1::cmdOptions_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
   if (activity_ != Activity::Idle || !state_.grid.Dealt) return;
   if (!form6_) form6_ = new Form6(*this);
+  // Apply may put the window's preview in the holder: what the file holds must be there first.
+  LoadCardPicture();
   // Idle while it is open: the window is modal, and its Apply presses Command2.
   form6_->ShowModal();
-  DoEvents();
+  common::DoEvents();
 }
 
 void Form1::PrintCards_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
@@ -162,6 +127,7 @@ void Form1::PrintCards_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float
   platform::SetMousePointer(platform::kHourglassPointer);
   const std::unique_ptr<platform::Printer> printer =
       printer_factory_ ? printer_factory_() : platform::OpenPrinter(state_.ctx.PathOf(kPdfFileName));
+  LoadCardPicture();
   PrintPack(*printer, state_.CardSettings());
   const platform::PrintResult result = printer->EndDoc();
   platform::SetMousePointer(platform::kDefaultPointer);
@@ -196,24 +162,7 @@ void Form1::cmdExit_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*
   if (state_.grid.CheckWin() == kWon) CheckHighScore(state_.grid.MovesLeft);
   // A file that cannot be written is reported; the program ends all the same.
   SavecfgFile();
-  EndProgram();
-}
-
-void Form1::closeEvent(QCloseEvent* event) {
-  EndProgram();
-  event->accept();
-}
-
-void Form1::EndProgram() {
-  if (ending_) return;
-  ending_ = true;
-  Timer1->stop();
-  if (help_) help_->close();
-  if (about_) about_->hide();
-  if (form2_) form2_->hide();
-  if (MsgForm.Created()) MsgForm.Form().hide();
-  hide();
-  if (quit_) quit_();
+  shell_.EndProgram();
 }
 
 // --- The card finder ------------------------------------------------------------------------------

@@ -84,13 +84,14 @@ void Form1::PlayOutcome(const Outcome& outcome) {
 
 void Form1::PlaySteps() {
   activity_ = Activity::Playing;
-  while (!pending_.empty() && !ending_) {
+  while (!pending_.empty() && !shell_.Ending()) {
     const Step step = pending_.front();
     pending_.pop_front();
     CardSurface* card = step.card >= 0 && step.card < kControls ? Cardy[step.card] : nullptr;
     switch (step.kind) {
       case StepKind::PlaceCard:
         if (card) {
+          ShowFaces();
           card->Move(step.left, step.top);
           card->show();
         }
@@ -121,7 +122,7 @@ void Form1::PlaySteps() {
         break;
       case StepKind::Message:
         MsgboxA(step.text, step.style);
-        DoEvents();
+        common::DoEvents();
         break;
       case StepKind::OfferHighScore:
         CheckHighScore(step.number);

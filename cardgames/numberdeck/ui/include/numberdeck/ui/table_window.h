@@ -10,6 +10,7 @@
 
 #include "common/msg_form.h"
 #include "common/program_context.h"
+#include "common/program_shell.h"
 #include "numberdeck/options/form6.h"
 #include "numberdeck/table.h"
 #include "numberdeck/ui/activity.h"
@@ -21,10 +22,8 @@ class QPushButton;
 class QTimer;
 
 namespace common {
-class AboutForm;
 class BoxControl;
 class FNDialog;
-class Form4;
 class ScoresBox;
 }  // namespace common
 
@@ -34,18 +33,16 @@ class CardLabel;
 
 // What the main windows of the number-deck programs do alike around their table: the table surface
 // Picture2 with the score box Score1 over it, the message box, the hidden trigger Command2 that the
-// options window's Apply presses, the file dialog gf1, and the options, help and about windows,
-// each made on first use. The window takes the hand of the player on the card labels (press, carry,
-// release), plays the steps of a move with their slides and short waits, asks its questions with
-// the window marked as asking, and ends the program. A game's window supplies its model, its
-// labels, how a label shows, what a release does on its table and what its trigger applies.
+// options window's Apply presses, the file dialog gf1 and the options window, made on first use.
+// The window takes the hand of the player on the card labels (press, carry, release) and plays the
+// steps of a move with their slides and short waits; its start-up, questions, help, about and end
+// are the program shell's. A game's window supplies its model, its labels, how a label shows, what
+// a release does on its table and what its trigger applies.
 class TableWindow : public QWidget, public OptionsHost, protected StepView {
   Q_OBJECT
 
  public:
   static constexpr int kSlidePause = 3;
-
-  ~TableWindow() override;
 
   // The model the window shows.
   virtual Table& table() = 0;
@@ -53,6 +50,8 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   // The program file name without extension ("quandrel"); it names the help page and the
   // configuration file.
   const std::string& ProductFile() const { return productFile_; }
+  // Start-up, help, about, questions and the end of the program.
+  common::ProgramShell& Shell() { return shell_; }
 
   // --- Controls ---------------------------------------------------------------------------------
   QWidget* Picture2 = nullptr;
@@ -69,8 +68,6 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   // program folder's "all.col" and its font list from the installed fonts.
   Form6* OptionsForm();
   bool OptionsFormMade() const { return options_ != nullptr; }
-  common::Form4* HelpForm() { return help_; }
-  common::AboutForm* AboutBox() { return about_; }
 
   // --- The hand of the player --------------------------------------------------------------------
   // Button: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 ctrl, 4 alt; global: the cursor on the
@@ -90,32 +87,23 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   void Score1_MouseUp(int Button, int Shift, float X, float Y);
   // The hidden trigger: reload the scheme of the settings, recolour, show the cards anew.
   virtual void Command2_Click() = 0;
-  // The title bar's close: ends the program at once, without question and without the
-  // configuration file.
-  void Form_QueryUnload();
   // The about box's text: product name and release, the game in short, the terms.
-  std::string AboutText() const;
-  // The help page: AppPath + the program file name + ".htm".
-  std::string HelpPath() const;
+  std::string AboutText() const { return common::AboutText(ctx_.ProductName, AboutGame()); }
 
   // --- Options host ------------------------------------------------------------------------------
   // The keyword message box, with the window's colours (-1, -1).
   int MsgboxA(const std::string& prompt, const std::string& typ) override;
   void PressApplyTrigger() override;
 
-  // What ends the program once the windows are closed; by default the event loop's exit. Tests
-  // record it instead.
-  void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
   // Tests replace the real wait: pump runs instead of the event loop while Timer2 is on, and must
   // end the wait by calling Timer2_Timer (or it is called again).
   void SetWaitPump(std::function<void()> pump) { waitPump_ = std::move(pump); }
 
  protected:
   // ctx must hold AppPath and ProductName already and outlive the window; drawIcon draws the
-  // program's icon, shown in the title bar and the about box.
+  // program's icon, shown in the title bar and the about box. The window's painting waits for the
+  // first turn of the event loop (see ProgramShell).
   TableWindow(common::ProgramContext& ctx, std::string productFile, QPixmap (*drawIcon)(), QWidget* parent);
-  // The program's icon, drawn on first use.
-  const QPixmap& Icon();
 
   // --- What each game does its own way -----------------------------------------------------------
   // The label of a card or place marker.
@@ -145,15 +133,11 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   void ReportFile(bool done, const std::string& notice);
   void KeepOverlaysInFront();
   // A question in the message box, with the window marked as asking while it is open.
-  int Ask(const std::string& prompt, const std::string& typ);
-  void DoEvents();
-  // Stops the window's timers, closes the program's other windows, hides this one and ends the
-  // program.
-  void EndProgram();
+  int Ask(const std::string& prompt, const std::string& typ) { return shell_.Ask(prompt, typ); }
   // The commands every window offers, each to be called while Idle (a button adds its click).
   void ShowScores();
-  void ShowHelp();
-  void ShowAbout();
+  void ShowHelp() { shell_.ShowHelp(); }
+  void ShowAbout() { shell_.ShowAbout(AboutText()); }
   // Shows the options window modally. Its previews end with it: what the other windows read
   // afterwards is the scheme applied last.
   void ShowOptions();
@@ -176,28 +160,21 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   void HideIndicator() override {}
   void StopBlink() override {}
   void LayOutAll() override { ShowAllLabels(); }
-  bool Ending() const override { return ending_; }
-
-  void closeEvent(QCloseEvent* event) override;
+  bool Ending() const override { return shell_.Ending(); }
 
   Activity activity_ = Activity::Idle;
-  bool ending_ = false;
 
  private:
   void PlaceScoreBox();
 
   common::ProgramContext& ctx_;
   std::string productFile_;
-  QPixmap (*drawIcon_)();
-  QPixmap icon_;
+  common::ProgramShell shell_;
   // The mouse buttons (1, 2, 4) whose press the table took; a release acts only for these.
   int pressesTaken_ = 0;
   QPoint LastCursor;
   std::function<void()> waitPump_;
-  std::function<void()> quit_;
   Form6* options_ = nullptr;
-  common::Form4* help_ = nullptr;
-  common::AboutForm* about_ = nullptr;
   // The colours of the scheme last applied to the window; the options window's previews change
   // SchemeColors while it is open, and closing it without Apply must not leave them there.
   platform::SchemeColorTable appliedColors_{};

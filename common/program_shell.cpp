@@ -1,0 +1,177 @@
+#include "common/program_shell.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QIcon>
+#include <QTimer>
+#include <QWidget>
+
+#include "common/about_form.h"
+#include "common/help_form.h"
+#include "platform/widgets.h"
+
+namespace common {
+
+namespace {
+
+// Undoes a mark when the block that set it ends, however it ends.
+struct Unmark {
+  std::function<void()> undo;
+  ~Unmark() {
+    if (undo) undo();
+  }
+};
+
+}  // namespace
+
+std::string AboutText(const std::string& product, const std::string& game) {
+  return product + " - " + kReleaseDate + "\n\n" + game + "Free to use and to pass on unchanged. " + product +
+         " comes without any warranty; you use it at your own risk.";
+}
+
+void DoEvents() { QCoreApplication::processEvents(); }
+
+ProgramShell::ProgramShell(ProgramContext& ctx, QWidget& window, std::string productFile, QPixmap (*drawIcon)())
+    : ctx_(ctx), window_(window), productFile_(std::move(productFile)), drawIcon_(drawIcon) {
+  // main sets the folder from the executable's, tests from their own; every file name is
+  // appended to it.
+  if (!ctx.AppPath.empty() && ctx.AppPath.back() != '/') ctx.AppPath += '/';
+  // Switches in the settings and the context count 1 as on and 0 as off.
+  ctx.TrueValue = 1;
+  ctx.FalseValue = 0;
+  window.setWindowTitle(QString::fromStdString(ctx.ProductName));
+  window.setUpdatesEnabled(false);
+  window.installEventFilter(this);
+  quit_ = [] { QCoreApplication::exit(0); };
+}
+
+ProgramShell::~ProgramShell() {
+  // A pointer left busy by a question or long work must not outlive the window.
+  platform::SetMousePointer(platform::kDefaultPointer);
+}
+
+// --- Start-up -------------------------------------------------------------------------------------
+
+void ProgramShell::DeferToFirstTurn(std::function<void()> step) {
+  if (finished_) {
+    step();
+    return;
+  }
+  steps_.push_back(std::move(step));
+}
+
+void ProgramShell::FinishStartUp() {
+  if (started_) return;
+  started_ = true;
+  // A step may defer further steps; they run in this turn as well.
+  for (std::size_t i = 0; i < steps_.size(); ++i) {
+    const std::function<void()> step = std::move(steps_[i]);
+    step();
+  }
+  steps_.clear();
+  // The icon draws text, which starts the font system: it waits until the window is on the
+  // screen.
+  if (drawIcon_) window_.setWindowIcon(QIcon(Icon()));
+  finished_ = true;
+  ReleasePainting();
+}
+
+void ProgramShell::ReleasePainting() {
+  if (window_.updatesEnabled()) return;
+  window_.setUpdatesEnabled(true);
+  window_.update();
+}
+
+const QPixmap& ProgramShell::Icon() {
+  if (icon_.isNull() && drawIcon_) icon_ = drawIcon_();
+  return icon_;
+}
+
+// --- Help and About -------------------------------------------------------------------------------
+
+std::string ProgramShell::HelpPath() const { return ctx_.AppPath + productFile_ + ".htm"; }
+
+void ProgramShell::ShowHelp() {
+  if (!help_) help_ = new Form4(ctx_, &window_);
+  help_->SetTag(QString::fromStdString(HelpPath()));
+  help_->Show();
+  DoEvents();
+}
+
+int ProgramShell::ShowAbout(const std::string& text) {
+  return ShowAbout([this, &text] { return new AboutForm(ctx_, QString::fromStdString(text), Icon(), &window_); });
+}
+
+int ProgramShell::ShowAbout(const std::function<AboutForm*()>& make) {
+  if (!about_) about_ = make();
+  int answer = 0;
+  {
+    const Unmark unmark{MarkAsking()};
+    answer = about_->ShowModal();
+  }
+  DoEvents();
+  return answer;
+}
+
+// --- Questions ------------------------------------------------------------------------------------
+
+std::function<void()> ProgramShell::MarkAsking() { return markAsking_ ? markAsking_() : std::function<void()>(); }
+
+int ProgramShell::Ask(const std::string& prompt, const std::string& typ) {
+  // A question among the first turn's steps shows the window as it stands behind it, not a blank.
+  if (started_ && !finished_) ReleasePainting();
+  const Unmark unmark{MarkAsking()};
+  const int answer = question_ ? question_(prompt, typ) : 0;
+  DoEvents();
+  return answer;
+}
+
+// --- The end of the program -----------------------------------------------------------------------
+
+void ProgramShell::Track(QWidget* window) {
+  if (window) tracked_.emplace_back(window);
+}
+
+void ProgramShell::EndProgram() {
+  if (ending_) return;
+  ending_ = true;
+  // Every timer of the window (waits, blinks, re-layouts) stops with it; a wait under way ends.
+  for (QTimer* timer : window_.findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) timer->stop();
+  // Every other window of the program: those the window made over itself, and those made
+  // without a parent that it named. A window closed here may take others with it.
+  std::vector<QPointer<QWidget>> others(tracked_.begin(), tracked_.end());
+  for (QWidget* w : window_.findChildren<QWidget*>()) {
+    if (w->isWindow()) others.emplace_back(w);
+  }
+  for (const QPointer<QWidget>& w : others) {
+    if (!w || !w->isVisible()) continue;
+    w->close();
+    if (w && w->isVisible()) w->hide();
+  }
+  window_.hide();
+  platform::SetMousePointer(platform::kDefaultPointer);
+  if (quit_) quit_();
+}
+
+bool ProgramShell::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != &window_) return QObject::eventFilter(watched, event);
+  // The first turn of the event loop once the window is shown; a question's own event loop during
+  // the construction of the window must not start it early.
+  if (event->type() == QEvent::Show && !posted_) {
+    posted_ = true;
+    QMetaObject::invokeMethod(
+        &window_, [this] { FinishStartUp(); }, Qt::QueuedConnection);
+  }
+  if (event->type() == QEvent::Close) {
+    if (mayClose_ && !ending_ && !mayClose_()) {
+      event->ignore();
+      return true;
+    }
+    EndProgram();
+    event->accept();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace common
