@@ -131,8 +131,8 @@ void Form1::CreateControls() {
 void Form1::CreateButtons() {
   using Handler = void (Form1::*)(int, int, float, float);
   int top = kTableMargin;
-  const int left = TableWidth() + kTableMargin;
-  const auto make = [this, &top, left](const char* name, const char* caption, Handler handler) {
+  constexpr int left = TableWidth() + kTableMargin;
+  const auto make = [this, &top](const char* name, const char* caption, Handler handler) {
     auto* b = new common::BoxControl(this);
     b->setObjectName(name);
     b->SetFont(QFont(QStringLiteral("Arial")));
