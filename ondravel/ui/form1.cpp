@@ -243,11 +243,20 @@ void Form1::CreateOptionsPanel() {
       {"Cards/Player", "set number of cards per player, click SetOptions to set", kColumn2, 2400},
       {"Color Scheme", "change color scheme, click SetOptions to set", kPanelLeft, 3250},
       {"Gendre Limit", "set the gendre limit on or off (default rule = on)", kColumn2, 3250}};
+  std::array<const char*, 6> titles{};
   for (std::size_t i = 0; i < Frames.size(); ++i) {
-    Frames[i] = new QGroupBox(specs[i].caption, this);
+    Frames[i] = new QGroupBox(this);
     Frames[i]->setToolTip(specs[i].tip);
     PlaceInTwips(Frames[i], specs[i].left, specs[i].top, kButtonWidth, kFrameHeight);
+    titles[i] = specs[i].caption;
   }
+  // A frame's title is measured as it is set and a line edit lays out its text as it is made, which
+  // starts the font system: the titles, the count box and the scheme box come on the first turn of
+  // the event loop, before the first frame is painted.
+  shell_.DeferToFirstTurn([this, titles] {
+    for (std::size_t i = 0; i < Frames.size(); ++i) Frames[i]->setTitle(titles[i]);
+    CreateTextBoxes();
+  });
   // The two choices of a frame stand one above the other.
   auto option = [](QGroupBox* frame, const char* caption, int row, bool checked) {
     auto* o = new QRadioButton(caption, frame);
@@ -263,6 +272,9 @@ void Form1::CreateOptionsPanel() {
   Option6 = option(Frames[2], "No", 1, false);
   Option7 = option(Frames[5], "No", 0, false);
   Option8 = option(Frames[5], "Yes", 1, true);
+}
+
+void Form1::CreateTextBoxes() {
   Text2 = new QLineEdit("5", Frames[3]);
   PlaceInTwips(Text2, 120, 330, 600, 330);
   Combo1 = new QComboBox(Frames[4]);
@@ -271,6 +283,8 @@ void Form1::CreateOptionsPanel() {
   // The list is wanted only once the box has the focus (a click, a wheel turn or typing all give
   // it first); until then the box shows the scheme in use and all.col is read once at start.
   Combo1->installEventFilter(this);
+  Text2->show();
+  Combo1->show();
 }
 
 void Form1::FillSchemeList() {

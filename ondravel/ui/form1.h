@@ -189,6 +189,7 @@ class Form1 : public QWidget {
  private:
   void CreateControls();
   void CreateOptionsPanel();
+  void CreateTextBoxes();
   void FillSchemeList();
   void HideEventLog();
   void PlaceEventLog();
