@@ -75,17 +75,17 @@ TEST_F(BoardWindowTest, RightPressOnATableLinksTheMatchingHandCards) {
 
 TEST_F(BoardWindowTest, ShowLogTogglesTheLogNewestFirst) {
   StartWindow();
-  ASSERT_GE(form->EventLog->count(), 1);
-  EXPECT_TRUE(form->EventLog->item(form->EventLog->count() - 1)->text().endsWith(">EVENT LOG"));
+  ASSERT_GE(form->EventLog()->count(), 1);
+  EXPECT_TRUE(form->EventLog()->item(form->EventLog()->count() - 1)->text().endsWith(">EVENT LOG"));
   Click(form->ShowLog);
-  EXPECT_FALSE(form->EventLog->isHidden());
+  EXPECT_FALSE(form->EventLog()->isHidden());
   EXPECT_EQ(form->ShowLog->Caption(), "Hide Log");
   Click(form->ShowLog);
-  EXPECT_TRUE(form->EventLog->isHidden());
+  EXPECT_TRUE(form->EventLog()->isHidden());
   EXPECT_EQ(form->ShowLog->Caption(), "Show Log");
   Click(form->ShowLog);
   form->EventLog_MouseUp();
-  EXPECT_TRUE(form->EventLog->isHidden());
+  EXPECT_TRUE(form->EventLog()->isHidden());
   EXPECT_EQ(form->ShowLog->Caption(), "Show Log");
 }
 

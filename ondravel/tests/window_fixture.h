@@ -1,7 +1,7 @@
 #pragma once
 
 // The main window in a fresh program folder holding the program's data files, started past its
-// start-up tick. Timers are ticked by hand.
+// start-up tick, its end counted instead of ending the test. Timers are ticked by hand.
 
 #include <gtest/gtest.h>
 
@@ -29,9 +29,17 @@ class WindowTest : public common::testing::ProgramFolderTest {
     ProgramFolderTest::TearDown();
   }
 
+  // Makes the window, counts its end instead of ending the test, passes the first turn of the event
+  // loop and the start-up tick that builds the board.
   void StartWindow() {
-    form = std::make_unique<Form1>(*ctx);
+    MakeWindow();
+    form->Shell().FinishStartUp();
     form->Timer1_Timer();
+  }
+
+  void MakeWindow() {
+    form = std::make_unique<Form1>(*ctx);
+    form->Shell().SetQuitHandler([this] { ++quits; });
   }
 
   // Ticks the automatic player's timers until none runs or ticks have passed; the ticks used.
@@ -64,6 +72,7 @@ class WindowTest : public common::testing::ProgramFolderTest {
   }
 
   std::unique_ptr<Form1> form;
+  int quits = 0;
 };
 
 }  // namespace ondravel::testing

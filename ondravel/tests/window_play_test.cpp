@@ -123,7 +123,7 @@ TEST_F(PlayWindowTest, TwoAutomaticPlayersPlayToTheEndOnTickedTimers) {
   EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
   EXPECT_EQ(form->HaltRes->Caption(), "NewGame");
   EXPECT_EQ(dialogs->LastPrompt().rfind("The game has ended\r\n", 0), 0u);
-  EXPECT_EQ(form->EventLog->item(0)->text().toStdString(),
+  EXPECT_EQ(form->EventLog()->item(0)->text().toStdString(),
             "End:P#1 score=" + std::to_string(g.PlayerScore[0]) + ", P#2 score=" + std::to_string(g.PlayerScore[1]));
   EXPECT_FALSE(form->Undo->Enabled());
   EXPECT_FALSE(form->Hintx->Enabled());

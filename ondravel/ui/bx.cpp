@@ -151,18 +151,25 @@ void Bx::KeepUp() {
   update();
 }
 
-QRectF Bx::CaptionSize() const {
-  QFont f = font_;
-  f.setPixelSize(platform::PointsToPixels(font_.pointSizeF()));
-  const QSizeF size = QFontMetricsF(f).size(Qt::TextSingleLine, caption_);
-  return {0, 0, Twips(size.width()), Twips(size.height())};
+QRectF Bx::CaptionRect() const {
+  if (!caption_measured_) {
+    caption_measured_ = true;
+    QFont f = placed_font_;
+    f.setPixelSize(platform::PointsToPixels(placed_font_.pointSizeF()));
+    const QSizeF size = QFontMetricsF(f).size(Qt::TextSingleLine, placed_caption_);
+    const double w = Twips(size.width()), h = Twips(size.height());
+    caption_rect_ = QRectF((placed_size_.width() - w) / 2, (placed_size_.height() - h) / 2, w, h);
+  }
+  return caption_rect_;
 }
 
 void Bx::DrawBx() {
   const double sw = Twips(width());
   const double sh = Twips(height());
-  const QRectF label = CaptionSize();
-  caption_rect_ = QRectF((sw - label.width()) / 2, (sh - label.height()) / 2, label.width(), label.height());
+  placed_size_ = QSizeF(sw, sh);
+  placed_caption_ = caption_;
+  placed_font_ = font_;
+  caption_measured_ = false;
   frame_shown_ = draw_frame_ == 1;
   if (frame_shown_) {
     lines_[kBottom] = QLineF(0, sh - kDarkInset, sw - kDarkInset, sh - kDarkInset);
@@ -201,8 +208,8 @@ void Bx::paintEvent(QPaintEvent*) {
   f.setPixelSize(platform::PointsToPixels(font_.pointSizeF()));
   p.setFont(f);
   p.setPen(enabled_ ? platform::ToQColor(fore_color_) : palette().color(QPalette::Disabled, QPalette::WindowText));
-  const QRectF r(Pixels(caption_rect_.x()), Pixels(caption_rect_.y()), Pixels(caption_rect_.width()),
-                 Pixels(caption_rect_.height()));
+  const QRectF placed = CaptionRect();
+  const QRectF r(Pixels(placed.x()), Pixels(placed.y()), Pixels(placed.width()), Pixels(placed.height()));
   p.drawText(r, Qt::AlignCenter | Qt::TextDontClip, caption_);
   if (sunken_) {
     QPen border(platform::ToQColor(platform::SystemColorValue(platform::kButtonShadow)));

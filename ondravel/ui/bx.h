@@ -77,7 +77,7 @@ class Bx : public QWidget {
   const std::array<QLineF, 4>& FrameLines() const { return lines_; }
   bool FrameShown() const { return frame_shown_; }
   // Where the caption stands, in twips.
-  QRectF CaptionRect() const { return caption_rect_; }
+  QRectF CaptionRect() const;
 
  signals:
   // Button: 1 left, 2 right. X, Y in twips.
@@ -92,9 +92,8 @@ class Bx : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  // Places the caption and the frame lines for the current size and repaints.
+  // Places the frame lines for the current size, takes the caption and font to place and repaints.
   void DrawBx();
-  QRectF CaptionSize() const;
 
   QString caption_ = QStringLiteral("Label1");
   QFont font_;
@@ -111,7 +110,14 @@ class Bx : public QWidget {
   bool sunken_ = false;
   bool frame_shown_ = false;
   std::array<QLineF, 4> lines_{};
-  QRectF caption_rect_;
+  // The size (twips), caption and font the last redraw took, the caption measured only when the caption is first painted or
+  // asked for: measuring starts the font system, which a button built before its window shows
+  // must not do.
+  QSizeF placed_size_;
+  QString placed_caption_;
+  QFont placed_font_;
+  mutable bool caption_measured_ = false;
+  mutable QRectF caption_rect_;
 };
 
 }  // namespace ondravel

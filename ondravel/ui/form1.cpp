@@ -3,7 +3,6 @@
 
 #include "ondravel/ui/form1.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QGroupBox>
@@ -19,7 +18,6 @@
 #include <cstdlib>
 
 #include "colorscheme/scheme_store.h"
-#include "common/help_form.h"
 #include "common/module1.h"
 #include "ondravel/model/option_files.h"
 #include "platform/core/units.h"
@@ -77,9 +75,9 @@ long LeadingNumber(const std::string& text) {
 
 }  // namespace
 
-Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QWidget(parent), ctx_(ctx) {
+Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
+    : QWidget(parent), ctx_(ctx), shell_(ctx, *this, "ondravel") {
   setObjectName("Form1");
-  setWindowTitle(kProductName);
   setFixedSize(platform::TwipsToPixels(kWindowWidth), platform::TwipsToPixels(kWindowHeight));
   setMouseTracking(true);
   OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
@@ -98,10 +96,41 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QWidget(parent), ct
   Timer1->setSingleShot(true);
   Timer1->setInterval(kStartInterval);
   connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
-  Timer1->start();
+  // Counted from the window's first turn, so the splash is on the screen before the board is
+  // built even when a notice held up the start.
+  shell_.DeferToFirstTurn([this] { Timer1->start(); });
 }
 
 Form1::~Form1() = default;
+
+Form2* Form1::CountryForm() {
+  if (!form2_) {
+    form2_ = std::make_unique<Form2>(ctx_, this);
+    form2_->SetInUse(game_.Countries);
+    form2_->SetColors(ctx_.SchemeColors);
+  }
+  return form2_.get();
+}
+
+zolbery::AboutForm* Form1::AboutBox() { return static_cast<zolbery::AboutForm*>(shell_.AboutBox()); }
+
+QListWidget* Form1::EventLog() {
+  if (!event_log_) {
+    event_log_ = new QListWidget(this);
+    event_log_->setMouseTracking(true);
+    event_log_->viewport()->installEventFilter(this);
+    event_log_->hide();
+    SetBackground(event_log_, ctx_.SchemeColors[5]);
+    PlaceEventLog();
+    ShowLogLines();
+  }
+  return event_log_;
+}
+
+void Form1::HideEventLog() {
+  if (event_log_) event_log_->hide();
+  ShowLog->SetCaption("Show Log");
+}
 
 Bx* Form1::MakeButton(const char* caption, const char* tip, int left, int top, int width, int height,
                       void (Form1::*handler)()) {
@@ -137,10 +166,6 @@ void Form1::CreateControls() {
   Label7->hide();
   Msglab = MakeLabel(this, "", 0, 0, 100, 100);
   Msglab->setWordWrap(true);
-  EventLog = new QListWidget(this);
-  EventLog->setMouseTracking(true);
-  EventLog->viewport()->installEventFilter(this);
-  EventLog->hide();
   Label5 = MakeLabel(this, "", 0, 0, 100, 100);
   CardsRem = MakeLabel(this, "", 0, 0, 500, 400);
   QFont big = font();
@@ -203,8 +228,6 @@ void Form1::CreateControls() {
 
   overlay_ = new HintOverlay(this);
   overlay_->setGeometry(rect());
-
-  form2_ = std::make_unique<Form2>(ctx_, this);
 }
 
 void Form1::CreateOptionsPanel() {
@@ -220,11 +243,20 @@ void Form1::CreateOptionsPanel() {
       {"Cards/Player", "set number of cards per player, click SetOptions to set", kColumn2, 2400},
       {"Color Scheme", "change color scheme, click SetOptions to set", kPanelLeft, 3250},
       {"Gendre Limit", "set the gendre limit on or off (default rule = on)", kColumn2, 3250}};
+  std::array<const char*, 6> titles{};
   for (std::size_t i = 0; i < Frames.size(); ++i) {
-    Frames[i] = new QGroupBox(specs[i].caption, this);
+    Frames[i] = new QGroupBox(this);
     Frames[i]->setToolTip(specs[i].tip);
     PlaceInTwips(Frames[i], specs[i].left, specs[i].top, kButtonWidth, kFrameHeight);
+    titles[i] = specs[i].caption;
   }
+  // A frame's title is measured as it is set and a line edit lays out its text as it is made, which
+  // starts the font system: the titles, the count box and the scheme box come on the first turn of
+  // the event loop, before the first frame is painted.
+  shell_.DeferToFirstTurn([this, titles] {
+    for (std::size_t i = 0; i < Frames.size(); ++i) Frames[i]->setTitle(titles[i]);
+    CreateTextBoxes();
+  });
   // The two choices of a frame stand one above the other.
   auto option = [](QGroupBox* frame, const char* caption, int row, bool checked) {
     auto* o = new QRadioButton(caption, frame);
@@ -240,11 +272,29 @@ void Form1::CreateOptionsPanel() {
   Option6 = option(Frames[2], "No", 1, false);
   Option7 = option(Frames[5], "No", 0, false);
   Option8 = option(Frames[5], "Yes", 1, true);
+}
+
+void Form1::CreateTextBoxes() {
   Text2 = new QLineEdit("5", Frames[3]);
   PlaceInTwips(Text2, 120, 330, 600, 330);
   Combo1 = new QComboBox(Frames[4]);
   Combo1->setEditable(true);
   PlaceInTwips(Combo1, 90, 300, 1470, 390);
+  // The list is wanted only once the box has the focus (a click, a wheel turn or typing all give
+  // it first); until then the box shows the scheme in use and all.col is read once at start.
+  Combo1->installEventFilter(this);
+  Text2->show();
+  Combo1->show();
+}
+
+void Form1::FillSchemeList() {
+  if (scheme_list_filled_) return;
+  scheme_list_filled_ = true;
+  // Adding items to an empty box would show the first of them: the text stays what it was.
+  const QString text = Combo1->currentText();
+  for (const std::string& name : colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact).SchemeNames())
+    Combo1->addItem(QString::fromStdString(name));
+  Combo1->setEditText(text);
 }
 
 int Form1::Message(const std::string& text, int style) {
@@ -257,24 +307,24 @@ void Form1::PlaySound(const std::string& name) { common::PlayWav(ctx_, name); }
 
 void Form1::Timer1_Timer() {
   Timer1->stop();
-  QApplication::setOverrideCursor(Qt::BusyCursor);
+  platform::SetMousePointer(platform::kHourglassPointer);
   common::LockUpdate(ctx_, this, true);
   InitBoard();
   StartNewGame();
   common::LockUpdate(ctx_, this, false);
-  QApplication::restoreOverrideCursor();
+  platform::SetMousePointer(platform::kDefaultPointer);
 }
 
 void Form1::InitBoard() {
-  Combo1->clear();
-  for (const std::string& name : colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact).SchemeNames()) Combo1->addItem(QString::fromStdString(name));
   Combo1->setCurrentText(platform::ReadableText(QString::fromStdString(scheme_name_)));
   shown_scheme_ = Combo1->currentText();
 
+  // The country list is checked here, at start, so a bad one is reported before the first game;
+  // the selection window reads the flags again when it is first opened.
   const CountriesSetting countries = ReadCountries(ctx_.AppPath, UsableFlagFiles(ctx_.AppPath));
   if (!countries.notice.empty()) Message(countries.notice);
   game_.Countries = countries.flags;
-  form2_->SetInUse(countries.flags);
+  if (form2_) form2_->SetInUse(countries.flags);
 
   const CardsSetting cards = ReadCardsPerPlayer(ctx_.AppPath);
   if (!cards.error.empty()) Message("cardsperplayer.txt\r\n" + cards.error);
@@ -294,7 +344,7 @@ void Form1::PlaceBoardPanels() {
   PlaceInTwips(Hintx, x(45), y(45) + H / 2, 3 * W / 2, H / 2);
   PlaceInTwips(HaltRes, x(45) + 3 * W / 2, y(45) + H / 2, 3 * W / 2, H / 2);
   PlaceInTwips(Msglab, x(57), y(57), x(61) - x(57) + W - 5, H - 10);
-  PlaceInTwips(EventLog, x(57), y(57), x(61) - x(57) + W - 5, 5 * H);
+  if (event_log_) PlaceEventLog();
   PlaceInTwips(Label5, x(123) + 20, y(123) + 20, 2 * W - 20, H - 20);
   PlaceInTwips(CardsRem, x(125) + W / 8 - 20, y(125) + H / 8 + 40, 500, 400);
   PlaceInTwips(TotalScore[0], x(69), y(69) + H / 4, 690, 480);
@@ -304,6 +354,12 @@ void Form1::PlaceBoardPanels() {
   PlaceInTwips(PlayerScore[0], x(82) + W / 12, y(95) + H / 4, 580, 330);
   PlaceInTwips(PlayerScore[1], x(88) + W / 12, y(101) + H / 4, 580, 330);
   Label5->setText("\r\nCards Left");
+}
+
+void Form1::PlaceEventLog() {
+  const Board& b = game_.board;
+  const int left = b.Cell(57).X, top = b.Cell(57).Y;
+  PlaceInTwips(event_log_, left, top, b.Cell(61).X - left + CellWidth - 5, 5 * CellHeight);
 }
 
 // --- Colours ------------------------------------------------------------------------------------------
@@ -331,7 +387,7 @@ void Form1::SetColors() {
   CardPicture->SetGround(ground);
   for (QLabel* l : {Label5, TotalScore[0], TotalScore[1]}) SetBackground(l, c[3]);
   SetBackground(Msglab, c[2]);
-  SetBackground(EventLog, c[5]);
+  if (event_log_) SetBackground(event_log_, c[5]);
   for (Bx* b : {SetOpts, SetFlags, EndTurn, Undo, Hintx, HaltRes, Exitx, Helpx, ResetBoardx, ShowLog, Aboutx, Soundon}) {
     b->SetBorderTop(c[1]);
     b->SetBorderBottom(c[3]);
@@ -341,7 +397,7 @@ void Form1::SetColors() {
   for (QLabel* l : {CurrentScore[0], CurrentScore[1], PlayerScore[0], PlayerScore[1]}) SetBackground(l, c[5]);
   for (QGroupBox* f : Frames) SetBackground(f, c[2]);
   SetBackground(website, c[2]);
-  form2_->SetColors(c);
+  if (form2_) form2_->SetColors(c);
   SetBackground(this, c[2]);
   ShowPlayerLabels();
   update();
@@ -380,8 +436,7 @@ void Form1::SetOpts_MouseUp() {
       LoadColorFile(scheme);
       SetColors();
     }
-    EventLog->hide();
-    ShowLog->SetCaption("Show Log");
+    HideEventLog();
     common::LockUpdate(ctx_, this, true);
     StartNewGame();
     common::LockUpdate(ctx_, this, false);
@@ -399,10 +454,10 @@ void Form1::SetOpts_MouseUp() {
 void Form1::SetFlags_MouseUp() {
   if (!CanRestart()) return;
   PlaySound("command.wav");
-  if (form2_->ShowModal() != Form2::kChanged) return;
-  game_.Countries = form2_->InUse();
-  EventLog->hide();
-  ShowLog->SetCaption("Show Log");
+  Form2* countries = CountryForm();
+  if (countries->ShowModal() != Form2::kChanged) return;
+  game_.Countries = countries->InUse();
+  HideEventLog();
   common::LockUpdate(ctx_, this, true);
   StartNewGame();
   common::LockUpdate(ctx_, this, false);
@@ -424,26 +479,18 @@ void Form1::Exitx_MouseUp() {
   PlaySound("command.wav");
   if (Message("Exit?", platform::vbYesNo) != platform::vbYes) return;
   PlaySound("gameend.wav");
-  AutoTimer->stop();
-  SlideTimer->stop();
-  if (help_) help_->close();
-  form2_->hide();
-  close();
-  QApplication::quit();
+  shell_.EndProgram();
 }
 
 void Form1::Aboutx_MouseUp() {
   PlaySound("command.wav");
   // The OK button and the version line take the button-face colour of the scheme.
-  if (!about_) about_ = std::make_unique<zolbery::AboutForm>(ctx_, kAboutText, zolbery::AboutColours{5, {}}, QPixmap(), this);
-  about_->ShowModal();
+  shell_.ShowAbout([this] { return new zolbery::AboutForm(ctx_, kAboutText, zolbery::AboutColours{5, {}}, QPixmap(), this); });
 }
 
 void Form1::Helpx_MouseUp() {
   PlaySound("command.wav");
-  if (!help_) help_ = std::make_unique<common::Form4>(ctx_);
-  help_->SetTag(QString::fromStdString(ctx_.AppPath + "ondravel.htm"));
-  help_->Show();
+  shell_.ShowHelp();
 }
 
 void Form1::website_MouseUp() {
@@ -462,8 +509,7 @@ void Form1::ResetBoardx_MouseUp() {
   if (!CanRestart()) return;
   PlaySound("command.wav");
   if (Message("Reset Board?", platform::vbYesNo) != platform::vbYes) return;
-  EventLog->hide();
-  ShowLog->SetCaption("Show Log");
+  HideEventLog();
   StartNewGame();
 }
 

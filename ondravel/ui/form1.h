@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/program_context.h"
+#include "common/program_shell.h"
 #include "ondravel/model/game.h"
 #include "platform/core/color.h"
 #include "ondravel/ui/card_face.h"
@@ -72,9 +73,12 @@ class Form1 : public QWidget {
   static constexpr int HintLineCount = 4;
 
   // ctx holds AppPath (the program folder, also the current directory) and the services; it
-  // outlives the window. The constructor is the load handler and arms the start-up timer.
+  // outlives the window. The constructor is the load handler; the start-up timer is armed on the
+  // first turn of the event loop, once the window with its splash is on the screen.
   explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
   ~Form1() override;
+
+  common::ProgramShell& Shell() { return shell_; }
 
   GameState& Game() { return game_; }
   Activity CurrentActivity() const { return activity_; }
@@ -89,32 +93,45 @@ class Form1 : public QWidget {
   std::array<HandCard*, kHandCards> CardInHand{};
   HandCard* dragpic = nullptr;
   HandCard* CardPicture = nullptr;
-  QLabel* Label7 = nullptr;
+  QLabel* Label7 = nullptr;  // hidden: the number of the board cell under the pointer, "" off the board
   QLabel* Msglab = nullptr;
-  QListWidget* EventLog = nullptr;
-  QLabel* Label5 = nullptr;
+  // The event log over the message line, made the first time it is shown or asked for.
+  QListWidget* EventLog();
+  bool EventLogMade() const { return event_log_ != nullptr; }
+  QLabel* Label5 = nullptr;  // the "Cards Left" caption beside the counter CardsRem
   QLabel* CardsRem = nullptr;
   std::array<QLabel*, 2> TotalScore{};
   std::array<QLabel*, 2> CurrentScore{};
   std::array<QLabel*, 2> PlayerScore{};
   std::array<QLabel*, 2> PlayerMode{};
-  QLabel* Image1 = nullptr;  // the splash while the board is built
+  QLabel* Image1 = nullptr;  // the splash over the board while the board is built
   QLabel* website = nullptr;
   Bx *Exitx = nullptr, *Helpx = nullptr, *Aboutx = nullptr, *Soundon = nullptr, *ShowLog = nullptr,
      *ResetBoardx = nullptr, *EndTurn = nullptr, *Hintx = nullptr, *Undo = nullptr, *HaltRes = nullptr,
      *SetOpts = nullptr, *SetFlags = nullptr;
+  // The options panel, Frame1 to Frame6: player 1, player 2, animation, cards per player, colour
+  // scheme, gender limit. Its choices take effect only on Set Options.
   std::array<QGroupBox*, 6> Frames{};
-  QRadioButton *Option1 = nullptr, *Option2 = nullptr, *Option3 = nullptr, *Option4 = nullptr,
-               *Option5 = nullptr, *Option6 = nullptr, *Option7 = nullptr, *Option8 = nullptr;
-  QLineEdit* Text2 = nullptr;
+  QRadioButton* Option1 = nullptr;  // player 1 plays by hand
+  QRadioButton* Option2 = nullptr;  // player 1 is the automatic player
+  QRadioButton* Option3 = nullptr;  // player 2 plays by hand
+  QRadioButton* Option4 = nullptr;  // player 2 is the automatic player
+  QRadioButton* Option5 = nullptr;  // automatic moves slide to the board
+  QRadioButton* Option6 = nullptr;  // automatic moves jump to the board
+  QRadioButton* Option7 = nullptr;  // gender limit off
+  QRadioButton* Option8 = nullptr;  // gender limit on
+  QLineEdit* Text2 = nullptr;       // cards per player, 5 to 10
+  // The colour scheme's name; the scheme names of all.col fill its list when it first takes the
+  // focus.
   QComboBox* Combo1 = nullptr;
-  QTimer* Timer1 = nullptr;
+  QTimer* Timer1 = nullptr;  // one shot: builds the board and deals the first game after the splash
   QTimer* AutoTimer = nullptr;
   QTimer* SlideTimer = nullptr;
-  QTimer* Timer4 = nullptr;
-  Form2* CountryForm() { return form2_.get(); }
-  common::Form4* HelpForm() { return help_.get(); }
-  zolbery::AboutForm* AboutBox() { return about_.get(); }
+  QTimer* Timer4 = nullptr;  // one shot: how long a hint's lines stay
+  // The country selection, made on first use.
+  Form2* CountryForm();
+  common::Form4* HelpForm() { return shell_.HelpForm(); }
+  zolbery::AboutForm* AboutBox();
 
   // --- Start-up, options and files ---------------------------------------------------------------
   void Timer1_Timer();
@@ -172,6 +189,10 @@ class Form1 : public QWidget {
  private:
   void CreateControls();
   void CreateOptionsPanel();
+  void CreateTextBoxes();
+  void FillSchemeList();
+  void HideEventLog();
+  void PlaceEventLog();
   Bx* MakeButton(const char* caption, const char* tip, int left, int top, int width, int height,
                  void (Form1::*handler)());
   void PlaceBoardPanels();
@@ -200,15 +221,16 @@ class Form1 : public QWidget {
   void PaintBoard(QPainter& p);
 
   common::ProgramContext& ctx_;
+  common::ProgramShell shell_;
   GameState game_;
   CardPictures pictures_;
   std::string scheme_name_;
   // What the scheme box showed for scheme_name_: a name read from the file is shown readable and
   // cut, and a box left as it was still names that scheme.
   QString shown_scheme_;
+  bool scheme_list_filled_ = false;
   std::unique_ptr<Form2> form2_;
-  std::unique_ptr<common::Form4> help_;
-  std::unique_ptr<zolbery::AboutForm> about_;
+  QListWidget* event_log_ = nullptr;
   HintOverlay* overlay_ = nullptr;
 
   Activity activity_ = Activity::Starting;

@@ -1,6 +1,7 @@
 // The board as the main window draws it, the cell under the pointer, the information box of a
 // cell, the country hint of the right button and the event log.
 
+#include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -215,40 +216,41 @@ void Form1::ClearHint() {
 
 void Form1::ShowLog_MouseUp() {
   PlaySound("command.wav");
-  if (EventLog->isHidden()) {
-    EventLog->show();
-    EventLog->raise();
+  QListWidget* log = EventLog();
+  if (log->isHidden()) {
+    log->show();
+    log->raise();
     ShowLog->SetCaption("Hide Log");
   } else {
-    EventLog->hide();
-    ShowLog->SetCaption("Show Log");
+    HideEventLog();
   }
 }
 
-void Form1::EventLog_MouseUp() {
-  EventLog->hide();
-  ShowLog->SetCaption("Show Log");
-}
+void Form1::EventLog_MouseUp() { HideEventLog(); }
 
 void Form1::ShowLogLines() {
-  EventLog->clear();
-  for (const std::string& line : game_.EventLog) EventLog->addItem(QString::fromStdString(line));
+  // A log not made yet is filled when it is made.
+  if (!event_log_) return;
+  event_log_->clear();
+  for (const std::string& line : game_.EventLog) event_log_->addItem(QString::fromStdString(line));
 }
 
 bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == EventLog->viewport()) {
+  if (event_log_ && watched == event_log_->viewport()) {
     if (event->type() == QEvent::MouseButtonRelease) {
       EventLog_MouseUp();
       return true;
     }
     if (event->type() == QEvent::MouseMove) {
-      const QListWidgetItem* item = EventLog->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+      const QListWidgetItem* item = event_log_->itemAt(static_cast<QMouseEvent*>(event)->position().toPoint());
       const QString tip = item ? item->text() : QString();
-      if (item && tip != EventLog->toolTip()) EventLog->setToolTip(tip);
+      if (item && tip != event_log_->toolTip()) event_log_->setToolTip(tip);
     }
   } else if (watched == website && event->type() == QEvent::MouseButtonRelease) {
     website_MouseUp();
     return true;
+  } else if (watched == Combo1 && event->type() == QEvent::FocusIn) {
+    FillSchemeList();
   }
   return QWidget::eventFilter(watched, event);
 }

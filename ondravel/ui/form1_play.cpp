@@ -42,7 +42,7 @@ void Form1::StartNewGame() {
   activity_ = Activity::Idle;
   HaltRes->SetCaption("Halt");
   const Outcome out = game_.NewGame(ctx_.random);
-  EventLog->setToolTip(QString());
+  if (event_log_) event_log_->setToolTip(QString());
   Image1->hide();
   for (Bx* b : {EndTurn, Undo, Hintx, HaltRes}) b->show();
   update();

@@ -52,9 +52,9 @@ class Form2 : public QDialog {
   void Command5_MouseUp();  // Cancel
   void Command6_MouseUp();  // Set
 
-  QListWidget* List1 = nullptr;
-  QListWidget* List2 = nullptr;
-  QLabel* flagtab = nullptr;
+  QListWidget* List1 = nullptr;  // the choices: flags not selected, sorted
+  QListWidget* List2 = nullptr;  // the selection: the twelve countries in their order
+  QLabel* flagtab = nullptr;     // the preview of the flag last clicked
   QPushButton *Command2 = nullptr, *Command3 = nullptr, *Command5 = nullptr, *Command6 = nullptr;
 
  protected:
