@@ -45,23 +45,23 @@ inline bool IsRgb(platform::Color colour) { return colour >= 0 && colour <= 0xFF
 
 namespace fuzz {
 
-// The bytes as the settings file name, read through its layout: a read that fails gives the
-// defaults and says why; one that succeeds passes check, and what it gave, written and read again,
-// comes back the same (as same compares; equal unless given).
+// The bytes as a settings file, read through its layout: a read that fails gives the defaults and
+// says why; one that succeeds passes check, and what it gave, written and read again, comes back
+// the same (as same compares; equal unless given). It all stays in memory: the file's own reading
+// and writing of whole files is the same for every layout, and a write to disk per input would
+// slow a run a hundredfold.
 template <class S>
-void CheckSettingsFile(const platform::settings::File<S>& file, const std::string& name, std::string_view bytes,
+void CheckSettingsFile(const platform::settings::File<S>& file, std::string_view bytes,
                        const std::function<void(const S&)>& check,
                        const std::function<bool(const S&, const S&)>& same = std::equal_to<S>()) {
-  const std::string path = WriteScratch(name, bytes);
-  const platform::settings::ReadResult<S> read = file.Read(path);
+  const platform::settings::ReadResult<S> read = file.Parse(bytes);
   if (!read.ok) {
     FUZZ_CHECK(read.settings == S{});
     FUZZ_CHECK(!read.problem.empty());
     return;
   }
   check(read.settings);
-  FUZZ_CHECK(file.Save(path, read.settings, FixedTime).ok);
-  const platform::settings::ReadResult<S> again = file.Read(path);
+  const platform::settings::ReadResult<S> again = file.Parse(file.Format(read.settings, FixedTime()));
   FUZZ_CHECK(again.ok);
   FUZZ_CHECK(same(again.settings, read.settings));
 }

@@ -14,7 +14,6 @@ void CheckRanges(const hestovar::HestovarConfig& c) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::CheckSettingsFile<hestovar::HestovarConfig>(hestovar::CfgFile(), hestovar::kCfgFileName,
-                                                    fuzz::Bytes(data, size), CheckRanges);
+  fuzz::CheckSettingsFile<hestovar::HestovarConfig>(hestovar::CfgFile(), fuzz::Bytes(data, size), CheckRanges);
   return 0;
 }

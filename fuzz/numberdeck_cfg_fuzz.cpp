@@ -26,7 +26,7 @@ bool SameAsWritten(const numberdeck::CfgSettings& again, const numberdeck::CfgSe
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::CheckSettingsFile<numberdeck::CfgSettings>(numberdeck::CfgFile(), "quandrel.cfg", fuzz::Bytes(data, size),
+  fuzz::CheckSettingsFile<numberdeck::CfgSettings>(numberdeck::CfgFile(), fuzz::Bytes(data, size),
                                                    CheckRanges, SameAsWritten);
   return 0;
 }

@@ -23,7 +23,6 @@ void CheckRanges(const sabrevin::SabrevinCfg& c) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::CheckSettingsFile<sabrevin::SabrevinCfg>(sabrevin::CfgFile(), sabrevin::kCfgFileName,
-                                                 fuzz::Bytes(data, size), CheckRanges);
+  fuzz::CheckSettingsFile<sabrevin::SabrevinCfg>(sabrevin::CfgFile(), fuzz::Bytes(data, size), CheckRanges);
   return 0;
 }

@@ -19,7 +19,6 @@ void CheckRanges(const trellimar::CfgSettings& s) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::CheckSettingsFile<trellimar::CfgSettings>(trellimar::CfgFile(), trellimar::kCfgFileName,
-                                                  fuzz::Bytes(data, size), CheckRanges);
+  fuzz::CheckSettingsFile<trellimar::CfgSettings>(trellimar::CfgFile(), fuzz::Bytes(data, size), CheckRanges);
   return 0;
 }

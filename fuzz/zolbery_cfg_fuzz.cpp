@@ -18,7 +18,6 @@ void CheckRanges(const zolbery::ZolberyConfig& c) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  fuzz::CheckSettingsFile<zolbery::ZolberyConfig>(zolbery::CfgFile(), zolbery::kCfgFileName,
-                                                  fuzz::Bytes(data, size), CheckRanges);
+  fuzz::CheckSettingsFile<zolbery::ZolberyConfig>(zolbery::CfgFile(), fuzz::Bytes(data, size), CheckRanges);
   return 0;
 }
