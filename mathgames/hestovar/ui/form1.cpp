@@ -1,7 +1,6 @@
 #include "hestovar/ui/form1.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -9,6 +8,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+
+#include <string>
 
 #include "colorscheme/scheme_fallback.h"
 #include "colorscheme/scheme_store.h"

@@ -109,8 +109,6 @@ class Form1 : public QMainWindow {
 
   // Loads puzzle number of file onto the board; false (board unchanged) when it cannot be read.
   bool LoadPuzzle(const std::string& file, int number, bool draw);
-  // Puts puzzle number of file, as read, onto the board; false (board unchanged) when it was not.
-  bool ShowLoaded(const std::string& file, int number, const PuzzleLoadResult& loaded, bool draw);
 
   // --- Handlers --------------------------------------------------------------------------------
   void arrows_Click(int Index, int Button);
@@ -182,6 +180,8 @@ class Form1 : public QMainWindow {
   Form5* PrintForm();
 
  private:
+  // Puts puzzle number of file, as read, onto the board; false (board unchanged) when it was not.
+  bool ShowLoaded(const std::string& file, int number, const PuzzleLoadResult& loaded, bool draw);
   void CreateControls();
   void CreateMenus();
   // True (after saying so) when creation or solving runs.
