@@ -135,16 +135,18 @@ PuzzleLoadResult LoadPuzzle(const std::string& path, int number) {
     result.error = error;
     return result;
   }
-  int count = 0;
-  for (std::size_t i = 0; i < lines.size() && number >= 1; ++i) {
-    if (!IsMark(lines[i]) || ++count < number) continue;
-    PuzzleFileRecord found;
-    result.error = ReadRecordAt(lines, i, number, found);
+  // One pass over the text gives the record and the count, so a caller that needs both reads the
+  // file once.
+  bool found = false;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!IsMark(lines[i]) || ++result.count != number) continue;
+    PuzzleFileRecord record;
+    result.error = ReadRecordAt(lines, i, number, record);
     result.ok = result.error.empty();
-    if (result.ok) result.record = found.record;
-    return result;
+    if (result.ok) result.record = record.record;
+    found = true;
   }
-  result.error = "there is no puzzle " + std::to_string(number);
+  if (!found) result.error = "there is no puzzle " + std::to_string(number);
   return result;
 }
 

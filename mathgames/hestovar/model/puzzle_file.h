@@ -41,6 +41,9 @@ struct PuzzleRecord {
 struct PuzzleLoadResult {
   bool ok = false;
   PuzzleRecord record;
+  // The records of the file as read (CountPuzzles of the same text), whether or not the one asked
+  // for was there; 0 when the file could not be read.
+  int count = 0;
   // When not ok: what is wrong, in words.
   std::string error;
 };

@@ -74,8 +74,11 @@ TEST_F(PuzzleFileTest, RecordsAreCountedByTheirMarks) {
   EXPECT_EQ(LoadPuzzle(Path("p.hvr"), 1).record.title, "first");
   EXPECT_EQ(LoadPuzzle(Path("p.hvr"), 3).record.title, "third");
   for (const int missing : {0, 4, -1}) EXPECT_FALSE(LoadPuzzle(Path("p.hvr"), missing).ok) << missing;
+  // A load counts the whole file, past the record it stops at and when the record is not there.
+  for (const int number : {1, 3, 0, 4}) EXPECT_EQ(LoadPuzzle(Path("p.hvr"), number).count, 3) << number;
   EXPECT_EQ(CountPuzzles(Path("none.hvr")), 0);
   EXPECT_FALSE(LoadPuzzle(Path("none.hvr"), 1).ok);
+  EXPECT_EQ(LoadPuzzle(Path("none.hvr"), 1).count, 0);
 }
 
 TEST_F(PuzzleFileTest, LineFeedsAloneAreRead) {

@@ -43,7 +43,9 @@ class WindowTest : public common::testing::ProgramFolderTest {
 
   void StartWindow() {
     form = std::make_unique<Form1>(*ctx, Noon);
-    form->SetQuitHandler([this] { ++quits; });
+    form->Shell().SetQuitHandler([this] { ++quits; });
+    // The first turn of the event loop.
+    form->Shell().FinishStartUp();
   }
 
   // Starts on puzzle number of file (a name in the program folder) holding text.

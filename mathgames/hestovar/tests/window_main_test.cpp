@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,13 +9,17 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <vector>
 
 #include "common/box_control.h"
 #include "hestovar/model/puzzle_file.h"
 #include "platform/dialogs.h"
 #include "hestovar/ui/form2.h"
+#include "common/help_form.h"
 #include "hestovar/ui/form3.h"
+#include "hestovar/ui/form5.h"
 #include "hestovar/ui/sort_form.h"
+#include "platform/qt_color.h"
 #include "window_fixture.h"
 
 namespace hestovar {
@@ -112,6 +117,105 @@ TEST_F(MainWindowTest, TheSchemeAtStartIsReadFromAllColOrFallsBackToTheDefault) 
     EXPECT_EQ(colours[5], c.colour3);
     EXPECT_EQ(colours[6], platform::RGB(28, 28, 28));
   }
+}
+
+// The creator, sort and print windows are made when first opened; each takes the colours of the
+// scheme then in effect, and a scheme applied later reaches those already made.
+TEST_F(MainWindowTest, DialogsMadeOnFirstUseTakeTheSchemeInEffect) {
+  StartOn("p.hvr", ShippedRecords(1));
+  EXPECT_TRUE(form->findChildren<QDialog*>().isEmpty());
+  const auto expectColours = [this](QDialog& dialog) {
+    const auto& colours = ctx->SchemeColors;
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), platform::ToQColor(colours[2]));
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+      EXPECT_EQ(edit->palette().color(QPalette::Base), platform::ToQColor(colours[4])) << edit->objectName().toStdString();
+    }
+  };
+  const auto apply = [this](const char* scheme) {
+    Form2& options = *form->OptionsForm();
+    options.Form_Activate();
+    const auto found = options.List1->findItems(scheme, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1);
+    options.List1->setCurrentItem(found[0]);
+    options.List1_MouseUp();
+    options.Command1_Click();
+    ASSERT_EQ(form->SchemeName, std::string(scheme) + ".col");
+  };
+  apply("ocean");
+  const std::vector<QDialog*> made = {form->CreateForm(), form->SortWindow(), form->PrintForm()};
+  for (QDialog* dialog : made) {
+    SCOPED_TRACE(dialog->objectName().toStdString());
+    expectColours(*dialog);
+  }
+  apply("xp");
+  for (QDialog* dialog : made) {
+    SCOPED_TRACE(dialog->objectName().toStdString());
+    expectColours(*dialog);
+  }
+}
+
+// Asking for the printers loads the print system: the print window lists them when first opened,
+// with the PDF file standing in when none is installed.
+TEST_F(MainWindowTest, ThePrintWindowListsThePrintersWhenOpened) {
+  StartOn("p.hvr", ShippedRecords(3));
+  Form5& dialog = *form->PrintForm();
+  EXPECT_EQ(dialog.Combo1->count(), 0);
+  dialogs->Then(platform::vbCancel, "", "Form5");
+  form->mnuprintfile_Click();
+  ASSERT_GT(dialog.Combo1->count(), 0);
+  const int listed = dialog.Combo1->count();
+  EXPECT_EQ(dialog.Text2->text(), "3");
+  dialogs->Then(platform::vbCancel, "", "Form5");
+  form->mnuprintfile_Click();
+  EXPECT_EQ(dialog.Combo1->count(), listed);
+}
+
+TEST_F(MainWindowTest, HelpAndAboutShowTheProgramsOwnAndTheEndPutsThemAway) {
+  StartOn("p.hvr", ShippedRecords(1));
+  form->show();
+  form->mnuhelp_Click();
+  common::Form4* help = form->Shell().HelpForm();
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->Tag().toStdString(), PathOf("hestovar.htm"));
+  EXPECT_TRUE(help->isVisible());
+  dialogs->Then(vbOK, "", "AboutForm");
+  form->mnuabout_Click();
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].title, "About Hestovar");
+  EXPECT_EQ(dialogs->asked[0].prompt.rfind("Hestovar Puzzle Creator and Solver\n", 0), 0u);
+  // The close box ends the program at once: no question, the settings file as it was.
+  const std::string cfg = ReadFile(kCfgFileName);
+  form->close();
+  EXPECT_EQ(quits, 1);
+  EXPECT_FALSE(help->isVisible());
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(ReadFile(kCfgFileName), cfg);
+  EXPECT_EQ(dialogs->asked.size(), 1u);
+}
+
+// Creation lets window events through with the board in hand: the close box stops it first, and
+// the program ends once it has returned, keeping no half-made puzzle.
+TEST_F(MainWindowTest, TheCloseBoxDuringCreationEndsTheProgramWhenTheWorkHasStopped) {
+  StartOn("p.hvr", ShippedRecords(3), 2);
+  form->show();
+  const auto shown = form->board().Grid;
+  int closes = 0;
+  QTimer poke;
+  QObject::connect(&poke, &QTimer::timeout, form.get(), [&] {
+    if (form->CurrentActivity() != Activity::Creating || closes > 0) return;
+    ++closes;
+    form->close();
+    EXPECT_EQ(quits, 0);
+    EXPECT_TRUE(form->isVisible());
+  });
+  poke.start(0);
+  form->mnunewrandpuzx_Click();
+  EXPECT_EQ(closes, 1);
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
+  EXPECT_EQ(form->board().Grid, shown);
+  EXPECT_FALSE(std::filesystem::exists(form->TempPuzzleFile()));
+  EXPECT_EQ(dialogs->Pending(), 0u);
 }
 
 TEST_F(MainWindowTest, MissingFileFallsBackToTheShippedPuzzles) {

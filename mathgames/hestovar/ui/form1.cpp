@@ -1,8 +1,6 @@
 #include "hestovar/ui/form1.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -11,10 +9,11 @@
 #include <QListWidget>
 #include <QMenuBar>
 
+#include <string>
+
 #include "colorscheme/scheme_fallback.h"
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
-#include "common/help_form.h"
 #include "hestovar/model/config_file.h"
 #include "hestovar/model/puzzle_file.h"
 #include "platform/core/units.h"
@@ -29,7 +28,6 @@
 #include "hestovar/ui/sort_form.h"
 #include "zolbery/components/about_form.h"
 #include "zolbery/components/fn_dialog.h"
-#include "zolbery/components/menu_handlers.h"
 
 namespace hestovar {
 
@@ -71,26 +69,60 @@ class KeyForwarder : public QObject {
 }  // namespace
 
 Form1::Form1(common::ProgramContext& ctx, std::function<std::tm()> clock, QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), clock_(std::move(clock)) {
+    : QMainWindow(parent), ctx_(ctx), shell_(ctx, *this, "hestovar"), clock_(std::move(clock)) {
   setObjectName("Form1");
+  // The standard box's style travels as its number.
+  shell_.SetMessageBox([this](const std::string& prompt, const std::string& style) {
+    return PlainMessage(ctx_, this, prompt, std::stoi(style));
+  });
+  shell_.SetCloseGuard([this] { return MayClose(); });
   CreateControls();
   CreateMenus();
-  options_ = new Form2(
-      ctx_, SchemeName, [this] { Command2_Click(); }, [this] { Command8_Click(); }, this);
-  create_ = new Form3(ctx_, this);
-  sort_ = new SortForm(ctx_, this);
-  print_ = new Form5(ctx_, this);
   Form_Load();
 }
 
 Form1::~Form1() = default;
+
+Form2* Form1::OptionsForm() {
+  if (options_ == nullptr) {
+    options_ = new Form2(
+        ctx_, SchemeName, [this] { Command2_Click(); }, [this] { Command8_Click(); }, this);
+    options_->FillSchemeList();
+    options_->Frame1->setTitle("Color Scheme: " + QString::fromStdString(SchemeName));
+  }
+  return options_;
+}
+
+Form3* Form1::CreateForm() {
+  if (create_ == nullptr) {
+    create_ = new Form3(ctx_, this);
+    ColorDialog(*create_);
+  }
+  return create_;
+}
+
+SortForm* Form1::SortWindow() {
+  if (sort_ == nullptr) {
+    sort_ = new SortForm(ctx_, this);
+    ColorDialog(*sort_);
+  }
+  return sort_;
+}
+
+Form5* Form1::PrintForm() {
+  if (print_ == nullptr) {
+    print_ = new Form5(ctx_, this);
+    ColorDialog(*print_);
+  }
+  return print_;
+}
 
 std::string Form1::TempPuzzleFile() const { return ctx_.PathOf(kTempPuzzleFile); }
 std::string Form1::AllColPath() const { return ctx_.PathOf(colorscheme::kSchemeFileName); }
 
 std::tm Form1::Now() const { return clock_ ? clock_() : platform::LocalTimeNow(); }
 
-int Form1::Message(const std::string& prompt, int style) { return PlainMessage(ctx_, this, prompt, style); }
+int Form1::Message(const std::string& prompt, int style) { return shell_.Ask(prompt, std::to_string(style)); }
 
 void Form1::CreateControls() {
   Central = new QWidget(this);
@@ -243,17 +275,19 @@ void Form1::CreateMenus() {
 // --- Start-up, configuration and colours ------------------------------------------------------
 
 void Form1::Form_Load() {
-  setWindowTitle("Hestovar");
-  options_->FillSchemeList();
+  // The options window fills its scheme list and titles its frame when it is made.
   ReadcfgFile();
   LoadSchemeFile(SchemeName);
   ApplyColors();
-  options_->Frame1->setTitle("Color Scheme: " + QString::fromStdString(SchemeName));
-  if (PuzzleFileName.empty() || CountPuzzles(PuzzleFileName) == 0) {
+  // One read of the remembered file tells whether it holds puzzles and gives the one to show.
+  PuzzleLoadResult loaded;
+  if (!PuzzleFileName.empty()) loaded = hestovar::LoadPuzzle(PuzzleFileName, PuzzleNumber);
+  if (loaded.count == 0) {
     PuzzleFileName = ctx_.PathOf(kDefaultPuzzleFile);
+    loaded = hestovar::LoadPuzzle(PuzzleFileName, PuzzleNumber);
   }
-  PuzzleCount = CountPuzzles(PuzzleFileName);
-  if (!LoadPuzzle(PuzzleFileName, PuzzleNumber, true)) {
+  PuzzleCount = loaded.count;
+  if (!ShowLoaded(PuzzleFileName, PuzzleNumber, loaded, true)) {
     board_.NRows = board_.NCols = kGridSide;
     board_.ClearGrid();
     PuzzleFileName.clear();
@@ -294,14 +328,16 @@ bool Form1::LoadSchemeFile(const std::string& key) {
   return false;
 }
 
+Form1::SchemeLook Form1::CurrentLook() const {
+  if (QString::fromStdString(SchemeName).toUpper() == "DEFAULT.COL") {
+    return {platform::SystemColorValue(platform::kButtonFace), kLightColor};
+  }
+  return {ctx_.SchemeColors[2], ctx_.SchemeColors[platform::kSchemePanelRow]};
+}
+
 void Form1::ApplyColors() {
   ctx_.SchemePanelIndex = platform::kSchemePanelRow;
-  platform::Color background = ctx_.SchemeColors[2];
-  platform::Color panel = ctx_.SchemeColors[platform::kSchemePanelRow];
-  if (QString::fromStdString(SchemeName).toUpper() == "DEFAULT.COL") {
-    background = platform::SystemColorValue(platform::kButtonFace);
-    panel = kLightColor;
-  }
+  const auto [background, panel] = CurrentLook();
   platform::SetColorRole(Central, QPalette::Window, background);
   for (QWidget* w : std::initializer_list<QWidget*>{pb, NewLab, MaxPuzCount, Frame1}) {
     platform::SetColorRole(w, QPalette::Window, background);
@@ -314,15 +350,20 @@ void Form1::ApplyColors() {
   for (QListWidget* list : Remain) platform::SetColorRole(list, QPalette::Base, panel);
   gf1->SetBackColor(panel);
   for (QDialog* dialog : std::initializer_list<QDialog*>{create_, sort_, print_}) {
-    platform::SetColorRole(dialog, QPalette::Window, background);
-    dialog->setAutoFillBackground(true);
-    for (QLineEdit* edit : dialog->findChildren<QLineEdit*>()) platform::SetColorRole(edit, QPalette::Base, panel);
-    for (QPushButton* button : dialog->findChildren<QPushButton*>()) platform::SetColorRole(button, QPalette::Button, panel);
+    if (dialog != nullptr) ColorDialog(*dialog);
   }
   BoardLineColor = kDarkColor;
   BoardLook look;
   look.face = ctx_.SchemeColors[2];
   Picture1->SetLook(look);
+}
+
+void Form1::ColorDialog(QDialog& dialog) const {
+  const auto [background, panel] = CurrentLook();
+  platform::SetColorRole(&dialog, QPalette::Window, background);
+  dialog.setAutoFillBackground(true);
+  for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) platform::SetColorRole(edit, QPalette::Base, panel);
+  for (QPushButton* button : dialog.findChildren<QPushButton*>()) platform::SetColorRole(button, QPalette::Button, panel);
 }
 
 // --- Navigation, cancel, exit and the other windows -------------------------------------------
@@ -385,62 +426,50 @@ void Form1::cmdcancel_Click() {
   board_.CancelFlag = true;
   if (creating_ != nullptr) creating_->CancelFlag = true;
   pb->setText(" Canceling...");
-  QApplication::processEvents();
+  common::DoEvents();
 }
 
 void Form1::cmdexit_Click() {
   if (RefuseWhileBusy()) return;
   if (Message("Exit?", platform::vbYesNo) != platform::vbYes) return;
   SavecfgFile();
-  Quit();
+  shell_.EndProgram();
 }
 
-void Form1::Quit() {
-  if (quit_) {
-    quit_();
-    return;
-  }
-  if (help_ != nullptr) help_->close();
-  QApplication::quit();
-}
-
-void Form1::closeEvent(QCloseEvent* event) {
+bool Form1::MayClose() {
   // The close box ends the program without a question and without the configuration. Work that
   // lets events through still has the board in hand: it is stopped first and the window closes
   // when it has returned.
-  if (activity_ != Activity::Idle) {
-    quit_after_work_ = true;
-    cmdcancel_Click();
-    event->ignore();
-    return;
-  }
-  if (help_ != nullptr) help_->close();
-  event->accept();
+  if (activity_ == Activity::Idle) return true;
+  quit_after_work_ = true;
+  cmdcancel_Click();
+  return false;
 }
 
 void Form1::mnucolsch_Click() {
   if (RefuseWhileBusy()) return;
-  options_->ShowModal();
-  QApplication::processEvents();
+  OptionsForm()->ShowModal();
+  common::DoEvents();
 }
 
 void Form1::mnusortpuz_Click() {
   if (RefuseWhileBusy()) return;
-  sort_->ShowModal(PuzzleFileName);
-  QApplication::processEvents();
+  SortWindow()->ShowModal(PuzzleFileName);
+  common::DoEvents();
 }
 
 void Form1::mnuabout_Click() {
   if (RefuseWhileBusy()) return;
-  if (about_ == nullptr) about_ = new zolbery::AboutForm(ctx_, AboutText(), zolbery::AboutColours{5, {}}, QPixmap(), this);
-  about_->setWindowTitle("About Hestovar");
-  zolbery::ShowAboutBox(*about_);
+  shell_.ShowAbout([this] {
+    auto* about = new zolbery::AboutForm(ctx_, AboutText(), zolbery::AboutColours{5, {}}, QPixmap(), this);
+    about->setWindowTitle("About Hestovar");
+    return about;
+  });
 }
 
 void Form1::mnuhelp_Click() {
   if (RefuseWhileBusy()) return;
-  if (help_ == nullptr) help_ = new common::Form4(ctx_, this);
-  zolbery::ShowHelpPage(ctx_, *help_, "hestovar.htm");
+  shell_.ShowHelp();
 }
 
 void Form1::Command2_Click() {

@@ -9,10 +9,13 @@
 #include <string>
 
 #include "common/program_context.h"
+#include "common/program_shell.h"
 #include "hestovar/model/board.h"
 #include "hestovar/model/editing.h"
+#include "hestovar/model/puzzle_file.h"
 #include "platform/core/color.h"
 
+class QDialog;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -25,10 +28,8 @@ class Printer;
 }  // namespace platform
 namespace common {
 class BoxControl;
-class Form4;
 }  // namespace common
 namespace zolbery {
-class AboutForm;
 class FNDialog;
 }  // namespace zolbery
 
@@ -47,7 +48,9 @@ enum class Activity { Idle, Creating, Solving };
 
 // The main window of the card-grid puzzle: the board, the remaining-card lists, the puzzle number,
 // title and arrows, the menus of the file, puzzle, creator, solver and print commands, and the
-// program's settings in "hestovar.cfg".
+// program's settings in "hestovar.cfg". It stands on the program shell: the options, creator, sort
+// and print windows are made on first use, and Exit saves the settings before the shell ends the
+// program; the close box ends it without saving.
 class Form1 : public QMainWindow {
  public:
   // The client area, in twips.
@@ -67,6 +70,7 @@ class Form1 : public QMainWindow {
   ~Form1() override;
 
   common::ProgramContext& Context() { return ctx_; }
+  common::ProgramShell& Shell() { return shell_; }
   Board& board() { return board_; }
   Editing& editing() { return edit_; }
   Activity CurrentActivity() const { return activity_; }
@@ -82,8 +86,6 @@ class Form1 : public QMainWindow {
   std::string TempPuzzleFile() const;
   std::string AllColPath() const;
 
-  // How Exit ends the program (tests count instead).
-  void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
   // Opens the printer of a print command: the named printer, the default one for "", or a PDF
   // file in the program folder when none is installed (tests give their own).
   using PrinterFactory = std::function<std::unique_ptr<platform::Printer>(const std::string& printerName)>;
@@ -101,6 +103,8 @@ class Form1 : public QMainWindow {
   // Fills SchemeColors with the rows of key in "all.col" as stored, colour 5 a copy of colour 3.
   // A scheme that cannot be read is reported, and the default scheme's colours and key serve.
   bool LoadSchemeFile(const std::string& key);
+  // Colours the main window and every dialog made so far; a dialog made later takes the colours
+  // when it is made.
   void ApplyColors();
 
   // Loads puzzle number of file onto the board; false (board unchanged) when it cannot be read.
@@ -115,6 +119,7 @@ class Form1 : public QMainWindow {
   void mnusortpuz_Click();
   void mnuabout_Click();
   void mnuhelp_Click();
+  // Pressed by the options window after Apply and after Exit: the colours again and the board.
   void Command2_Click();
   void Command8_Click();
 
@@ -147,39 +152,36 @@ class Form1 : public QMainWindow {
   void mnudelete_Click();
   void mnupuzreset_Click();
 
-  // The standard message box titled with the program's name.
+  // The standard message box titled with the program's name, asked through the shell.
   int Message(const std::string& prompt, int style = 0);
 
   // --- Controls --------------------------------------------------------------------------------
-  BoardPicture* Picture1 = nullptr;
-  std::array<common::BoxControl*, 3> arrows{};
-  QLineEdit* PuzNumNow = nullptr;
-  QLabel* MaxPuzCount = nullptr;
-  QLineEdit* PuzTitle = nullptr;
+  BoardPicture* Picture1 = nullptr;         // the board
+  std::array<common::BoxControl*, 3> arrows{};  // previous, random and next puzzle
+  QLineEdit* PuzNumNow = nullptr;           // number of the puzzle shown; Enter loads the one typed
+  QLabel* MaxPuzCount = nullptr;            // " of" and the count of the file's puzzles
+  QLineEdit* PuzTitle = nullptr;            // the puzzle's title, saved with it
   common::BoxControl* UndoEdit = nullptr;
   common::BoxControl* cmdcancel = nullptr;
-  std::array<QGroupBox*, kSuits> Frame2{};
-  std::array<QListWidget*, kSuits> Remain{};
-  QLabel* pb = nullptr;
-  QLabel* Label3 = nullptr;
-  QLabel* Label4 = nullptr;
-  // The progress frame shown over the board while puzzles are made.
-  QFrame* Frame1 = nullptr;
-  QLabel* NewLab = nullptr;
-  zolbery::FNDialog* gf1 = nullptr;
-  QWidget* Central = nullptr;
+  std::array<QGroupBox*, kSuits> Frame2{};  // one frame per suit around its remaining-card list
+  std::array<QListWidget*, kSuits> Remain{};  // the cards of the suit not yet on the board
+  QLabel* pb = nullptr;                     // status line under the board
+  QLabel* Label3 = nullptr;                 // row of the last cell clicked
+  QLabel* Label4 = nullptr;                 // column of the last cell clicked
+  QFrame* Frame1 = nullptr;                 // progress frame over the board while puzzles are made
+  QLabel* NewLab = nullptr;                 // progress text in Frame1
+  zolbery::FNDialog* gf1 = nullptr;         // hidden file-name dialog of Load, Copy and Save
+  QWidget* Central = nullptr;               // the client area
 
-  Form2* OptionsForm() { return options_; }
-  Form3* CreateForm() { return create_; }
-  SortForm* SortWindow() { return sort_; }
-  Form5* PrintForm() { return print_; }
-  common::Form4* HelpForm() { return help_; }
-  zolbery::AboutForm* AboutBox() { return about_; }
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
+  // The other windows, each made on first use.
+  Form2* OptionsForm();
+  Form3* CreateForm();
+  SortForm* SortWindow();
+  Form5* PrintForm();
 
  private:
+  // Puts puzzle number of file, as read, onto the board; false (board unchanged) when it was not.
+  bool ShowLoaded(const std::string& file, int number, const PuzzleLoadResult& loaded, bool draw);
   void CreateControls();
   void CreateMenus();
   // True (after saying so) when creation or solving runs.
@@ -199,20 +201,30 @@ class Form1 : public QMainWindow {
   bool EndCreation(const QString& status);
   // Appends a made puzzle to the temporary puzzle file, makes that file current and shows it.
   void ShowCreated(const Board& scratch, int level);
-  void Quit();
+  // The close box while creation or solving runs stops the work first; the window closes when it
+  // has returned.
+  bool MayClose();
+  // The scheme's window background and panel colours; the built-in default scheme has its own.
+  struct SchemeLook {
+    platform::Color background;
+    platform::Color panel;
+  };
+  SchemeLook CurrentLook() const;
+  // A dialog of the creator, sort or print commands in the scheme's colours.
+  void ColorDialog(QDialog& dialog) const;
   // Prints the current puzzle and, or only, its solution after asking question.
   void PrintCurrent(const std::string& question, bool puzzle, bool solution);
   // Tells how a print job ended.
   void ReportPrint(bool ok, const std::string& error, const std::string& file);
 
   common::ProgramContext& ctx_;
+  common::ProgramShell shell_;
   Board board_;
   Editing edit_;
   Activity activity_ = Activity::Idle;
   // The board a running creation fills; Cancel stops it.
   Board* creating_ = nullptr;
   bool quit_after_work_ = false;
-  std::function<void()> quit_;
   std::function<std::tm()> clock_;
   PrinterFactory printer_factory_;
 
@@ -220,8 +232,6 @@ class Form1 : public QMainWindow {
   Form3* create_ = nullptr;
   SortForm* sort_ = nullptr;
   Form5* print_ = nullptr;
-  common::Form4* help_ = nullptr;
-  zolbery::AboutForm* about_ = nullptr;
 };
 
 }  // namespace hestovar

@@ -21,6 +21,10 @@ bool Form1::LoadPuzzle(const std::string& file, int number, bool draw) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const PuzzleLoadResult loaded = hestovar::LoadPuzzle(file, number);
   QApplication::restoreOverrideCursor();
+  return ShowLoaded(file, number, loaded, draw);
+}
+
+bool Form1::ShowLoaded(const std::string& file, int number, const PuzzleLoadResult& loaded, bool draw) {
   if (!loaded.ok) return false;
   ApplyPuzzle(board_, loaded.record);
   // Edits and the backup belong to the grid they were made on.
@@ -28,7 +32,7 @@ bool Form1::LoadPuzzle(const std::string& file, int number, bool draw) {
   BackupSlot.clear();
   PuzzleNumber = number;
   PuzNumNow->setText(QString::number(number));
-  PuzzleCount = CountPuzzles(file);
+  PuzzleCount = loaded.count;
   MaxPuzCount->setText(QString::fromStdString(" of" + SignedText(PuzzleCount)));
   PuzTitle->setText(QString::fromStdString(loaded.record.title));
   PuzTitle->setToolTip(PuzTitle->text());
@@ -112,7 +116,7 @@ void Form1::mnusolveall_Click() {
   }
   BackupSlot = BackupGrid(board_);
   SetActivity(Activity::Solving);
-  const int solved = SolvePuzzle(board_, [] { QApplication::processEvents(); });
+  const int solved = SolvePuzzle(board_, [] { common::DoEvents(); });
   SetActivity(Activity::Idle);
   if (quit_after_work_) {
     close();

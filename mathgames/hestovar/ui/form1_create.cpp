@@ -19,7 +19,7 @@ namespace hestovar {
 bool Form1::CreateInto(Board& scratch, int& level) {
   creating_ = &scratch;
   SetActivity(Activity::Creating);
-  const Creation made = CreatePuzzle(scratch, ctx_.random, level, [] { QApplication::processEvents(); });
+  const Creation made = CreatePuzzle(scratch, ctx_.random, level, [] { common::DoEvents(); });
   SetActivity(Activity::Idle);
   creating_ = nullptr;
   level = made.level;
@@ -67,17 +67,18 @@ void Form1::mnunewrandpuzx_Click() {
 
 void Form1::mnumultipuzx_Click() {
   if (RefuseWhileBusy()) return;
-  create_->FileNow->setText(QString::fromStdString(PuzzleFileName));
-  create_->ShowModal();
-  QApplication::processEvents();
-  if (create_->Tag() != "Y") return;
+  Form3& dialog = *CreateForm();
+  dialog.FileNow->setText(QString::fromStdString(PuzzleFileName));
+  dialog.ShowModal();
+  common::DoEvents();
+  if (dialog.Tag() != "Y") return;
   QApplication::setOverrideCursor(Qt::BusyCursor);
   pb->clear();
   Frame1->show();
   Frame1->raise();
   board_.CancelFlag = false;
-  const int chosenLevel = create_->Level();
-  if (create_->Check1->isChecked()) {
+  const int chosenLevel = dialog.Level();
+  if (dialog.Check1->isChecked()) {
     NewLab->setText("Creating Puzzle");
     Board scratch;
     int level = chosenLevel;
@@ -88,10 +89,10 @@ void Form1::mnumultipuzx_Click() {
     return;
   }
 
-  const std::string output = create_->FileNow->text().trimmed().toStdString();
+  const std::string output = dialog.FileNow->text().trimmed().toStdString();
   const QString caption = windowTitle();
-  const int requested = platform::WholePart(create_->Text1->text().trimmed().toDouble());
-  const std::string typedTitle = create_->Text4->text().toStdString();
+  const int requested = platform::WholePart(dialog.Text1->text().trimmed().toDouble());
+  const std::string typedTitle = dialog.Text4->text().toStdString();
   // The whole run goes into one copy of the output file, which takes the file's place at the end
   // (a cancel included): rewriting a large file for every record would slow the run down.
   PuzzleAppender run(output);

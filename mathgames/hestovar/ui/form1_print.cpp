@@ -56,16 +56,17 @@ void Form1::mnuprintcurrent_Click() { PrintCurrent("Print Current Puzzle and Sol
 
 void Form1::mnuprintfile_Click() {
   if (RefuseWhileBusy()) return;
-  print_->Form_Activate(PuzzleFileName, PuzzleCount, PrinterName);
-  print_->ShowModal();
-  QApplication::processEvents();
-  if (print_->Tag().isEmpty() || print_->Tag() == "X") return;
-  PrinterName = print_->PrinterName();
+  Form5& dialog = *PrintForm();
+  dialog.Form_Activate(PuzzleFileName, PuzzleCount, PrinterName);
+  dialog.ShowModal();
+  common::DoEvents();
+  if (dialog.Tag().isEmpty() || dialog.Tag() == "X") return;
+  PrinterName = dialog.PrinterName();
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::unique_ptr<platform::Printer> printer =
       printer_factory_ ? printer_factory_(PrinterName) : platform::OpenPrinter(ctx_.PathOf(kPdfFileName), PrinterName);
   // The puzzles are read into boards of their own: the one on the window stays as it is.
-  PrintPuzzleFile(*printer, print_->Request(), CreditLine);
+  PrintPuzzleFile(*printer, dialog.Request(), CreditLine);
   const platform::PrintResult result = printer->EndDoc();
   board_.CancelFlag = false;
   pb->clear();

@@ -62,16 +62,16 @@ class Form2 : public QDialog {
   // The entry selected in List1, or "".
   QString SelectedScheme() const;
 
-  QGroupBox* Frame1 = nullptr;
-  QListWidget* List1 = nullptr;
-  zolbery::ColPik* ColPik1 = nullptr;
-  QScrollBar* ContrastV = nullptr;
+  QGroupBox* Frame1 = nullptr;          // "Color Scheme: " and the scheme shown
+  QListWidget* List1 = nullptr;         // the schemes of "all.col", without ".col"
+  zolbery::ColPik* ColPik1 = nullptr;   // picks the background colour of a new scheme
+  QScrollBar* ContrastV = nullptr;      // contrast of the derived colours
   common::BoxControl* ShowSch = nullptr;
   common::BoxControl* AddSch = nullptr;
   common::BoxControl* RepSch = nullptr;
   common::BoxControl* DelSch = nullptr;
-  common::BoxControl* Command1 = nullptr;
-  common::BoxControl* Command2 = nullptr;
+  common::BoxControl* Command1 = nullptr;  // Apply
+  common::BoxControl* Command2 = nullptr;  // Exit, putting back the scheme found
 
  protected:
   void reject() override;

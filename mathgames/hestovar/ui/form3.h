@@ -36,22 +36,22 @@ class Form3 : public QDialog {
   void Command2_Click();
   void gf1_MouseUp();
 
-  QGroupBox* Frame1 = nullptr;
-  QLineEdit* Text1 = nullptr;
-  QGroupBox* InFileFrame = nullptr;
-  QLineEdit* FileNow = nullptr;
-  zolbery::FNDialog* gf1 = nullptr;
-  QGroupBox* Frame4 = nullptr;
-  QLineEdit* Text4 = nullptr;
-  QGroupBox* Frame2 = nullptr;
-  QCheckBox* Check1 = nullptr;
-  QGroupBox* Frame5 = nullptr;
+  QGroupBox* Frame1 = nullptr;       // "# of Puzzles"
+  QLineEdit* Text1 = nullptr;        // how many puzzles to make
+  QGroupBox* InFileFrame = nullptr;  // "Output File"
+  QLineEdit* FileNow = nullptr;      // the file the puzzles are added to
+  zolbery::FNDialog* gf1 = nullptr;  // picks that file
+  QGroupBox* Frame4 = nullptr;       // "Puzzle Title"
+  QLineEdit* Text4 = nullptr;        // title of every puzzle made; blank for level and time
+  QGroupBox* Frame2 = nullptr;       // "Single Puzzle"
+  QCheckBox* Check1 = nullptr;       // one puzzle for display only, no file written
+  QGroupBox* Frame5 = nullptr;       // "Difficulty Level"
   QRadioButton* Option4 = nullptr;  // Random
   QRadioButton* Option1 = nullptr;  // Easy
   QRadioButton* Option2 = nullptr;  // Hard
   QRadioButton* Option3 = nullptr;  // Very Hard
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
+  QPushButton* Command1 = nullptr;   // Create
+  QPushButton* Command2 = nullptr;   // Exit
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -31,8 +31,6 @@ Form5::Form5(common::ProgramContext& ctx, QWidget* parent) : QDialog(parent), ct
   PlaceInTwips(Frame5, 120, 90, 6060, 700);
   Combo1 = new QComboBox(Frame5);
   PlaceInTwips(Combo1, 120, 300, 5800, 330);
-  for (const std::string& name : platform::InstalledPrinters()) Combo1->addItem(QString::fromStdString(name));
-  if (Combo1->count() == 0) Combo1->addItem(kPdfEntry);
 
   InFileFrame = new QGroupBox("Puzzles File", this);
   InFileFrame->setToolTip("Puzzles to be printed are stored in this file");
@@ -95,6 +93,12 @@ void Form5::ShowModal() {
 }
 
 void Form5::Form_Activate(const std::string& puzzleFile, int puzzleCount, const std::string& printerName) {
+  // Asking for the printers loads the print system and its libraries: it waits until the window
+  // is first opened.
+  if (Combo1->count() == 0) {
+    for (const std::string& name : platform::InstalledPrinters()) Combo1->addItem(QString::fromStdString(name));
+    if (Combo1->count() == 0) Combo1->addItem(kPdfEntry);
+  }
   FileNow->setText(QString::fromStdString(puzzleFile));
   Text2->setText(QString::number(puzzleCount));
   const int index = Combo1->findText(QString::fromStdString(printerName.empty() ? platform::DefaultPrinterName() : printerName));

@@ -35,7 +35,8 @@ class Form5 : public QDialog {
 
   // Shows the dialog modally through the program's dialog seam (the question "Form5").
   void ShowModal();
-  // Every showing: the file and its count, the printer in use selected.
+  // Every showing: the file and its count, the printer in use selected; the first one lists the
+  // installed printers.
   void Form_Activate(const std::string& puzzleFile, int puzzleCount, const std::string& printerName);
 
   void Command1_Click();
@@ -48,22 +49,22 @@ class Form5 : public QDialog {
   // The printer chosen, "" for the PDF file.
   std::string PrinterName() const;
 
-  QGroupBox* Frame5 = nullptr;
-  QComboBox* Combo1 = nullptr;
-  QGroupBox* Frame3 = nullptr;
-  std::array<QRadioButton*, 3> Option1{};
-  QGroupBox* InFileFrame = nullptr;
-  QLineEdit* FileNow = nullptr;
-  zolbery::FNDialog* gf1 = nullptr;
-  QGroupBox* Frame1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLineEdit* Text1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLineEdit* Text2 = nullptr;
-  QGroupBox* Frame2 = nullptr;
-  QCheckBox* Check1 = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
+  QGroupBox* Frame5 = nullptr;               // "Printer"
+  QComboBox* Combo1 = nullptr;                // the installed printers
+  QGroupBox* Frame3 = nullptr;                // "Puzzles per page"
+  std::array<QRadioButton*, 3> Option1{};     // 1, 2 or 4 puzzles a page
+  QGroupBox* InFileFrame = nullptr;           // "Puzzles File"
+  QLineEdit* FileNow = nullptr;               // the file printed from
+  zolbery::FNDialog* gf1 = nullptr;           // picks the file printed from
+  QGroupBox* Frame1 = nullptr;                // "Number of Puzzles to Print"
+  QLabel* Label1 = nullptr;                   // "From"
+  QLineEdit* Text1 = nullptr;                 // first puzzle printed
+  QLabel* Label2 = nullptr;                   // "To"
+  QLineEdit* Text2 = nullptr;                 // last puzzle printed
+  QGroupBox* Frame2 = nullptr;                // "Print Solution"
+  QCheckBox* Check1 = nullptr;                // solutions printed too
+  QPushButton* Command1 = nullptr;            // Print
+  QPushButton* Command2 = nullptr;            // Exit
 
  protected:
   void closeEvent(QCloseEvent* event) override;

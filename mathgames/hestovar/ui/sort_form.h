@@ -39,28 +39,28 @@ class SortForm : public QDialog {
   void Command1_MouseUp();
   void Command2_Click();
 
-  QGroupBox* Frame4 = nullptr;
-  QLineEdit* Text2 = nullptr;
-  zolbery::FNDialog* gf2 = nullptr;
-  QGroupBox* Frame3 = nullptr;
-  QLineEdit* Text1 = nullptr;
-  zolbery::FNDialog* gf1 = nullptr;
-  QGroupBox* Frame2 = nullptr;
+  QGroupBox* Frame4 = nullptr;       // "Source Puzzles File"
+  QLineEdit* Text2 = nullptr;        // the file sorted
+  zolbery::FNDialog* gf2 = nullptr;  // picks the file sorted
+  QGroupBox* Frame3 = nullptr;       // "Output File"
+  QLineEdit* Text1 = nullptr;        // the file written
+  zolbery::FNDialog* gf1 = nullptr;  // picks the file written
+  QGroupBox* Frame2 = nullptr;       // "Sort Criteria"
   QRadioButton* Option3 = nullptr;  // Header
   QRadioButton* Option4 = nullptr;  // Puzzle Size
   QRadioButton* Option5 = nullptr;  // Puzzle Number
   QRadioButton* Option7 = nullptr;  // No of Blanks
-  QGroupBox* Frame1 = nullptr;
+  QGroupBox* Frame1 = nullptr;       // "Sort Order"
   QRadioButton* Option1 = nullptr;  // Ascending
   QRadioButton* Option2 = nullptr;  // Descending
   QRadioButton* Option6 = nullptr;  // Random
-  QGroupBox* Frame5 = nullptr;
-  QCheckBox* Check1 = nullptr;
-  QLabel* Label1 = nullptr;
-  QLineEdit* Text3 = nullptr;
-  QPushButton* Command1 = nullptr;
-  QPushButton* Command2 = nullptr;
-  QLabel* Label2 = nullptr;
+  QGroupBox* Frame5 = nullptr;       // "Puzzle#s"
+  QCheckBox* Check1 = nullptr;       // renumber the record marks
+  QLabel* Label1 = nullptr;          // "Start#"
+  QLineEdit* Text3 = nullptr;        // first number of the renumbered marks
+  QPushButton* Command1 = nullptr;   // Sort
+  QPushButton* Command2 = nullptr;   // Exit
+  QLabel* Label2 = nullptr;          // status line, cleared after a sort
 
  private:
   void ProposeOutput();
