@@ -43,7 +43,8 @@ class Form1 : public numberdeck::ScalingTableWindow {
   KlondikeTable& table() override { return state_.table; }
 
   // --- Controls ---------------------------------------------------------------------------------
-  QFrame* Picture1 = nullptr;
+  QFrame* Picture1 = nullptr;  // the sunken frame round the table surface Picture2
+  // The stock buttons "<" and ">": step back and forward through the stock.
   std::array<common::BoxControl*, 2> NextCard{};
   std::vector<common::BoxControl*> Buttons() const override;
   // The row of command buttons with its margin on either side, and the frame.
