@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -47,6 +49,8 @@ class PemberluxWindow : public common::testing::ProgramFolderTest {
     form->SetWaitPump([this] { form->Timer2_Timer(); });
     form->Shell().SetQuitHandler([this] { ++quits; });
     form->show();
+    // The first turn of the event loop, which draws the button pictures and keeps the deal.
+    form->Shell().FinishStartUp();
     if (form->Timer3->isActive()) form->Timer3_Timer();
   }
 
@@ -114,6 +118,25 @@ TEST_F(PemberluxWindow, StartUpKeepsTheDealAndShowsTheFirstStockCard) {
   EXPECT_EQ(form->NextCard[0]->x(), platform::TwipsToPixels(40 + 405));
   EXPECT_EQ(form->Buttons().size(), 10u);
   EXPECT_EQ(form->cmdundo->x(), platform::TwipsToPixels(3270));
+}
+
+TEST_F(PemberluxWindow, TheFirstFrameWaitsForThePicturesAndTheDealFile) {
+  // A window made as the program makes it, without the fixture's first turn.
+  form = std::make_unique<Form1>(*ctx);
+  form->show();
+  EXPECT_FALSE(form->updatesEnabled()) << "nothing is painted before the pictures stand";
+  for (common::BoxControl* b : form->Buttons()) EXPECT_TRUE(b->Picture().isNull()) << b->objectName().toStdString();
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("tempgame.txt"))));
+  EXPECT_FALSE(form->OptionsFormMade()) << "the options window waits for the first Options click";
+  // The deal on the table is already the final one.
+  const std::string dealt = table().Dump();
+
+  QCoreApplication::sendPostedEvents(form.get());
+  ASSERT_TRUE(form->Shell().StartUpFinished());
+  EXPECT_TRUE(form->updatesEnabled());
+  for (common::BoxControl* b : form->Buttons()) EXPECT_FALSE(b->Picture().isNull()) << b->objectName().toStdString();
+  EXPECT_EQ(ReadFile("tempgame.txt"), FormatDealOrder(table().CardOrder));
+  EXPECT_EQ(table().Dump(), dealt);
 }
 
 TEST_F(PemberluxWindow, ADealSavedAndLoadedComesBackByteForByte) {

@@ -38,6 +38,10 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
   };
 
   resize(TwipsToPixels(kStartWidth - kFrameWidth), TwipsToPixels(kStartHeight - kFrameHeight));
+  // The pictures draw text, which starts the font system: they wait for the first turn, which
+  // painting waits for too, so the first frame shows them all the same. They come first among
+  // the steps, so a question there has them behind it.
+  Shell().DeferToFirstTurn([this] { DrawButtonPictures(); });
   Form_Load();
 }
 
@@ -51,8 +55,8 @@ void Form1::CreateButtons() {
     b->setToolTip(QString::fromLatin1(caption));
     b->setAccessibleName(QString::fromLatin1(caption));
     b->resize(size, size);
-    b->SetPicture(CommandPicture(picture, size - 6));
     connect(b, &common::BoxControl::MouseUp, this, handler);
+    pictures_.emplace_back(b, picture);
     return b;
   };
   cmdLoadGame = make("cmdLoadGame", "Load Saved Game", Command::LoadGame, &Form1::cmdLoadGame_MouseUp);
@@ -85,6 +89,11 @@ void Form1::CreateButtons() {
   }
 }
 
+void Form1::DrawButtonPictures() {
+  const int size = TwipsToPixels(kButtonSize) - 6;
+  for (const auto& [button, picture] : pictures_) button->SetPicture(CommandPicture(picture, size));
+}
+
 std::vector<common::BoxControl*> Form1::Buttons() const {
   return {cmdLoadGame, cmdSaveGame, cmdscore, cmdopts, cmdnewgame, cmdreset, cmdabout, cmdhelp, cmdexit, cmdundo};
 }
@@ -113,9 +122,6 @@ void Form1::Form_Load() {
   const platform::Color window = platform::SystemColorValue(platform::kWindow);
   common::GiveMessageBoxItsLook(MsgForm, window, window, platform::QBColor(0), ctx.ProductName);
 
-  // The options window fills its scheme list from "all.col" and its font list as it is made.
-  OptionsForm();
-
   ReadcfgFile();
   LoadColorScheme(state_.settings.SchemeName);
 
@@ -127,7 +133,9 @@ void Form1::Form_Load() {
   t.SetStackPositions();
   ArrangeCards(StartUpScale(state_.settings.ScaleFactor, kPictureTop, kDesignTableHeight));
   PlayOutcome(t.StockForward());
-  SaveCardOrder(DealOrderPath());
+  // Writing the deal in play waits until the window is on the screen; nothing reads it before a
+  // command does.
+  Shell().DeferToFirstTurn([this] { SaveCardOrder(DealOrderPath()); });
 }
 
 void Form1::ApplyColors() {

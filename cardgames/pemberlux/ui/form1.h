@@ -4,9 +4,11 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "numberdeck/ui/scaling_table_window.h"
+#include "pemberlux/ui/button_pictures.h"
 #include "pemberlux/ui/pemberlux_state.h"
 
 class QFrame;
@@ -33,14 +35,16 @@ class Form1 : public numberdeck::ScalingTableWindow {
   static constexpr int kButtonLeft = 30;
   static constexpr int kButtonSize = 360;
 
-  // The window runs Form_Load before it returns.
+  // The window runs Form_Load before it returns; the buttons' pictures and the writing of the deal
+  // in play wait for the first turn of the event loop.
   explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
 
   PemberluxState& State() { return state_; }
   KlondikeTable& table() override { return state_.table; }
 
   // --- Controls ---------------------------------------------------------------------------------
-  QFrame* Picture1 = nullptr;
+  QFrame* Picture1 = nullptr;  // the sunken frame round the table surface Picture2
+  // The stock buttons "<" and ">": step back and forward through the stock.
   std::array<common::BoxControl*, 2> NextCard{};
   std::vector<common::BoxControl*> Buttons() const override;
   // The row of command buttons with its margin on either side, and the frame.
@@ -94,11 +98,15 @@ class Form1 : public numberdeck::ScalingTableWindow {
   void PaintLabel(int index);
   void ShowLabel(int index) override;
   void CreateButtons();
+  // The command buttons' pictures, drawn on the first turn of the event loop.
+  void DrawButtonPictures();
   void PlaceNextCardButtons();
   // A deal that starts a game: deal, lay out, show the first stock card, keep the deal in play.
   void DealNewGame();
 
   PemberluxState state_;
+  // Each command button with the picture its face shows.
+  std::vector<std::pair<common::BoxControl*, Command>> pictures_;
 };
 
 }  // namespace pemberlux

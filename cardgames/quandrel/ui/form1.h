@@ -62,8 +62,9 @@ class Form1 : public numberdeck::ScalingTableWindow {
   numberdeck::FreeCellTable& table() override { return state_.table; }
 
   // --- Controls ---------------------------------------------------------------------------------
+  // The indicator right of the free cells: blinks red as a warning, green when the game is won.
   numberdeck::IndicatorShape* Shape1 = nullptr;
-  QTimer* Timer1 = nullptr;  // blink
+  QTimer* Timer1 = nullptr;  // the ticks of Shape1's blink
   std::vector<common::BoxControl*> Buttons() const override;
 
   int BlinkCount() const { return BlinkCount_; }

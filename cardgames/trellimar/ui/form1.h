@@ -75,18 +75,19 @@ class Form1 : public QWidget {
   common::ProgramShell& Shell() { return shell_; }
 
   // --- Controls ---------------------------------------------------------------------------------
-  QWidget* Picture2 = nullptr;
+  QWidget* Picture2 = nullptr;  // the table surface: the cards and blanks lie on it
   std::array<CardSurface*, kControls> Cardy{};
+  // Marks the place a dragged card came from; hidden after every move.
   CardSurface* Spacer = nullptr;
   // The finder marker, Block(0).
   QWidget* Block = nullptr;
-  QLabel* Label1 = nullptr;
-  QLabel* Label2 = nullptr;
-  QLabel* Label3 = nullptr;
-  QGroupBox* Frame1 = nullptr;
-  QGroupBox* Frame3 = nullptr;
-  QWidget* piclist = nullptr;
-  QTimer* Timer1 = nullptr;
+  QLabel* Label1 = nullptr;      // "Moves left": the caption over Label2
+  QLabel* Label2 = nullptr;      // the moves left of the layout, as a number
+  QLabel* Label3 = nullptr;      // the start prompt on the table, clicked for the first deal
+  QGroupBox* Frame1 = nullptr;   // the panel of the moves left (Label1, Label2)
+  QGroupBox* Frame3 = nullptr;   // the panel of the card finder legend ("Where is")
+  QWidget* piclist = nullptr;    // the card finder legend, clicked to find a card
+  QTimer* Timer1 = nullptr;      // ends the waits of the hint flash and the finder marker
   common::BoxControl* DealAgain = nullptr;
   common::BoxControl* ResetCards = nullptr;
   common::BoxControl* cmdUndo = nullptr;

@@ -46,9 +46,9 @@ class Form2 : public QDialog {
   void Form_Activate();
   void Scorex_MouseUp(int Button, int Shift, float X, float Y);
 
-  QLabel* Label1 = nullptr;
-  QLineEdit* Text1 = nullptr;
-  common::BoxControl* Scorex = nullptr;
+  QLabel* Label1 = nullptr;              // "New High Score" and the score, shown during an entry
+  QLineEdit* Text1 = nullptr;            // the player's name, shown during an entry
+  common::BoxControl* Scorex = nullptr;  // "OK": closes the window (an entry with the name typed)
 
  protected:
   void paintEvent(QPaintEvent* event) override;

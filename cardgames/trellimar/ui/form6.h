@@ -52,21 +52,23 @@ class Form6 : private numberdeck::OptionsHost, public numberdeck::Form6 {
   // Controls named as the handlers name them; the frame of the card text and the rounded-frame box
   // take descriptive names, as the number-deck window already has a Frame1 and a Check1.
   QGroupBox* SymbolsFrame = nullptr;  // "Suite Symbols"
+  // "Spade", "Heart", "Diamond", "Club": which suit's glyph Combo1 sets.
   std::array<QRadioButton*, kSuits> Option1{};
+  // The glyph each suit has now, in the "Symbol" font.
   std::array<QLabel*, kSuits> Label3{};
-  QComboBox* Combo1 = nullptr;
-  common::BoxControl* ResetSuite = nullptr;
-  QGroupBox* CardTextFrame = nullptr;  // "Card Text"
-  QLineEdit* Text2 = nullptr;
-  QGroupBox* Frame2 = nullptr;  // "Card Style"
-  std::array<QRadioButton*, kStyles> cs{};
-  QCheckBox* RoundedCheck = nullptr;  // "Rounded Card"
-  QGroupBox* Frame4 = nullptr;        // "Picture"
-  QCheckBox* Check3 = nullptr;
-  common::FNDialog* gf1 = nullptr;
-  QLabel* Image1 = nullptr;
-  QLineEdit* Text1 = nullptr;
-  QLabel* Label2 = nullptr;
+  QComboBox* Combo1 = nullptr;               // the glyphs to choose from, in the "Symbol" font
+  common::BoxControl* ResetSuite = nullptr;  // "Reset": the four default glyphs
+  QGroupBox* CardTextFrame = nullptr;        // "Card Text"
+  QLineEdit* Text2 = nullptr;                // the text printed at the top and bottom of a card
+  QGroupBox* Frame2 = nullptr;               // "Card Style"
+  std::array<QRadioButton*, kStyles> cs{};   // the five card styles
+  QCheckBox* RoundedCheck = nullptr;         // "Rounded Card"
+  QGroupBox* Frame4 = nullptr;               // "Picture"
+  QCheckBox* Check3 = nullptr;               // "Card Picture": the picture on the cards on or off
+  common::FNDialog* gf1 = nullptr;           // chooses the card picture's file
+  QLabel* Image1 = nullptr;                  // the preview of the card picture
+  QLineEdit* Text1 = nullptr;                // the picture's margin, in per cent of the card
+  QLabel* Label2 = nullptr;                  // "% Margin (1-99)": the caption of Text1
 
  private:
   // numberdeck::OptionsHost

@@ -140,26 +140,27 @@ class Form6 : public QDialog {
   QString SelectedScheme() const;
 
   // Controls, named as the handlers name them.
-  QGroupBox* Frame1 = nullptr;  // "Sound"
-  QCheckBox* Check1 = nullptr;
-  QGroupBox* Frame6 = nullptr;  // "Font"
-  QListWidget* List2 = nullptr;
-  QLabel* Label1 = nullptr;
-  QGroupBox* Frame3 = nullptr;  // "Card Colour"
-  QGroupBox* Frame7 = nullptr;  // "Numbers"
+  QGroupBox* Frame1 = nullptr;            // "Sound": the sound switch
+  QCheckBox* Check1 = nullptr;            // "Yes": sounds on
+  QGroupBox* Frame6 = nullptr;            // "Font": the card font and the value colour
+  QListWidget* List2 = nullptr;           // the installed fonts, to pick the card font from
+  QLabel* Label1 = nullptr;               // "1" in the card font: the font's preview
+  QGroupBox* Frame3 = nullptr;            // "Card Colour": suit colours and their picker
+  QGroupBox* Frame7 = nullptr;            // "Numbers": the five suit colour buttons
+  // 0 to 4 the suit colours, 5 the value colour: the one selected is what ColPik2 edits.
   std::array<QRadioButton*, kColourButtons> NumCol{};
-  common::ColPik* ColPik2 = nullptr;
-  common::BoxControl* cmdreset = nullptr;
-  QGroupBox* Frame5 = nullptr;  // "Colour Scheme"
-  QListWidget* List1 = nullptr;
-  common::ColPik* ColPik1 = nullptr;
-  QScrollBar* ContrastV = nullptr;
-  common::BoxControl* showsch = nullptr;
-  common::BoxControl* addsch = nullptr;
-  common::BoxControl* repsch = nullptr;
-  common::BoxControl* delsch = nullptr;
-  common::BoxControl* command3 = nullptr;
-  common::BoxControl* command4 = nullptr;
+  common::ColPik* ColPik2 = nullptr;      // picks the colour of the NumCol button selected
+  common::BoxControl* cmdreset = nullptr;  // "Reset": default card colours and font
+  QGroupBox* Frame5 = nullptr;            // "Colour Scheme": the scheme store
+  QListWidget* List1 = nullptr;           // the stored scheme names
+  common::ColPik* ColPik1 = nullptr;      // the base colour a new scheme is made from
+  QScrollBar* ContrastV = nullptr;        // the contrast a new scheme is made with
+  common::BoxControl* showsch = nullptr;  // "View": previews the scheme made from ColPik1
+  common::BoxControl* addsch = nullptr;   // "Add": stores the previewed scheme under a new name
+  common::BoxControl* repsch = nullptr;   // "Replace": stores it over the scheme selected
+  common::BoxControl* delsch = nullptr;   // "Delete": removes the scheme selected
+  common::BoxControl* command3 = nullptr;  // "Apply": stores the settings, presses the trigger
+  common::BoxControl* command4 = nullptr;  // "Exit": hides the window
 
  private:
   void CreateControls();

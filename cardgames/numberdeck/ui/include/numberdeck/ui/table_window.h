@@ -54,11 +54,11 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   common::ProgramShell& Shell() { return shell_; }
 
   // --- Controls ---------------------------------------------------------------------------------
-  QWidget* Picture2 = nullptr;
+  QWidget* Picture2 = nullptr;  // the table surface: the cards and markers lie on it
   // The panel behind the command buttons.
   QWidget* Spacer = nullptr;
-  QTimer* Timer2 = nullptr;  // short waits of a slide
-  common::ScoresBox* Score1 = nullptr;
+  QTimer* Timer2 = nullptr;              // short waits of a slide
+  common::ScoresBox* Score1 = nullptr;  // the score box, shown over the table when asked for
   // The hidden trigger ("Command2Trigger") that the options window's Apply presses.
   QPushButton* Command2 = nullptr;
   // The file-name dialog of the saved games; never shown on the window itself.
