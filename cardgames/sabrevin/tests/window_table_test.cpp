@@ -16,7 +16,9 @@
 #include "common/box_control.h"
 #include "common/scores_box.h"
 #include "numberdeck/freecell/saved_game.h"
+#include "platform/core/scheme_colors.h"
 #include "platform/core/units.h"
+#include "platform/qt_color.h"
 #include "sabrevin/faces/sabrevin_face.h"
 #include "sabrevin/tests/window_fixture.h"
 
@@ -43,9 +45,9 @@ TEST_F(WindowTest, FirstStartWritesTheDefaultFileAndDrawsEveryFace) {
   EXPECT_EQ(form->table().UndoList.ListCount(), 1);
 }
 
-// The card picture, the faces, the legend and the menu bar's measure wait for the first turn of
-// the event loop, and painting waits with them: the first frame shows them, under the menu bar
-// as measured. Windows only some commands need wait for those commands.
+// The menu bar, the card picture, the faces and the legend wait for the first turn of the event
+// loop, and painting waits with them: the first frame shows them, the table under the menu bar as
+// measured. Windows only some commands need wait for those commands.
 TEST_F(WindowTest, FirstFrameWaitsForTheFacesTheLegendAndTheMenuBar) {
   SabrevinCfg cfg = PlainCfg();
   cfg.PictureOn = 1;
@@ -56,7 +58,7 @@ TEST_F(WindowTest, FirstFrameWaitsForTheFacesTheLegendAndTheMenuBar) {
   EXPECT_TRUE(form->State().Picture1.isNull());
   EXPECT_TRUE(form->Cardy[7]->Face().isNull());
   EXPECT_EQ(form->Locx[7]->Caption(), "");
-  EXPECT_TRUE(form->MenuBar->isHidden());
+  EXPECT_EQ(form->MenuBar, nullptr);
 
   form->Shell().FinishStartUp();
   EXPECT_TRUE(form->updatesEnabled());
@@ -80,9 +82,13 @@ TEST_F(WindowTest, FirstFrameWaitsForTheFacesTheLegendAndTheMenuBar) {
   EXPECT_EQ(form->Locx[7]->BackColor(), form->State().cfg.SuitColor[0]);
 
   // The table lies right under the bar and the buttons under the table, whatever the bar's height.
+  ASSERT_NE(form->MenuBar, nullptr);
   EXPECT_FALSE(form->MenuBar->isHidden());
   EXPECT_GT(form->MenuBar->height(), 0);
   EXPECT_EQ(form->MenuBar->size(), form->MenuBar->sizeHint());
+  // Made after the colours were applied, it still takes the colour of a scheme of the player's.
+  EXPECT_EQ(platform::FromQColor(form->MenuBar->palette().color(QPalette::Window)),
+            ctx->SchemeColors[platform::kSchemeLighterRow]);
   EXPECT_EQ(form->Picture2->y(), form->MenuBar->height());
   EXPECT_EQ(form->cmdnewgame->y(), form->Picture2->geometry().bottom() + 1 + platform::TwipsToPixels(Form1::kButtonGap));
   EXPECT_EQ(form->height(), form->cmdnewgame->geometry().bottom() + 1 + platform::TwipsToPixels(Form1::kButtonGap));

@@ -29,8 +29,6 @@ using platform::TwipsToPixels;
 
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
     : TableWindow(ctx, "sabrevin", &ProgramIcon, parent), state_(ctx) {
-  CreateMenu();
-
   // Cardy(0) is the model the others are made after; CreateCards makes 1 to 69.
   Cardy[0] = new FaceCard(0, Picture2);
   Cardy[0]->SetSize(cardfaces::kCardWidth, cardfaces::kCardHeight);
@@ -55,9 +53,6 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
 
 void Form1::CreateMenu() {
   MenuBar = new QMenuBar(this);
-  // The bar measures its items whenever it is shown or resized, which starts the font system: it
-  // stays hidden until the first turn of the event loop (DeferStartUpSteps).
-  MenuBar->hide();
   mnumain = MenuBar->addMenu(QString::fromStdString(state_.ctx.ProductName));
   const auto item = [this](const char* caption, void (Form1::*handler)()) {
     QAction* action = mnumain->addAction(QString::fromLatin1(caption));
@@ -146,14 +141,18 @@ void Form1::Form_Load() {
 }
 
 void Form1::DeferStartUpSteps() {
-  // The menu bar's measure starts the font system, and the picture and the faces are the slowest
-  // part of the start: they wait until the window is on the screen. The window paints nothing
-  // until they are done, so the first frame shows the cards and the final layout.
+  // A menu bar loads every image plugin as it is made (for the icon of its overflow button) and
+  // starts the font system wherever it is shown or measured; the picture and the faces are the
+  // slowest part of the start. They all wait until the window is on the screen: it paints nothing
+  // until they are done, so the first frame shows the menu, the cards and the final layout.
   Shell().DeferToFirstTurn([this] {
+    CreateMenu();
     const QSize bar = MenuBar->sizeHint();
     MenuBar->setGeometry(QRect(QPoint(0, 0), bar));
     MenuBar->show();
     if (bar.height() != Picture2->y()) LayOutWindow(bar.height());
+    // The menu takes the scheme's colour that the window took before the bar was there.
+    ApplyColors();
   });
   Shell().DeferToFirstTurn([this] {
     LoadCardPicture();

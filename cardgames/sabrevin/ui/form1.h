@@ -54,18 +54,19 @@ class Form1 : public numberdeck::TableWindow {
   static constexpr int kBlockWidth = 1050;
   static constexpr int kBlockHeight = 1450;
   // The menu bar's height in pixels in the desktop font, which the window is first laid out with:
-  // measuring it starts the font system, so it is measured on the first turn of the event loop and
-  // the window laid out again only where it differs.
+  // the bar is made and measured on the first turn of the event loop, and the window laid out
+  // again only where it differs.
   static constexpr int kMenuBarStartHeight = 19;
 
-  // The window runs Form_Load before it returns; the card faces, the legend and the menu bar's
-  // measure wait for the first turn of the event loop (see DeferStartUpSteps).
+  // The window runs Form_Load before it returns; the menu bar, the card faces and the legend wait
+  // for the first turn of the event loop (see DeferStartUpSteps).
   explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
 
   SabrevinState& State() { return state_; }
   SabrevinTable& table() override { return state_.table; }
 
   // --- Controls ---------------------------------------------------------------------------------
+  // The menu bar and its one menu "Sabrevin", made on the first turn of the event loop.
   QMenuBar* MenuBar = nullptr;
   QMenu* mnumain = nullptr;
   QAction* mnuoptions = nullptr;
@@ -91,8 +92,8 @@ class Form1 : public numberdeck::TableWindow {
 
   // --- Start-up ----------------------------------------------------------------------------------
   void Form_Load();
-  // The first turn of the event loop: the menu bar measured and the window laid out after it, the
-  // card picture loaded, the faces and the legend drawn, all before the first frame paints.
+  // The first turn of the event loop: the menu bar made and the window laid out under it, the card
+  // picture loaded, the faces and the legend drawn, all before the first frame paints.
   void DeferStartUpSteps();
   // Reads "sabrevin.cfg" into State().cfg; a file that cannot be read is reported and replaced by
   // a new one with the defaults. A picture switched on whose file is missing is switched off.
