@@ -305,5 +305,19 @@ TEST_F(WindowTest, SaveRestoreAndExit) {
   EXPECT_EQ(read.settings.CornerRadius, 106);
 }
 
+// The close box ends the program at once: no question, and the settings file stays as it was.
+TEST_F(WindowTest, CloseBoxEndsAtOnceWithoutAskingOrSaving) {
+  WriteCfg(PlainCfg());
+  const std::string before = ReadFile(kCfgFileName);
+  StartWindow();
+  form->show();
+  form->State().cfg.RoundedOn = 0;
+  form->close();
+  EXPECT_EQ(quits, 1);
+  EXPECT_TRUE(dialogs->asked.empty());
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(ReadFile(kCfgFileName), before);
+}
+
 }  // namespace
 }  // namespace sabrevin::testing
