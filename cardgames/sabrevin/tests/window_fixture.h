@@ -2,7 +2,8 @@
 
 // The main window in a fresh program folder with a configuration file written beforehand (the
 // picture off, slides at once), each wait of a slide ended on its first tick, and the end of the
-// program counted instead of ending the test.
+// program counted instead of ending the test. StartWindow also runs the first turn of the event
+// loop, where the window finishes its start-up.
 
 #include <gtest/gtest.h>
 
@@ -39,13 +40,19 @@ class WindowTest : public common::testing::ProgramFolderTest {
 
   void WriteCfg(const SabrevinCfg& cfg) { WriteFile(kCfgFileName, CfgFile().Format(cfg, platform::testing::FixedTime())); }
 
-  void StartWindow() {
+  // The window as it stands when it is first shown, before the first turn of the event loop.
+  void MakeWindow() {
     form = std::make_unique<Form1>(*ctx);
     form->SetWaitPump([this] {
       ++waits;
       form->Timer2_Timer();
     });
     form->Shell().SetQuitHandler([this] { ++quits; });
+  }
+
+  void StartWindow() {
+    MakeWindow();
+    form->Shell().FinishStartUp();
   }
 
   FaceCard* CardOf(const std::string& code) { return form->Cardy[static_cast<std::size_t>(numberdeck::testing::Card(code))]; }

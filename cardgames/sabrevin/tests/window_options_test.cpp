@@ -33,6 +33,7 @@ TEST_F(WindowTest, ApplyReachesTheTableThroughTheTrigger) {
   StartWindow();
   ASSERT_EQ(form->State().cfg.CornerRadius, 0);
   const QPixmap before = form->Cardy[3]->Face();
+  form->OptionsControls();
   EXPECT_EQ(form->OptionsForm()->windowTitle(), "Sabrevin Options");
 
   dialogs->ThenShow("Form6");

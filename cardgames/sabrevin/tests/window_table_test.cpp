@@ -6,14 +6,19 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include "cardtable/card_finder.h"
 #include "common/about_form.h"
 #include "common/box_control.h"
 #include "common/scores_box.h"
 #include "numberdeck/freecell/saved_game.h"
+#include "platform/core/scheme_colors.h"
+#include "platform/core/units.h"
+#include "platform/qt_color.h"
 #include "sabrevin/faces/sabrevin_face.h"
 #include "sabrevin/tests/window_fixture.h"
 
@@ -38,6 +43,61 @@ TEST_F(WindowTest, FirstStartWritesTheDefaultFileAndDrawsEveryFace) {
   EXPECT_EQ(form->State().cfg.CardBackColor, ctx->SchemeColors[2]);
   for (int n = 0; n < kCards; ++n) ASSERT_FALSE(form->Cardy[static_cast<std::size_t>(n)]->Face().isNull()) << n;
   EXPECT_EQ(form->table().UndoList.ListCount(), 1);
+}
+
+// The menu bar, the card picture, the faces and the legend wait for the first turn of the event
+// loop, and painting waits with them: the first frame shows them, the table under the menu bar as
+// measured. Windows only some commands need wait for those commands.
+TEST_F(WindowTest, FirstFrameWaitsForTheFacesTheLegendAndTheMenuBar) {
+  SabrevinCfg cfg = PlainCfg();
+  cfg.PictureOn = 1;
+  cfg.CardPicturePath = PathOf("cardpicture.jpg");
+  WriteCfg(cfg);
+  MakeWindow();
+  EXPECT_FALSE(form->updatesEnabled());
+  EXPECT_TRUE(form->State().Picture1.isNull());
+  EXPECT_TRUE(form->Cardy[7]->Face().isNull());
+  EXPECT_EQ(form->Locx[7]->Caption(), "");
+  EXPECT_EQ(form->MenuBar, nullptr);
+
+  form->Shell().FinishStartUp();
+  EXPECT_TRUE(form->updatesEnabled());
+  ASSERT_FALSE(form->State().Picture1.isNull());
+  // Drawn after the picture was loaded: the face shows it.
+  const faces::SabrevinCardSettings settings = form->State().CardSettings();
+  faces::SabrevinCardSettings plain = settings;
+  plain.PictureOn = 0;
+  const auto draw = [&](const faces::SabrevinCardSettings& s) {
+    QImage image(form->Cardy[7]->Face().size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    cardfaces::TwipsCanvas canvas(painter, QSizeF(15, 15));
+    faces::DrawCard(canvas, s, 7, 1);
+    return image;
+  };
+  const QImage shown = form->Cardy[7]->Face().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  EXPECT_EQ(shown, draw(settings));
+  EXPECT_NE(shown, draw(plain));
+  EXPECT_EQ(form->Locx[7]->Caption(), "7");
+  EXPECT_EQ(form->Locx[7]->BackColor(), form->State().cfg.SuitColor[0]);
+
+  // The table lies right under the bar and the buttons under the table, whatever the bar's height.
+  ASSERT_NE(form->MenuBar, nullptr);
+  EXPECT_FALSE(form->MenuBar->isHidden());
+  EXPECT_GT(form->MenuBar->height(), 0);
+  EXPECT_EQ(form->MenuBar->size(), form->MenuBar->sizeHint());
+  // Made after the colours were applied, it still takes the colour of a scheme of the player's.
+  EXPECT_EQ(platform::FromQColor(form->MenuBar->palette().color(QPalette::Window)),
+            ctx->SchemeColors[platform::kSchemeLighterRow]);
+  EXPECT_EQ(form->Picture2->y(), form->MenuBar->height());
+  EXPECT_EQ(form->cmdnewgame->y(), form->Picture2->geometry().bottom() + 1 + platform::TwipsToPixels(Form1::kButtonGap));
+  EXPECT_EQ(form->height(), form->cmdnewgame->geometry().bottom() + 1 + platform::TwipsToPixels(Form1::kButtonGap));
+
+  EXPECT_FALSE(form->OptionsFormMade());
+  EXPECT_EQ(form->Finder, nullptr);
+  form->Locx_MouseUp(7, 1, 0, {});
+  ASSERT_NE(form->Finder, nullptr);
+  EXPECT_FALSE(form->Finder->Block()->isHidden());
 }
 
 TEST_F(WindowTest, CardSurfacesShowTheFaceOfTheirCard) {
@@ -243,6 +303,20 @@ TEST_F(WindowTest, SaveRestoreAndExit) {
   ASSERT_TRUE(read.ok);
   // The radius is computed from the switch: 1065 / 10 rounded to the even neighbour.
   EXPECT_EQ(read.settings.CornerRadius, 106);
+}
+
+// The close box ends the program at once: no question, and the settings file stays as it was.
+TEST_F(WindowTest, CloseBoxEndsAtOnceWithoutAskingOrSaving) {
+  WriteCfg(PlainCfg());
+  const std::string before = ReadFile(kCfgFileName);
+  StartWindow();
+  form->show();
+  form->State().cfg.RoundedOn = 0;
+  form->close();
+  EXPECT_EQ(quits, 1);
+  EXPECT_TRUE(dialogs->asked.empty());
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(ReadFile(kCfgFileName), before);
 }
 
 }  // namespace

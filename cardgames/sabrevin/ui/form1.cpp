@@ -29,14 +29,11 @@ using platform::TwipsToPixels;
 
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
     : TableWindow(ctx, "sabrevin", &ProgramIcon, parent), state_(ctx) {
-  CreateMenu();
-  const int top = MenuBar->sizeHint().height();
-  Picture2->setGeometry(0, top, TwipsToPixels(kTableWidth), TwipsToPixels(kTableHeight));
-
   // Cardy(0) is the model the others are made after; CreateCards makes 1 to 69.
   Cardy[0] = new FaceCard(0, Picture2);
   Cardy[0]->SetSize(cardfaces::kCardWidth, cardfaces::kCardHeight);
 
+  // The legend's numbers and colours come with the faces (PaintLegend).
   for (int k = 0; k < kCards; ++k) {
     auto* label = new CardLabel(k, Picture2);
     label->setObjectName(QStringLiteral("Locx%1").arg(k));
@@ -47,17 +44,11 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
     connect(label, &CardLabel::MouseUp, this, &Form1::Locx_MouseUp);
     Locx[static_cast<std::size_t>(k)] = label;
   }
-  QPixmap back(TwipsToPixels(kBlockWidth), TwipsToPixels(kBlockHeight));
-  {
-    QPainter painter(&back);
-    cardfaces::TwipsCanvas canvas(painter, QSizeF(cardfaces::kScreenPixelTwips, cardfaces::kScreenPixelTwips));
-    faces::DrawCardBack(canvas, QSizeF(kBlockWidth, kBlockHeight));
-  }
-  Finder = new cardtable::CardFinder(Picture2, back);
 
   CreateButtons();
-  resize(TwipsToPixels(kTableWidth), top + TwipsToPixels(kTableHeight + 2 * kButtonGap + kButtonHeight));
+  LayOutWindow(kMenuBarStartHeight);
   Form_Load();
+  DeferStartUpSteps();
 }
 
 void Form1::CreateMenu() {
@@ -84,8 +75,6 @@ void Form1::CreateMenu() {
 
 void Form1::CreateButtons() {
   using Handler = void (Form1::*)(int, int, float, float);
-  int left = kButtonGap;
-  const int top = Picture2->geometry().bottom() + 1 + TwipsToPixels(kButtonGap);
   const auto make = [&](const char* name, const char* caption, Handler handler) {
     auto* b = new common::BoxControl(this);
     b->setObjectName(name);
@@ -93,14 +82,23 @@ void Form1::CreateButtons() {
     b->SetFontSize(8.0f);
     b->SetForeColor(platform::QBColor(0));
     b->SetCaption(QString::fromLatin1(caption));
-    b->setGeometry(TwipsToPixels(left), top, TwipsToPixels(kButtonWidth), TwipsToPixels(kButtonHeight));
-    left += kButtonWidth + kButtonGap;
     connect(b, &common::BoxControl::MouseUp, this, handler);
     return b;
   };
   cmdnewgame = make("cmdnewgame", "New Game", &Form1::cmdnewgame_MouseUp);
   CmdReset = make("CmdReset", "Reset", &Form1::CmdReset_MouseUp);
   cmdundo = make("cmdundo", "Undo", &Form1::cmdundo_MouseUp);
+}
+
+void Form1::LayOutWindow(int menuHeight) {
+  Picture2->setGeometry(0, menuHeight, TwipsToPixels(kTableWidth), TwipsToPixels(kTableHeight));
+  int left = kButtonGap;
+  const int top = Picture2->geometry().bottom() + 1 + TwipsToPixels(kButtonGap);
+  for (common::BoxControl* b : {cmdnewgame, CmdReset, cmdundo}) {
+    b->setGeometry(TwipsToPixels(left), top, TwipsToPixels(kButtonWidth), TwipsToPixels(kButtonHeight));
+    left += kButtonWidth + kButtonGap;
+  }
+  resize(TwipsToPixels(kTableWidth), menuHeight + TwipsToPixels(kTableHeight + 2 * kButtonGap + kButtonHeight));
 }
 
 // --- Start-up -------------------------------------------------------------------------------------
@@ -131,18 +129,35 @@ void Form1::Form_Load() {
   cfg.CardBackColor = platform::RGB(220, 220, 220);
   cfg.FontName = "arial narrow";
 
-  if (!optionsPanel_) optionsPanel_ = new OptionsPanel(ctx, *OptionsForm());
-
   ReadcfgFile();
   LoadColorScheme(cfg.SchemeName);
   ApplyColors();
   // The radius follows the switch, whatever the file held.
   cfg.CornerRadius = cardfaces::ComputeCornerRadius(cfg.RoundedOn, t.CardWidth);
   t.AnimSteps = cfg.AnimSteps;
-  LoadCardPicture();
   CreateCards();
   Spacer->hide();
   NewDeal();
+}
+
+void Form1::DeferStartUpSteps() {
+  // A menu bar loads every image plugin as it is made (for the icon of its overflow button) and
+  // starts the font system wherever it is shown or measured; the picture and the faces are the
+  // slowest part of the start. They all wait until the window is on the screen: it paints nothing
+  // until they are done, so the first frame shows the menu, the cards and the final layout.
+  Shell().DeferToFirstTurn([this] {
+    CreateMenu();
+    const QSize bar = MenuBar->sizeHint();
+    MenuBar->setGeometry(QRect(QPoint(0, 0), bar));
+    MenuBar->show();
+    if (bar.height() != Picture2->y()) LayOutWindow(bar.height());
+    // The menu takes the scheme's colour that the window took before the bar was there.
+    ApplyColors();
+  });
+  Shell().DeferToFirstTurn([this] {
+    LoadCardPicture();
+    DrawFaces();
+  });
 }
 
 std::string Form1::CfgPath() const { return state_.ctx.AppPath + kCfgFileName; }
@@ -203,7 +218,6 @@ void Form1::CreateCards() {
     Cardy[static_cast<std::size_t>(m)]->SetBorderStyle(CardLabel::kSingleBorder);
     Cardy[static_cast<std::size_t>(m)]->SetAppearance(CardLabel::kRaised);
   }
-  DrawFaces();
 }
 
 void Form1::DrawFaces() {
@@ -248,10 +262,26 @@ void Form1::Locx_MouseUp(int Index, int /*Button*/, int /*Shift*/, QPoint /*glob
     }
   }
   const FaceCard* card = Cardy[static_cast<std::size_t>(Index)];
+  if (!Finder) MakeFinder();
   Finder->Mark(QRect(card->pos(), QSize(TwipsToPixels(kBlockWidth), TwipsToPixels(kBlockHeight))), above);
 }
 
+void Form1::MakeFinder() {
+  QPixmap back(TwipsToPixels(kBlockWidth), TwipsToPixels(kBlockHeight));
+  {
+    QPainter painter(&back);
+    cardfaces::TwipsCanvas canvas(painter, QSizeF(cardfaces::kScreenPixelTwips, cardfaces::kScreenPixelTwips));
+    faces::DrawCardBack(canvas, QSizeF(kBlockWidth, kBlockHeight));
+  }
+  Finder = new cardtable::CardFinder(Picture2, back);
+}
+
 void Form1::NewDeal() { PlayDeal(state_.table.DealCards(state_.ctx.random)); }
+
+OptionsPanel* Form1::OptionsControls() {
+  if (!optionsPanel_) optionsPanel_ = new OptionsPanel(state_.ctx, *OptionsForm());
+  return optionsPanel_;
+}
 
 void Form1::ShowCardColors(Form6& form) {
   if (optionsPanel_) {
@@ -267,7 +297,7 @@ void Form1::PressApplyTrigger() {
   cfg.FontName = optionSettings_.FontName;
   cfg.SuitColor = optionSettings_.SuitColor;
   cfg.NumberColor = optionSettings_.CardTextColor;
-  optionsPanel_->Apply(cfg, state_.CardText, state_.Picture1);
+  OptionsControls()->Apply(cfg, state_.CardText, state_.Picture1);
   // A switch turned on gets its corners at once, not only at the next start.
   cfg.CornerRadius = cardfaces::ComputeCornerRadius(cfg.RoundedOn, state_.table.CardWidth);
   state_.ctx.SoundOn = state_.ctx.FalseValue;

@@ -53,14 +53,20 @@ class Form1 : public numberdeck::TableWindow {
   static constexpr int kLegendTop = 9270;
   static constexpr int kBlockWidth = 1050;
   static constexpr int kBlockHeight = 1450;
+  // The menu bar's height in pixels in the desktop font, which the window is first laid out with:
+  // the bar is made and measured on the first turn of the event loop, and the window laid out
+  // again only where it differs.
+  static constexpr int kMenuBarStartHeight = 19;
 
-  // The window runs Form_Load before it returns.
+  // The window runs Form_Load before it returns; the menu bar, the card faces and the legend wait
+  // for the first turn of the event loop (see DeferStartUpSteps).
   explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
 
   SabrevinState& State() { return state_; }
   SabrevinTable& table() override { return state_.table; }
 
   // --- Controls ---------------------------------------------------------------------------------
+  // The menu bar and its one menu "Sabrevin", made on the first turn of the event loop.
   QMenuBar* MenuBar = nullptr;
   QMenu* mnumain = nullptr;
   QAction* mnuoptions = nullptr;
@@ -71,17 +77,24 @@ class Form1 : public numberdeck::TableWindow {
   QAction* mnuhelp = nullptr;
   QAction* mnuabout = nullptr;
   QAction* mnuexit = nullptr;
+  // The card surfaces: 0-49 the cards, 50-54 the free-cell markers, 55-59 the foundation
+  // markers, 60-69 the column markers.
   std::array<FaceCard*, numberdeck::kLabels> Cardy{};
   common::BoxControl* cmdnewgame = nullptr;
   common::BoxControl* CmdReset = nullptr;
   common::BoxControl* cmdundo = nullptr;
-  // The legend: label k names card k.
+  // The legend along the bottom of the table: label k names card k in its suit's colour, and a
+  // release on it shows where the card lies.
   std::array<numberdeck::CardLabel*, numberdeck::kCards> Locx{};
-  // The card finder: its marker Block and its timer Timer1.
+  // The card finder: its marker Block (a card back laid over the card asked for) and its timer
+  // Timer1; made on the first release on the legend.
   cardtable::CardFinder* Finder = nullptr;
 
   // --- Start-up ----------------------------------------------------------------------------------
   void Form_Load();
+  // The first turn of the event loop: the menu bar made and the window laid out under it, the card
+  // picture loaded, the faces and the legend drawn, all before the first frame paints.
+  void DeferStartUpSteps();
   // Reads "sabrevin.cfg" into State().cfg; a file that cannot be read is reported and replaced by
   // a new one with the defaults. A picture switched on whose file is missing is switched off.
   void ReadcfgFile();
@@ -95,6 +108,7 @@ class Form1 : public numberdeck::TableWindow {
   // Loads the card picture into the holder; a picture that cannot be read is reported and switched
   // off.
   void LoadCardPicture();
+  // Makes the card surfaces 1 to 69 after Cardy(0); their faces are drawn by DrawFaces.
   void CreateCards();
   // Draws the 50 faces again when the settings changed since the last drawing.
   void DrawFaces();
@@ -105,7 +119,8 @@ class Form1 : public numberdeck::TableWindow {
   void PressApplyTrigger() override;
   numberdeck::CfgSettings& Settings() override { return optionSettings_; }
   void ShowCardColors(numberdeck::Form6& form) override;
-  OptionsPanel* OptionsControls() { return optionsPanel_; }
+  // This program's part of the options window, made with the window on first use.
+  OptionsPanel* OptionsControls();
   // Colours and numbers the legend from the suit colours.
   void PaintLegend();
   // Any release on legend label Index covers card Index with the card back for half a second.
@@ -158,6 +173,11 @@ class Form1 : public numberdeck::TableWindow {
   void PlayOutcome(const SabrevinOutcome& outcome);
   void CreateMenu();
   void CreateButtons();
+  // Places the menu bar, the table surface under it, the buttons under the table and sizes the
+  // window around them; menuHeight: the menu bar's height in pixels.
+  void LayOutWindow(int menuHeight);
+  // The card finder with the card back drawn for its marker.
+  void MakeFinder();
 
   SabrevinState state_;
   cardfaces::FaceCache<faces::SabrevinCardSettings> faces_ = faces::MakeSabrevinFaces();

@@ -31,7 +31,7 @@ void Form1::mnuoptions_Click() {
   optionSettings_.FontName = cfg.FontName;
   optionSettings_.SuitColor = cfg.SuitColor;
   optionSettings_.CardTextColor = cfg.NumberColor;
-  optionsPanel_->Load(cfg, state_.CardText);
+  OptionsControls()->Load(cfg, state_.CardText);
   ShowOptions();
 }
 

@@ -70,23 +70,24 @@ class OptionsPanel : public QObject {
   // The picture chooser.
   void gf1_MouseUp();
 
-  QGroupBox* Frame2 = nullptr;  // "Card Style"
-  std::array<QRadioButton*, 3> cs{};
-  QCheckBox* Check1 = nullptr;  // "Rounded Card"
-  common::BoxControl* CmdReset = nullptr;
-  QGroupBox* Frame10 = nullptr;  // "Bar Style"
-  std::array<QRadioButton*, 5> BarOption{};
-  QGroupBox* Frame9 = nullptr;  // "Animation"
-  std::array<QRadioButton*, 4> Option1{};
-  QGroupBox* Frame1 = nullptr;  // "Card Text"
-  QLineEdit* Text2 = nullptr;
-  QGroupBox* Frame8 = nullptr;  // "BackGround"
-  std::array<QRadioButton*, 6> BGCol{};
-  QGroupBox* Frame4 = nullptr;  // "Picture"
-  QCheckBox* Check3 = nullptr;
-  common::FNDialog* gf1 = nullptr;
-  QLabel* Image1 = nullptr;
-  QLineEdit* Text1 = nullptr;
+  // Controls, named as the handlers name them.
+  QGroupBox* Frame2 = nullptr;             // "Card Style": the card style and the corners
+  std::array<QRadioButton*, 3> cs{};       // CardStyle 0-2: suit colours on the numbers (clear, fixed face) or the face
+  QCheckBox* Check1 = nullptr;             // "Rounded Card": rounded corners on
+  common::BoxControl* CmdReset = nullptr;  // "Reset Style/Colours": the default card look, applied at once
+  QGroupBox* Frame10 = nullptr;            // "Bar Style": the decoration behind the number
+  std::array<QRadioButton*, 5> BarOption{};  // the decorations, top to bottom (kBarOfButton)
+  QGroupBox* Frame9 = nullptr;             // "Animation": the speed of a sliding card
+  std::array<QRadioButton*, 4> Option1{};  // None, Slow, Medium, Fast (kAnimSteps)
+  QGroupBox* Frame1 = nullptr;             // "Card Text"
+  QLineEdit* Text2 = nullptr;              // the text printed on the cards
+  QGroupBox* Frame8 = nullptr;             // "BackGround": the face colour swatches
+  std::array<QRadioButton*, 6> BGCol{};    // 0 to 4 the suit colours, 5 the fixed background
+  QGroupBox* Frame4 = nullptr;             // "Picture": the card picture
+  QCheckBox* Check3 = nullptr;             // "Card Picture": the picture on the faces on
+  common::FNDialog* gf1 = nullptr;         // "...": chooses the picture file
+  QLabel* Image1 = nullptr;                // the preview of the picture chosen
+  QLineEdit* Text1 = nullptr;              // the picture's margin in percent of the card (1-99)
 
  protected:
   // The shared window recolours itself from the scheme without a hook for this part: a change of
