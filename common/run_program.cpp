@@ -1,8 +1,8 @@
 #include "common/run_program.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 
+#include "common/program_style.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 #include "platform/sound.h"
@@ -10,7 +10,7 @@
 namespace common {
 
 int RunProgram(int argc, char** argv, const ProgramInfo& info, const WindowMaker& makeWindow) {
-  QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setStyle(MakeProgramStyle());
   QApplication app(argc, argv);
   QApplication::setApplicationName(QString::fromStdString(info.file));
 

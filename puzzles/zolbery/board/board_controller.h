@@ -45,9 +45,9 @@ class BoardController : public QObject {
   BoardController(platform::Random& random, QWidget* parent);
   ~BoardController() override;
 
-  BoardPicture* Picture1 = nullptr;
-  StatusLine* Picture2 = nullptr;
-  QTimer* Timer2 = nullptr;
+  BoardPicture* Picture1 = nullptr;  // the board
+  StatusLine* Picture2 = nullptr;    // the status line above it
+  QTimer* Timer2 = nullptr;          // the pause between two steps of a replay
 
   BoardActivity Activity() const { return activity_; }
   bool Busy() const { return activity_ == BoardActivity::Creating || activity_ == BoardActivity::Replaying; }

@@ -18,7 +18,7 @@ class OptionsWindowTest : public WindowTest {
   Form6& Options() {
     WriteDefaultCfg();
     Open();
-    Form6& options = *form->OptionsForm();
+    Form6& options = form->OptionsForm();
     options.Form_Activate();
     return options;
   }
@@ -112,7 +112,7 @@ TEST_F(OptionsWindowTest, AFontNotInstalledSelectsNothingButTheSampleTakesIt) {
   WriteDefaultCfg();
   Open();
   form->Settings().FontName = "No Such Font Family";
-  Form6& options = *form->OptionsForm();
+  Form6& options = form->OptionsForm();
   options.Form_Activate();
   EXPECT_EQ(options.List2->currentRow(), -1);
   EXPECT_EQ(options.SampleFontName(), "No Such Font Family");

@@ -29,12 +29,14 @@ class WindowTest : public common::testing::ProgramFolderTest {
 
   void WriteDefaultCfg() { WriteFile(kCfgFileName, CfgFile().Format(ZolberyConfig{})); }
 
-  // Makes the window and runs its first timer tick, which creates the first puzzle.
+  // Makes the window, runs its first turn of the event loop and its first timer tick, which creates
+  // the first puzzle.
   Form1& Open() {
     form = std::make_unique<Form1>(*ctx);
-    form->SetQuitHandler([this] { ++quits; });
+    form->Shell().SetQuitHandler([this] { ++quits; });
     form->Board().PendingEvents = nullptr;
     form->show();
+    form->Shell().FinishStartUp();
     form->Timer1_Timer();
     return *form;
   }

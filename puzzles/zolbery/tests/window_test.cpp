@@ -2,11 +2,15 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "platform/core/units.h"
 #include "window_fixture.h"
 #include "zolbery/board/board_picture.h"
 #include "zolbery/board/status_line.h"
+#include "zolbery/components/msg_form.h"
+#include "zolbery/ui/form6.h"
+#include "zolbery/ui/pictures.h"
 
 namespace zolbery {
 namespace {
@@ -24,6 +28,51 @@ TEST_F(WindowTest, FirstStartWithoutConfigurationWritesTheDefaultFileAndCreatesT
   EXPECT_EQ(f.Board().Board().PileCount(), 3);
   EXPECT_TRUE(f.Board().HasPuzzle());
   EXPECT_EQ(f.Combo1->currentText(), "3");
+}
+
+// Until the first turn of the event loop nothing is painted, and nothing the first frame does not
+// show is made; the window already has the size of the saved pile count, so the first frame shows
+// the final layout, which the first puzzle does not change.
+TEST_F(WindowTest, TheFirstFrameHasTheFinalSizeAndWaitsForTheIconAndTheDialogs) {
+  ZolberyConfig fourPiles;
+  fourPiles.PileCount = 4;
+  fourPiles.MaxNumber = 12;
+  WriteFile(kCfgFileName, CfgFile().Format(fourPiles));
+  form = std::make_unique<Form1>(*ctx);
+  form->show();
+  EXPECT_FALSE(form->updatesEnabled());
+  EXPECT_TRUE(form->windowIcon().isNull());
+  EXPECT_EQ(form->findChild<MsgForm*>(), nullptr);
+  EXPECT_EQ(form->findChild<Form6*>(), nullptr);
+  const QSize firstFrame = form->centralWidget()->size();
+  EXPECT_EQ(form->Board().Picture1->height(), platform::TwipsToPixels(BoardLayout::PictureHeightFor(4)));
+
+  form->Shell().FinishStartUp();
+  form->Timer1_Timer();
+  EXPECT_TRUE(form->updatesEnabled());
+  EXPECT_EQ(form->windowIcon().pixmap(32).toImage(), ProgramIcon().toImage());
+  EXPECT_EQ(form->centralWidget()->size(), firstFrame);
+  EXPECT_EQ(form->Board().Board().PileCount(), 4);
+  EXPECT_EQ(form->Combo1->currentText(), "4");
+}
+
+// The message box is made on its first question, long after the scheme coloured the window; it
+// must wear the look given meanwhile.
+TEST_F(WindowTest, TheMessageBoxMadeOnItsFirstQuestionHasTheWindowsLook) {
+  WriteDefaultCfg();
+  Form1& f = Open();
+  ASSERT_EQ(f.findChild<MsgForm*>(), nullptr);
+  dialogs->Then(platform::vbNo, {}, "MsgboxA");
+  Click(f.cmdreset);
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].title, "Zolbery");
+  MsgForm& box = f.MsgForm();
+  EXPECT_EQ(box.BackColor(), ctx->SchemeColors[2]);
+  EXPECT_EQ(box.FillColor(), ctx->SchemeColors[4]);
+  EXPECT_EQ(box.ForeColor(), Form1::kDarkColor);
+  EXPECT_EQ(box.FontSize(), 9.0f);
+  EXPECT_EQ(box.FontName(), "Arial");
+  EXPECT_FALSE(box.FontBold());
 }
 
 TEST_F(WindowTest, NewTakesThePileCountFromTheBoxAndAnythingElseAsThree) {
@@ -171,6 +220,18 @@ TEST_F(WindowTest, TheCloseBoxEndsWithoutQuestionOrFile) {
   EXPECT_EQ(quits, 1);
   EXPECT_TRUE(dialogs->asked.empty());
   EXPECT_EQ(ReadFile(kCfgFileName), CfgFile().Format(ZolberyConfig{}));
+}
+
+// A replay under way ends with the program: no pause of it runs on into a window put away.
+TEST_F(WindowTest, TheCloseBoxEndsAReplayUnderWay) {
+  WriteDefaultCfg();
+  Form1& f = Open();
+  Click(f.cmdsolve);
+  ASSERT_TRUE(f.Board().Timer2->isActive());
+  f.close();
+  EXPECT_EQ(quits, 1);
+  EXPECT_FALSE(f.Board().Timer2->isActive());
+  EXPECT_FALSE(f.isVisible());
 }
 
 TEST_F(WindowTest, SolvingByMouseShowsAllDone) {

@@ -3,15 +3,13 @@
 
 #include "zolbery/ui/form1.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QIcon>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 
 #include <cmath>
 
@@ -25,7 +23,6 @@
 #include "zolbery/board/board_picture.h"
 #include "zolbery/board/status_line.h"
 #include "zolbery/components/about_form.h"
-#include "zolbery/components/menu_handlers.h"
 #include "zolbery/ui/form6.h"
 #include "zolbery/ui/pictures.h"
 
@@ -36,7 +33,6 @@ using platform::TwipsToPixels;
 
 namespace {
 
-constexpr char kHelpPage[] = "zolbery.htm";
 constexpr int kStatusWidth = 4425;
 constexpr int kButtonsLeft = 4515;
 constexpr int kComboTop = 55;
@@ -53,11 +49,11 @@ int PileCountOf(const QString& text) {
 
 }  // namespace
 
-Form1::Form1(common::ProgramContext& ctx, QWidget* parent) : QMainWindow(parent), ctx_(ctx), help_(ctx, this) {
+Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
+    : QMainWindow(parent), ctx_(ctx), shell_(ctx, *this, "zolbery", &ProgramIcon), help_(ctx, this) {
   setObjectName("Form1");
   setWindowTitle(" Zolbery  ");
-  setWindowIcon(QIcon(ProgramIcon()));
-  quit_ = [] { QCoreApplication::exit(0); };
+  shell_.SetMessageBox([this](const std::string& prompt, const std::string& typ) { return MsgboxA(prompt, typ); });
   CreateControls();
   CreateMenu();
   Form_Load();
@@ -71,8 +67,6 @@ void Form1::CreateControls() {
   central->setAutoFillBackground(true);
   setCentralWidget(central);
   layout()->setSizeConstraint(QLayout::SetFixedSize);
-
-  MsgForm = new zolbery::MsgForm(ctx_, this);
 
   board_ = new BoardController(ctx_.random, central);
   PlaceInTwips(board_->Picture2, kMargin, kMargin, kStatusWidth, kButtonHeight);
@@ -106,6 +100,9 @@ void Form1::CreateControls() {
   Command2->hide();
   connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
 
+  // The replay's pauses end with the program, as the window's own timers do.
+  board_->Timer2->setParent(this);
+
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
   Timer1->setInterval(kStartInterval);
@@ -131,28 +128,48 @@ void Form1::FitToBoard() {
 
 bool Form1::Creating() const { return board_->Activity() == BoardActivity::Creating; }
 
-int Form1::MsgboxA(const std::string& prompt, const std::string& typ) { return MsgForm->MsgboxA(prompt, typ); }
+int Form1::MsgboxA(const std::string& prompt, const std::string& typ) { return MsgForm().MsgboxA(prompt, typ); }
+
+zolbery::MsgForm& Form1::MsgForm() {
+  if (!msgForm_) {
+    msgForm_ = new zolbery::MsgForm(ctx_, this);
+    DressMsgForm();
+  }
+  return *msgForm_;
+}
+
+void Form1::DressMsgForm() {
+  if (!msgForm_) return;
+  msgForm_->SetBackColor(msgLook_.BackColor);
+  msgForm_->SetFillColor(msgLook_.FillColor);
+  msgForm_->SetForeColor(msgLook_.ForeColor);
+  msgForm_->SetFontSize(msgLook_.FontSize);
+  msgForm_->SetFontName(msgLook_.FontName);
+  msgForm_->SetFontBold(msgLook_.FontBold);
+  msgForm_->SetCaption(msgLook_.Caption);
+}
+
+Form6& Form1::OptionsForm() {
+  if (!options_) options_ = new Form6(ctx_, settings_, [this] { Command2->click(); }, this);
+  return *options_;
+}
 
 // --- Start-up --------------------------------------------------------------------------------------
 
 void Form1::Form_Load() {
-  ctx_.TrueValue = 1;
-  ctx_.FalseValue = 0;
-  if (!ctx_.AppPath.empty() && ctx_.AppPath.back() != '/') ctx_.AppPath += '/';
-
-  // The options window fills its font and scheme lists as it is made.
-  if (!options_) options_ = new Form6(ctx_, settings_, [this] { Command2->click(); }, this);
+  // The font and scheme lists are the options window's, filled when it is first opened.
   settings_.FontName = "Arial";
   settings_.NumberFontSize = 11;
 
   const platform::Color window = platform::SystemColorValue(platform::kWindow);
-  MsgForm->SetBackColor(window);
-  MsgForm->SetFillColor(window);
-  MsgForm->SetFontSize(9);
-  MsgForm->SetFontName("Arial");
-  MsgForm->SetFontBold(false);
-  MsgForm->SetForeColor(platform::QBColor(0));
-  MsgForm->SetCaption("Zolbery");
+  msgLook_.BackColor = window;
+  msgLook_.FillColor = window;
+  msgLook_.FontSize = 9;
+  msgLook_.FontName = "Arial";
+  msgLook_.FontBold = false;
+  msgLook_.ForeColor = platform::QBColor(0);
+  msgLook_.Caption = "Zolbery";
+  DressMsgForm();
 
   Combo1->clear();
   for (int piles = kMinPiles; piles <= kMaxPiles; ++piles) Combo1->addItem(QString::number(piles));
@@ -162,6 +179,9 @@ void Form1::Form_Load() {
   Combo1->setCurrentText(QString::number(settings_.PileCount));
   LoadColorScheme(settings_.SchemeName);
   ApplyColors();
+  // The board takes its size for the pile count now, so that the first frame already has the
+  // window's final size; the puzzle itself waits for Timer1.
+  board_->SetPileCount(settings_.PileCount);
 
   Timer1->start();
 }
@@ -181,10 +201,7 @@ void Form1::ReadcfgFile() {
 bool Form1::SavecfgFile() { return platform::settings::SaveOrReport(CfgFile(), CfgPath(), settings_, CfgNotice()); }
 
 platform::settings::Report Form1::CfgNotice() {
-  return [this](const std::string& text) {
-    MsgboxA(text, "vbcritical+vbok");
-    QCoreApplication::processEvents();
-  };
+  return [this](const std::string& text) { shell_.Ask(text, "vbcritical+vbok"); };
 }
 
 // --- Colours ---------------------------------------------------------------------------------------
@@ -192,10 +209,7 @@ platform::settings::Report Form1::CfgNotice() {
 void Form1::LoadColorScheme(const std::string& key) {
   const colorscheme::ShownScheme shown =
       colorscheme::LoadSchemeOrDefault(colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact), key);
-  if (!shown.message.empty()) {
-    MsgboxA(shown.message, "vbcritical");
-    QCoreApplication::processEvents();
-  }
+  if (!shown.message.empty()) shell_.Ask(shown.message, "vbcritical");
   settings_.SchemeName = shown.key;
   ctx_.SchemeColors = shown.colors;
   appliedColors_ = ctx_.SchemeColors;
@@ -233,9 +247,10 @@ void Form1::ApplyColors() {
   platform::SetColorRole(Combo1, QPalette::Base, bar);
   platform::SetColorRole(Combo1, QPalette::Button, bar);
 
-  MsgForm->SetBackColor(back);
-  MsgForm->SetFillColor(colours[static_cast<std::size_t>(ctx_.SchemePanelIndex)]);
-  MsgForm->SetForeColor(kDarkColor);
+  msgLook_.BackColor = back;
+  msgLook_.FillColor = colours[static_cast<std::size_t>(ctx_.SchemePanelIndex)];
+  msgLook_.ForeColor = kDarkColor;
+  DressMsgForm();
 }
 
 // --- Buttons ---------------------------------------------------------------------------------------
@@ -251,7 +266,7 @@ void Form1::cmdnew_Click() {
 }
 
 void Form1::cmdreset_Click() {
-  board_->ResetPuzzle([this] { return MsgboxA("Reset the puzzle?", "vbquestion+vbyesno") == platform::vbYes; });
+  board_->ResetPuzzle([this] { return shell_.Ask("Reset the puzzle?", "vbquestion+vbyesno") == platform::vbYes; });
 }
 
 void Form1::cmdsolve_Click() { board_->ShowSolution(); }
@@ -266,50 +281,33 @@ void Form1::Command2_Click() {
 
 void Form1::mnucolsch_Click() {
   if (!board_->BoardEnabled()) return;
-  options_->move(frameGeometry().right() + 1, frameGeometry().top());
-  options_->ShowModal();
+  Form6& options = OptionsForm();
+  options.move(frameGeometry().right() + 1, frameGeometry().top());
+  options.ShowModal();
   // The window's previews end with it: what the other windows read is the scheme applied last.
   ctx_.SchemeColors = appliedColors_;
-  QCoreApplication::processEvents();
+  common::DoEvents();
 }
 
 void Form1::mnuhelp_Click() {
   if (Creating()) return;
-  help_.Show(HelpPageUrl(ctx_, kHelpPage));
-  QCoreApplication::processEvents();
+  // The puzzles' own help window, with Back and Forward, on the shell's page.
+  help_.Show(QUrl::fromLocalFile(QString::fromStdString(shell_.HelpPath())).toString());
+  common::DoEvents();
 }
 
 void Form1::mnuabout_Click() {
   if (Creating()) return;
-  if (!about_) about_ = new AboutForm(ctx_, ZolberyAboutText(), AboutColours{3, kDarkColor}, ProgramIcon(), this);
-  ShowAboutBox(*about_);
+  shell_.ShowAbout(
+      [this] { return new AboutForm(ctx_, ZolberyAboutText(), AboutColours{3, kDarkColor}, shell_.Icon(), this); });
 }
 
 void Form1::cmdexitx_Click() {
   if (Creating()) return;
-  if (MsgboxA("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
-  QCoreApplication::processEvents();
+  if (shell_.Ask("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
   // A file that cannot be written is reported; the program ends all the same.
   SavecfgFile();
-  EndProgram();
-}
-
-void Form1::closeEvent(QCloseEvent* event) {
-  EndProgram();
-  event->accept();
-}
-
-void Form1::EndProgram() {
-  if (ending_) return;
-  ending_ = true;
-  Timer1->stop();
-  board_->Timer2->stop();
-  if (Form4* help = help_.Window()) help->close();
-  if (about_) about_->hide();
-  options_->hide();
-  MsgForm->hide();
-  hide();
-  if (quit_) quit_();
+  shell_.EndProgram();
 }
 
 }  // namespace zolbery

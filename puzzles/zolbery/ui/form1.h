@@ -2,10 +2,11 @@
 
 #include <QMainWindow>
 
-#include <functional>
 #include <string>
 
+#include "common/msg_form.h"
 #include "common/program_context.h"
+#include "common/program_shell.h"
 #include "platform/core/scheme_colors.h"
 #include "zolbery/components/help_form.h"
 #include "zolbery/components/msg_form.h"
@@ -23,7 +24,6 @@ class BoxControl;
 
 namespace zolbery {
 
-class AboutForm;
 class BoardController;
 class Form6;
 
@@ -33,7 +33,8 @@ class Form6;
 //
 // Every command that touches the board asks the controller, which refuses it while a creation or a
 // replay runs; Options, Help, About and Exit wait for the end of a creation, which lets window
-// events through while it runs.
+// events through while it runs. Its start-up, questions, about box and end are the program
+// shell's; the message box, the options window and the help window are made on first use.
 class Form1 : public QMainWindow {
  public:
   // Layout in twips.
@@ -48,16 +49,18 @@ class Form1 : public QMainWindow {
   static constexpr platform::Color kDarkColor = platform::RGB(28, 28, 28);
   static constexpr platform::Color kBrightColor = platform::RGB(250, 250, 250);
 
-  // ctx must hold AppPath and the dialog seam; it outlives the window. The window runs Form_Load
-  // before it returns.
+  // ctx must hold AppPath, ProductName and the dialog seam; it outlives the window. The window runs
+  // Form_Load before it returns.
   explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
   ~Form1() override;
 
   ZolberyConfig& Settings() { return settings_; }
   BoardController& Board() { return *board_; }
-  Form6* OptionsForm() { return options_; }
+  // The options window, made on first use (which fills its scheme and font lists).
+  Form6& OptionsForm();
   HelpWindow& Help() { return help_; }
-  AboutForm* AboutBox() { return about_; }
+  // Start-up, about box, questions and the end of the program.
+  common::ProgramShell& Shell() { return shell_; }
   std::string CfgPath() const { return ctx_.PathOf(kCfgFileName); }
 
   void Form_Load();
@@ -81,29 +84,22 @@ class Form1 : public QMainWindow {
   void LoadColorScheme(const std::string& key);
   void ApplyColors();
 
-  // The keyword message box with the window's look.
+  // A question in the keyword message box, with the window's look.
   int MsgboxA(const std::string& prompt, const std::string& typ);
+  // The keyword message box, made in the window's look on its first question.
+  zolbery::MsgForm& MsgForm();
 
-  // What ends the program once the windows are closed; by default the event loop's exit. Tests
-  // record it instead.
-  void SetQuitHandler(std::function<void()> quit) { quit_ = std::move(quit); }
-
-  zolbery::MsgForm* MsgForm = nullptr;
   common::BoxControl* cmdsolve = nullptr;
   common::BoxControl* cmdreset = nullptr;
   common::BoxControl* cmdnew = nullptr;
-  QComboBox* Combo1 = nullptr;
-  // The hidden apply trigger that the options window's Apply presses.
-  QPushButton* Command2 = nullptr;
-  QTimer* Timer1 = nullptr;
-  QMenu* mnumain = nullptr;
-  QAction* mnucolsch = nullptr;
+  QComboBox* Combo1 = nullptr;     // the pile count, 3 to 6, typed or chosen
+  QPushButton* Command2 = nullptr;  // hidden: the options window's Apply presses it
+  QTimer* Timer1 = nullptr;         // the first puzzle, made once the window is up
+  QMenu* mnumain = nullptr;         // the one menu, "Zolbery"
+  QAction* mnucolsch = nullptr;     // "Options"
   QAction* mnuhelp = nullptr;
   QAction* mnuabout = nullptr;
-  QAction* cmdexitx = nullptr;
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
+  QAction* cmdexitx = nullptr;  // "Exit"
 
  private:
   // The configuration file's notices: the message box, then pending events run.
@@ -112,20 +108,21 @@ class Form1 : public QMainWindow {
   void CreateMenu();
   void FitToBoard();
   bool Creating() const;
-  // Closes the program's other windows, hides this one and ends the program.
-  void EndProgram();
+  // Gives the message box the look, once it exists.
+  void DressMsgForm();
 
   common::ProgramContext& ctx_;
+  common::ProgramShell shell_;
   ZolberyConfig settings_;
   BoardController* board_ = nullptr;
+  // Null until the first question; the look waits here until then.
+  zolbery::MsgForm* msgForm_ = nullptr;
+  common::MsgLook msgLook_;
   Form6* options_ = nullptr;
   HelpWindow help_;
-  AboutForm* about_ = nullptr;
   // The colours of the scheme last applied; the options window's previews change SchemeColors
   // while it is open, and closing it without Apply must not leave them there.
   platform::SchemeColorTable appliedColors_{};
-  std::function<void()> quit_;
-  bool ending_ = false;
 };
 
 }  // namespace zolbery

@@ -28,7 +28,7 @@ class ColPik;
 // The options window "Zolbery Options": the colour scheme (previewed, never added or changed here),
 // the font, size and colour of the numbers, the fill colour of the number cells and the cell style.
 // It never changes the main window itself: Apply stores the settings and runs the apply trigger,
-// the main window's hidden button. It is made once at start-up (which fills its scheme and font
+// the main window's hidden button. It is made on its first use (which fills its scheme and font
 // lists) and then only shown modally and hidden.
 //
 // A preview changes only SchemeColors, which the main window puts back when the window closes;
@@ -72,11 +72,11 @@ class Form6 : public QDialog {
   QString SelectedScheme() const;
 
   QGroupBox* Frame1 = nullptr;  // "Colour Scheme: " and the scheme name
-  QListWidget* List1 = nullptr;
+  QListWidget* List1 = nullptr;  // the schemes of "all.col", without ".col"
   QGroupBox* FrameFonts = nullptr;
-  QListWidget* List2 = nullptr;
+  QListWidget* List2 = nullptr;  // the installed fonts
   QGroupBox* FrameSelector = nullptr;
-  ColPik* ColPik1 = nullptr;
+  ColPik* ColPik1 = nullptr;  // the colour picker the swatch and "Colour" take from
   QGroupBox* FrameNumber = nullptr;
   QLabel* Label1 = nullptr;  // the sample number
   QLabel* Label2 = nullptr;  // "Size=" and the size

@@ -35,9 +35,9 @@ class Form4 : public QWidget {
   void Command2_Click();
   void Command3_Click();
 
-  QPushButton* const Command1;
-  QPushButton* const Command2;
-  QPushButton* const Command3;
+  QPushButton* const Command1;  // "Back"
+  QPushButton* const Command2;  // "Forward"
+  QPushButton* const Command3;  // "Exit": hides the window
   WebBrowser* const WebBrowser1;
 
  protected:

@@ -92,8 +92,8 @@ class MsgForm : public QDialog {
   QString Tag(int Index) const { return tags_.at(static_cast<std::size_t>(Index)); }
   bool InputMode() const { return input_mode_; }
 
-  QLabel* Label1 = nullptr;
-  QLineEdit* Text1 = nullptr;
+  QLabel* Label1 = nullptr;    // the prompt
+  QLineEdit* Text1 = nullptr;  // the input box's field, hidden for a message
   std::array<QPushButton*, kButtonCount> cmd{};
   std::array<QLabel*, common::kIconCount> icons{};
 
