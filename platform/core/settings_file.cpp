@@ -108,11 +108,10 @@ std::optional<double> Rule::Apply(double number, bool whole) const {
     case Kind::kAccepted:
       break;
   }
-  std::optional<double> value = number;
-  if (whole) {
-    const auto rounded = Whole32(number);
-    value = rounded ? std::optional<double>(static_cast<double>(*rounded)) : std::nullopt;
-  }
+  const auto rounded = whole ? Whole32(number) : std::nullopt;
+  const std::optional<double> value =
+      !whole ? std::optional<double>(number)
+             : rounded ? std::optional<double>(static_cast<double>(*rounded)) : std::nullopt;
   if (kind_ == Kind::kWithin && (!value || *value < low_ || *value > high_)) {
     if (fallback_) return static_cast<double>(*fallback_);
     return std::nullopt;
