@@ -6,6 +6,8 @@
 # PROGRAM is one of the programs by name (quandrel, wistrane, pemberlux, sabrevin, trellimar,
 # zolbery, hestovar, ondravel), the path of a program, or "all" (the default): every program of the
 # Release tree build/ (SUITE_BENCHMARKS=ON). BASELINE defaults to build/benchmarks/empty_window.
+# Given build/benchmarks/text_window as PROGRAM, it measures what one line of text costs any window
+# against the empty one.
 # Each program and the baseline run alternately, RUNS times each (default 15), on DISPLAY (default
 # :99; an Xvfb is started there when none answers); the baseline takes the program's window size.
 # A run measures the time from launch to the map of the first window (a MapNotify seen by xev on
