@@ -53,10 +53,6 @@ TableWindow::TableWindow(common::ProgramContext& ctx, std::string productFile, Q
   Command2->setObjectName("Command2");
   Command2->hide();
   connect(Command2, &QPushButton::clicked, this, &TableWindow::Command2_Click);
-
-  gf1 = new common::FNDialog(ctx, this);
-  gf1->setObjectName("gf1");
-  gf1->hide();
 }
 
 Form6* TableWindow::OptionsForm() {
@@ -182,8 +178,17 @@ void TableWindow::KeepOverlaysInFront() {
 
 int TableWindow::MsgboxA(const std::string& prompt, const std::string& typ) { return MsgForm.MsgboxA(prompt, typ); }
 
+common::FNDialog& TableWindow::SavedGameDialog() {
+  if (!gf1) {
+    gf1 = new common::FNDialog(ctx_, this);
+    gf1->setObjectName("gf1");
+    gf1->hide();
+  }
+  return *gf1;
+}
+
 std::string TableWindow::PickSavedGame(const QString& name) {
-  const QString path = PickSavedGameFile(*gf1, ctx_.AppPath, name, activity_);
+  const QString path = PickSavedGameFile(SavedGameDialog(), ctx_.AppPath, name, activity_);
   if (!path.isEmpty()) platform::SetMousePointer(platform::kHourglassPointer);
   return path.toStdString();
 }

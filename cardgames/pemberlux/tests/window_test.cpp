@@ -128,6 +128,7 @@ TEST_F(PemberluxWindow, TheFirstFrameWaitsForThePicturesAndTheDealFile) {
   for (common::BoxControl* b : form->Buttons()) EXPECT_TRUE(b->Picture().isNull()) << b->objectName().toStdString();
   EXPECT_FALSE(QFile::exists(QString::fromStdString(PathOf("tempgame.txt"))));
   EXPECT_FALSE(form->OptionsFormMade()) << "the options window waits for the first Options click";
+  EXPECT_EQ(form->findChild<QWidget*>("gf1"), nullptr) << "the file dialog waits for the first load";
   // The deal on the table is already the final one.
   const std::string dealt = table().Dump();
 

@@ -82,7 +82,7 @@ void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
   if (activity_ != Activity::Idle) return;
   common::ProgramContext& ctx = state_.ctx;
   common::PlayWav(ctx, kMenuSound);
-  gf1->SetTitle(QStringLiteral("Select a Saved Game File"));
+  SavedGameDialog().SetTitle(QStringLiteral("Select a Saved Game File"));
   const std::string path = PickSavedGame(QStringLiteral("pemberlux"));
   if (path.empty() || !LoadCardOrder(path)) return;
   // The loaded deal becomes the deal in play, which Restore deals again.

@@ -90,7 +90,7 @@ bool Form1::LoadGameFile(const std::string& path) {
 void Form1::mnurestore_Click() {
   if (activity_ != Activity::Idle) return;
   common::ProgramContext& ctx = state_.ctx;
-  gf1->SetTitle(QStringLiteral("Select a Saved Game File"));
+  SavedGameDialog().SetTitle(QStringLiteral("Select a Saved Game File"));
   const std::string path = PickSavedGame(QString::fromStdString(ctx.ProductName));
   if (path.empty() || !LoadGameFile(path)) return;
   ReportFile(true, GameRestoredMessage(path));

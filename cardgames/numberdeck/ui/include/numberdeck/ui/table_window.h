@@ -61,7 +61,7 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   common::ScoresBox* Score1 = nullptr;  // the score box, shown over the table when asked for
   // The hidden trigger ("Command2Trigger") that the options window's Apply presses.
   QPushButton* Command2 = nullptr;
-  // The file-name dialog of the saved games; never shown on the window itself.
+  // The file-name dialog of the saved games, made on first use; never shown on the window itself.
   common::FNDialog* gf1 = nullptr;
   common::MessageBox MsgForm;
   // The options window, made on first use: as it is made it fills its scheme list from the
@@ -125,6 +125,8 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   void ConnectCard(CardLabel* label);
   // Plays the steps of a deal with the table surface's painting held until every card lies.
   void PlayDeal(const Outcome& deal);
+  // gf1, made on first use.
+  common::FNDialog& SavedGameDialog();
   // Asks in gf1 for a saved game file of the program folder, the dialog named name: the path, with
   // the busy pointer on for the reading that follows, or empty when the player cancelled.
   std::string PickSavedGame(const QString& name);
