@@ -231,12 +231,12 @@ void Form1::CreateControls() {
 }
 
 void Form1::CreateOptionsPanel() {
-  struct FrameSpec {
+  struct FramePlace {
     const char* caption;
     const char* tip;
     int left, top;
   };
-  const FrameSpec specs[6] = {
+  const FramePlace places[6] = {
       {"Player#1", "change player mode, click SetOptions to set", kPanelLeft, 1550},
       {"Player#2", "change player mode, click SetOptions to set", kColumn2, 1550},
       {"Animate", "animate automoves, click SetOptions to set", kPanelLeft, 2400},
@@ -246,9 +246,9 @@ void Form1::CreateOptionsPanel() {
   std::array<const char*, 6> titles{};
   for (std::size_t i = 0; i < Frames.size(); ++i) {
     Frames[i] = new QGroupBox(this);
-    Frames[i]->setToolTip(specs[i].tip);
-    PlaceInTwips(Frames[i], specs[i].left, specs[i].top, kButtonWidth, kFrameHeight);
-    titles[i] = specs[i].caption;
+    Frames[i]->setToolTip(places[i].tip);
+    PlaceInTwips(Frames[i], places[i].left, places[i].top, kButtonWidth, kFrameHeight);
+    titles[i] = places[i].caption;
   }
   // A frame's title is measured as it is set and a line edit lays out its text as it is made, which
   // starts the font system: the titles, the count box and the scheme box come on the first turn of

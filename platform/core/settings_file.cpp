@@ -156,13 +156,13 @@ void Put(const Ref& ref, const Value& value) {
       ref);
 }
 
-Parsed Parse(const Shape& shape, const std::vector<Spec>& specs, const std::vector<std::string>& lines,
+Parsed Parse(const Shape& shape, const std::vector<Field>& fields, const std::vector<std::string>& lines,
              std::vector<Value> values) {
   // Every line a field is read from must be there, whatever the layout was declared with.
   std::size_t needed = shape.lines;
-  for (const Spec& spec : specs) {
-    if (spec.kind != Kind::kDate && !(shape.runOn && IsNumber(spec.kind))) {
-      needed = std::max(needed, static_cast<std::size_t>(spec.line));
+  for (const Field& field : fields) {
+    if (field.kind != Kind::kDate && !(shape.runOn && IsNumber(field.kind))) {
+      needed = std::max(needed, static_cast<std::size_t>(field.line));
     }
   }
   if (lines.size() < needed) {
@@ -170,41 +170,41 @@ Parsed Parse(const Shape& shape, const std::vector<Spec>& specs, const std::vect
   }
   std::vector<std::size_t> numbers;
   std::size_t lastLine = 0;
-  for (std::size_t i = 0; i < specs.size(); ++i) {
-    const Spec& spec = specs[i];
-    lastLine = std::max(lastLine, static_cast<std::size_t>(spec.line));
-    if (IsNumber(spec.kind)) {
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const Field& field = fields[i];
+    lastLine = std::max(lastLine, static_cast<std::size_t>(field.line));
+    if (IsNumber(field.kind)) {
       numbers.push_back(i);
-    } else if (spec.kind == Kind::kLine) {
-      values[i].text = lines[spec.line - 1];
-    } else if (spec.kind == Kind::kText) {
-      std::string text = TrimmedRight(StringField(lines[spec.line - 1]));
+    } else if (field.kind == Kind::kLine) {
+      values[i].text = lines[field.line - 1];
+    } else if (field.kind == Kind::kText) {
+      std::string text = TrimmedRight(StringField(lines[field.line - 1]));
       if (!text.empty()) values[i].text = std::move(text);
     }
   }
 
   // The numbers of a line are read in the order they were declared.
   std::stable_sort(numbers.begin(), numbers.end(),
-                   [&specs](std::size_t a, std::size_t b) { return specs[a].line < specs[b].line; });
+                   [&fields](std::size_t a, std::size_t b) { return fields[a].line < fields[b].line; });
   std::vector<Token> tokens;
   std::size_t next = lastLine;
   if (shape.runOn && !numbers.empty()) {
-    tokens = RunOnTokens(lines, specs[numbers.front()].line - 1, numbers.size(), next);
+    tokens = RunOnTokens(lines, fields[numbers.front()].line - 1, numbers.size(), next);
     if (tokens.size() < numbers.size()) {
       return Failed("the file holds " + std::to_string(tokens.size()) + " of its " + std::to_string(numbers.size()) +
                     " numbers");
     }
   } else {
     for (std::size_t n = 0; n < numbers.size();) {
-      const int line = specs[numbers[n]].line;
+      const int line = fields[numbers[n]].line;
       std::size_t onLine = 0;
-      while (n + onLine < numbers.size() && specs[numbers[n + onLine]].line == line) ++onLine;
-      const std::vector<std::string> fields = NumberFields(lines[line - 1]);
-      if (fields.size() != onLine) {
-        return Failed("line " + std::to_string(line) + " holds " + std::to_string(fields.size()) + " of its " +
+      while (n + onLine < numbers.size() && fields[numbers[n + onLine]].line == line) ++onLine;
+      const std::vector<std::string> written = NumberFields(lines[line - 1]);
+      if (written.size() != onLine) {
+        return Failed("line " + std::to_string(line) + " holds " + std::to_string(written.size()) + " of its " +
                       std::to_string(onLine) + " numbers");
       }
-      for (const std::string& field : fields) tokens.push_back({field, static_cast<std::size_t>(line)});
+      for (const std::string& number : written) tokens.push_back({number, static_cast<std::size_t>(line)});
       n += onLine;
     }
   }
@@ -220,10 +220,10 @@ Parsed Parse(const Shape& shape, const std::vector<Spec>& specs, const std::vect
     read.push_back(*number);
   }
   for (std::size_t n = 0; n < numbers.size(); ++n) {
-    const Spec& spec = specs[numbers[n]];
-    const std::optional<double> setting = spec.rule.Apply(read[n], spec.kind == Kind::kWhole);
+    const Field& field = fields[numbers[n]];
+    const std::optional<double> setting = field.rule.Apply(read[n], field.kind == Kind::kWhole);
     if (!setting) continue;
-    if (spec.kind == Kind::kWhole) {
+    if (field.kind == Kind::kWhole) {
       values[numbers[n]].whole = static_cast<std::int64_t>(*setting);
     } else {
       values[numbers[n]].single = *setting;
@@ -236,16 +236,16 @@ Parsed Parse(const Shape& shape, const std::vector<Spec>& specs, const std::vect
   return parsed;
 }
 
-std::string Format(const std::vector<Spec>& specs, const std::vector<Value>& values, const std::tm& when) {
+std::string Format(const std::vector<Field>& fields, const std::vector<Value>& values, const std::tm& when) {
   int lastLine = 0;
-  for (const Spec& spec : specs) lastLine = std::max(lastLine, spec.line);
+  for (const Field& field : fields) lastLine = std::max(lastLine, field.line);
   std::string text;
   for (int line = 1; line <= lastLine; ++line) {
     std::vector<std::string> items;
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-      const Spec& spec = specs[i];
-      if (spec.line != line) continue;
-      switch (spec.kind) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const Field& field = fields[i];
+      if (field.line != line) continue;
+      switch (field.kind) {
         case Kind::kDate:
           text += DateTimeText(when);
           break;
@@ -254,7 +254,7 @@ std::string Format(const std::vector<Spec>& specs, const std::vector<Value>& val
           text += values[i].text;
           break;
         case Kind::kWhole:
-          if (spec.written == Written::kBare) {
+          if (field.written == Written::kBare) {
             text += std::to_string(values[i].whole);
           } else {
             items.push_back(NumberText(values[i].whole));

@@ -91,7 +91,7 @@ namespace detail {
 
 enum class Kind { kDate, kLine, kText, kWhole, kSingle };
 
-struct Spec {
+struct Field {
   int line;
   Kind kind;
   Rule rule;
@@ -127,9 +127,9 @@ struct Parsed {
   std::size_t next = 0;
 };
 
-Parsed Parse(const Shape& shape, const std::vector<Spec>& specs, const std::vector<std::string>& lines,
+Parsed Parse(const Shape& shape, const std::vector<Field>& fields, const std::vector<std::string>& lines,
              std::vector<Value> values);
-std::string Format(const std::vector<Spec>& specs, const std::vector<Value>& values, const std::tm& when);
+std::string Format(const std::vector<Field>& fields, const std::vector<Value>& values, const std::tm& when);
 
 }  // namespace detail
 
@@ -201,13 +201,13 @@ class File {
   ReadResult<S> Parse(std::string_view text) const {
     const std::vector<std::string> lines = SplitLines(text);
     S settings{};
-    detail::Parsed parsed = detail::Parse(shape_, specs_, lines, ValuesOf(settings));
+    detail::Parsed parsed = detail::Parse(shape_, fields_, lines, ValuesOf(settings));
     ReadResult<S> result;
     if (!parsed.ok) {
       result.problem = std::move(parsed.problem);
       return result;
     }
-    for (std::size_t i = 0; i < specs_.size(); ++i) {
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
       if (slots_[i]) detail::Put((*slots_[i])(settings), parsed.values[i]);
     }
     if (readRest_) readRest_(settings, std::span<const std::string>(lines).subspan(std::min(parsed.next, lines.size())));
@@ -227,7 +227,7 @@ class File {
   }
 
   std::string Format(const S& settings, const std::tm& when = {}) const {
-    std::string text = detail::Format(specs_, ValuesOf(settings), when);
+    std::string text = detail::Format(fields_, ValuesOf(settings), when);
     if (writeRest_) {
       for (const std::string& line : writeRest_(settings)) text += line + "\r\n";
     }
@@ -237,8 +237,8 @@ class File {
   // Written to a temporary and renamed over the file, so that a failed write leaves the old file
   // whole. The clock gives the date line; the local time when there is none.
   FileWriteResult Save(const std::string& path, const S& settings, const WallClock& clock = {}) const {
-    const bool dated = std::any_of(specs_.begin(), specs_.end(),
-                                   [](const detail::Spec& spec) { return spec.kind == detail::Kind::kDate; });
+    const bool dated = std::any_of(fields_.begin(), fields_.end(),
+                                   [](const detail::Field& field) { return field.kind == detail::Kind::kDate; });
     return ReplaceFileAtomically(path, Format(settings, !dated ? std::tm{} : clock ? clock() : LocalTimeNow()));
   }
 
@@ -256,22 +256,22 @@ class File {
       assert((kind == detail::Kind::kSingle) == std::holds_alternative<float*>(ref));
     }
 #endif
-    specs_.push_back({line, kind, rule, written});
+    fields_.push_back({line, kind, rule, written});
     slots_.push_back(std::move(slot));
     return *this;
   }
 
   std::vector<detail::Value> ValuesOf(const S& settings) const {
     S copy = settings;
-    std::vector<detail::Value> values(specs_.size());
-    for (std::size_t i = 0; i < specs_.size(); ++i) {
+    std::vector<detail::Value> values(fields_.size());
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
       if (slots_[i]) values[i] = detail::Take((*slots_[i])(copy));
     }
     return values;
   }
 
   detail::Shape shape_;
-  std::vector<detail::Spec> specs_;
+  std::vector<detail::Field> fields_;
   std::vector<std::optional<Slot<S>>> slots_;
   std::function<void(S&)> mend_;
   std::function<void(S&, std::span<const std::string>)> readRest_;
