@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 #include <QWidget>
 
@@ -80,6 +82,23 @@ void ProgramShell::ReleasePainting() {
   if (window_.updatesEnabled()) return;
   window_.setUpdatesEnabled(true);
   window_.update();
+}
+
+QMenuBar* MenuBarAtFirstTurn(QMainWindow& window, ProgramShell& shell) {
+  // A child of the window from the start, so that it goes with the window whether or not the
+  // first turn comes; hidden, so that showing the window leaves it unmeasured.
+  auto* bar = new QMenuBar(&window);
+  bar->hide();
+  auto* place = new QWidget;
+  place->setFixedHeight(kMenuBarStartHeight);
+  window.setMenuWidget(place);
+  shell.DeferToFirstTurn([&window, bar = QPointer<QMenuBar>(bar)] {
+    if (!bar) return;
+    // The strip goes; the window takes the bar's height at once, before anything is painted.
+    window.setMenuBar(bar);
+    bar->show();
+  });
+  return bar;
 }
 
 const QPixmap& ProgramShell::Icon() {

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QMainWindow>
+#include <QMenuBar>
 #include <QTimer>
 
 #include <memory>
@@ -105,6 +106,35 @@ TEST_F(ProgramShellTest, PaintingWaitsForTheFirstTurnAfterTheWindowShowsWhereThe
   EXPECT_EQ(ran.back(), "after");
   EXPECT_EQ(ran.size(), 4u);
   EXPECT_EQ(iconsDrawn, 1);
+}
+
+// The window maps with a strip where the bar will stand, so that it keeps its size when the bar
+// comes; the bar, filled at once, is laid out only on the first turn. One taller than the strip (a
+// larger font) pushes the client area down before anything is painted.
+TEST_F(ProgramShellTest, AMenuBarMadeForTheFirstTurnTakesThePlaceKeptForItThen) {
+  auto* central = new QWidget;
+  central->setFixedSize(200, 100);
+  window->setCentralWidget(central);
+  QMenuBar* bar = MenuBarAtFirstTurn(*window, window->shell);
+  QAction* exit = bar->addMenu("Sample")->addAction("Exit");
+  QFont large = bar->font();
+  large.setPointSize(3 * large.pointSize());
+  bar->setFont(large);
+  window->show();
+  QWidget* strip = window->menuWidget();
+  ASSERT_NE(strip, nullptr);
+  EXPECT_NE(strip, bar);
+  EXPECT_EQ(strip->height(), kMenuBarStartHeight);
+  EXPECT_EQ(central->y(), kMenuBarStartHeight);
+  EXPECT_FALSE(bar->isVisible());
+
+  window->shell.FinishStartUp();
+  EXPECT_EQ(window->menuBar(), bar);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->actions().front()->menu()->actions(), QList<QAction*>{exit});
+  EXPECT_GT(bar->height(), kMenuBarStartHeight);
+  EXPECT_EQ(central->y(), bar->height());
+  EXPECT_EQ(window->height(), bar->height() + central->height());
 }
 
 TEST_F(ProgramShellTest, AQuestionAmongTheFirstTurnsStepsStandsOverThePaintedWindow) {

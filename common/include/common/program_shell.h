@@ -10,6 +10,8 @@
 
 #include "common/program_context.h"
 
+class QMainWindow;
+class QMenuBar;
 class QWidget;
 
 namespace common {
@@ -131,5 +133,15 @@ class ProgramShell : public QObject {
   std::function<void()> quit_;
   bool ending_ = false;
 };
+
+// The height of a menu bar in the programs' style and font.
+inline constexpr int kMenuBarStartHeight = 19;
+
+// A main window's menu bar, made now for the window to fill, and put in its place on the shell's
+// first turn: a window lays out its menu bar as it shows, and measuring the bar's captions starts
+// the font system, which the first map need not wait for. Until then a blank strip
+// kMenuBarStartHeight high holds the place, so the window maps at its final size. Before the first
+// turn the window's menuBar() is not this bar.
+QMenuBar* MenuBarAtFirstTurn(QMainWindow& window, ProgramShell& shell);
 
 }  // namespace common

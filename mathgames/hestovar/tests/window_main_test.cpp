@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -40,6 +41,32 @@ TEST_F(MainWindowTest, FirstStartWritesTheDefaultFileAndShowsNoPuzzle) {
   EXPECT_EQ(form->PuzzleNumber, 0);
   EXPECT_EQ(form->PuzzleFileName, "");
   EXPECT_EQ(form->board().CountBlanks(), 49);
+}
+
+// Until the first turn of the event loop nothing is painted and nothing that starts the font system
+// is made (the text boxes, the frames' titles, the menu bar laid out); the title already names the
+// file. The first turn shows the puzzle in them.
+TEST_F(MainWindowTest, TheFirstFrameWaitsForTheTextBoxesTheTitlesAndTheMenuBar) {
+  WriteFile("p.hvr", ShippedRecords(3));
+  WriteCfg(PathOf("p.hvr"), 2);
+  form = std::make_unique<Form1>(*ctx, testing::Noon);
+  form->show();
+  EXPECT_FALSE(form->updatesEnabled());
+  EXPECT_EQ(form->findChild<QLineEdit*>(), nullptr);
+  EXPECT_TRUE(form->Frame2[0]->title().isEmpty());
+  EXPECT_NE(form->menuWidget(), form->findChild<QMenuBar*>());
+  EXPECT_EQ(form->windowTitle().toStdString(), "File: " + PathOf("p.hvr"));
+
+  form->Shell().FinishStartUp();
+  EXPECT_TRUE(form->updatesEnabled());
+  EXPECT_EQ(form->PuzNumNow->text(), "2");
+  EXPECT_EQ(form->MaxPuzCount->text(), " of 3");
+  EXPECT_FALSE(form->PuzTitle->text().isEmpty());
+  EXPECT_EQ(form->Remain[0]->count(), static_cast<int>(form->board().Remain[0].size()));
+  EXPECT_EQ(form->Frame2[3]->title(), "Clubs");
+  EXPECT_EQ(form->focusWidget(), form->PuzNumNow);
+  EXPECT_EQ(form->menuWidget(), form->findChild<QMenuBar*>());
+  EXPECT_EQ(form->Central->y(), form->menuWidget()->height());
 }
 
 // The first notice promises a new file; when none can be written, that is said too.

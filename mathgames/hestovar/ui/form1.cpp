@@ -144,15 +144,8 @@ void Form1::CreateControls() {
     connect(arrows[i], &common::BoxControl::MouseUp, this,
             [this, i](int button, int, float, float) { arrows_Click(i, button); });
   }
-  PuzNumNow = new QLineEdit(Central);
-  PuzNumNow->setObjectName("PuzNumNow");
-  PlaceInTwips(PuzNumNow, 435, 45, 600, 360);
-  PuzNumNow->installEventFilter(new KeyForwarder(PuzNumNow, [this](int key) { PuzNumNow_KeyPress(key); }));
   MaxPuzCount = new QLabel(Central);
   PlaceInTwips(MaxPuzCount, 1065, 45, 700, 360);
-  PuzTitle = new QLineEdit(Central);
-  PuzTitle->setObjectName("PuzTitle");
-  PlaceInTwips(PuzTitle, 2595, 45, 2700, 360);
   UndoEdit = new common::BoxControl(Central);
   UndoEdit->SetCaption("Undo");
   UndoEdit->setToolTip("Undo last change");
@@ -180,9 +173,9 @@ void Form1::CreateControls() {
   PlaceInTwips(NewLab, 60, 60, 4480, 1080);
   Frame1->hide();
 
-  const char* suitNames[] = {"Spades", "Hearts", "Diamonds", "Clubs"};
+  // The frames take their titles with the text boxes.
   for (int i = 0; i < kSuits; ++i) {
-    Frame2[i] = new QGroupBox(suitNames[i], Central);
+    Frame2[i] = new QGroupBox(Central);
     Frame2[i]->setAutoFillBackground(true);
     PlaceInTwips(Frame2[i], 5880, kBoardTop + i * 1455, 1020, 1440);
     Remain[i] = new QListWidget(Frame2[i]);
@@ -207,8 +200,27 @@ void Form1::CreateControls() {
   gf1->hide();
 }
 
+void Form1::CreateTextControls() {
+  PuzNumNow = new QLineEdit(Central);
+  PuzNumNow->setObjectName("PuzNumNow");
+  PlaceInTwips(PuzNumNow, 435, 45, 600, 360);
+  PuzNumNow->installEventFilter(new KeyForwarder(PuzNumNow, [this](int key) { PuzNumNow_KeyPress(key); }));
+  PuzTitle = new QLineEdit(Central);
+  PuzTitle->setObjectName("PuzTitle");
+  PlaceInTwips(PuzTitle, 2595, 45, 2700, 360);
+  ColorTextBoxes();
+  for (QLineEdit* edit : {PuzNumNow, PuzTitle}) edit->show();
+  // The number box comes first, as it stands first: it has the focus when the window is activated,
+  // and Tab goes on to the title, then to the lists.
+  const std::array<QWidget*, 6> tabOrder{PuzNumNow, PuzTitle, Remain[0], Remain[1], Remain[2], Remain[3]};
+  for (std::size_t i = 1; i < tabOrder.size(); ++i) QWidget::setTabOrder(tabOrder[i - 1], tabOrder[i]);
+  PuzNumNow->setFocus();
+  const char* suitNames[] = {"Spades", "Hearts", "Diamonds", "Clubs"};
+  for (int i = 0; i < kSuits; ++i) Frame2[i]->setTitle(suitNames[i]);
+}
+
 void Form1::CreateMenus() {
-  QMenuBar* bar = menuBar();
+  QMenuBar* bar = common::MenuBarAtFirstTurn(*this, shell_);
   auto item = [this](QMenu* menu, const char* name, const char* caption, void (Form1::*handler)()) {
     QAction* action = menu->addAction(caption);
     action->setObjectName(name);
@@ -287,14 +299,20 @@ void Form1::Form_Load() {
     loaded = hestovar::LoadPuzzle(PuzzleFileName, PuzzleNumber);
   }
   PuzzleCount = loaded.count;
-  if (!ShowLoaded(PuzzleFileName, PuzzleNumber, loaded, true)) {
-    board_.NRows = board_.NCols = kGridSide;
-    board_.ClearGrid();
-    PuzzleFileName.clear();
-    PuzzleNumber = 0;
-    PuzNumNow->clear();
-    DrawBoard();
-  }
+  if (loaded.ok) ShowFileName(PuzzleFileName);
+  // The text boxes and the frames' titles start the font system as they are made, and the puzzle
+  // is shown with it: they wait until the window is on the screen, which paints nothing before
+  // they are there.
+  shell_.DeferToFirstTurn([this, loaded = std::move(loaded)] {
+    CreateTextControls();
+    if (!ShowLoaded(PuzzleFileName, PuzzleNumber, loaded, true)) {
+      board_.NRows = board_.NCols = kGridSide;
+      board_.ClearGrid();
+      PuzzleFileName.clear();
+      PuzzleNumber = 0;
+      DrawBoard();
+    }
+  });
 }
 
 void Form1::ReadcfgFile() {
@@ -343,9 +361,7 @@ void Form1::ApplyColors() {
     platform::SetColorRole(w, QPalette::Window, background);
   }
   for (QGroupBox* frame : Frame2) platform::SetColorRole(frame, QPalette::Window, background);
-  platform::SetColorRole(PuzTitle, QPalette::Base, background);
-  platform::SetColorRole(PuzTitle, QPalette::Text, kDarkColor);
-  platform::SetColorRole(PuzNumNow, QPalette::Base, panel);
+  ColorTextBoxes();
   for (common::BoxControl* b : {arrows[0], arrows[1], arrows[2], UndoEdit, cmdcancel}) b->SetBackColor(panel);
   for (QListWidget* list : Remain) platform::SetColorRole(list, QPalette::Base, panel);
   gf1->SetBackColor(panel);
@@ -356,6 +372,14 @@ void Form1::ApplyColors() {
   BoardLook look;
   look.face = ctx_.SchemeColors[2];
   Picture1->SetLook(look);
+}
+
+void Form1::ColorTextBoxes() {
+  if (PuzNumNow == nullptr) return;
+  const auto [background, panel] = CurrentLook();
+  platform::SetColorRole(PuzTitle, QPalette::Base, background);
+  platform::SetColorRole(PuzTitle, QPalette::Text, kDarkColor);
+  platform::SetColorRole(PuzNumNow, QPalette::Base, panel);
 }
 
 void Form1::ColorDialog(QDialog& dialog) const {

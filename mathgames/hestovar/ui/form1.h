@@ -158,6 +158,7 @@ class Form1 : public QMainWindow {
   // --- Controls --------------------------------------------------------------------------------
   BoardPicture* Picture1 = nullptr;         // the board
   std::array<common::BoxControl*, 3> arrows{};  // previous, random and next puzzle
+  // The two text boxes are made on the first turn of the event loop.
   QLineEdit* PuzNumNow = nullptr;           // number of the puzzle shown; Enter loads the one typed
   QLabel* MaxPuzCount = nullptr;            // " of" and the count of the file's puzzles
   QLineEdit* PuzTitle = nullptr;            // the puzzle's title, saved with it
@@ -183,7 +184,11 @@ class Form1 : public QMainWindow {
   // Puts puzzle number of file, as read, onto the board; false (board unchanged) when it was not.
   bool ShowLoaded(const std::string& file, int number, const PuzzleLoadResult& loaded, bool draw);
   void CreateControls();
+  // The text boxes and the titles of the suits' frames.
+  void CreateTextControls();
   void CreateMenus();
+  // The window's title names the puzzle file shown.
+  void ShowFileName(const std::string& file);
   // True (after saying so) when creation or solving runs.
   bool RefuseWhileBusy();
   void SetActivity(Activity activity);
@@ -210,6 +215,8 @@ class Form1 : public QMainWindow {
     platform::Color panel;
   };
   SchemeLook CurrentLook() const;
+  // The text boxes in the scheme's colours, once they exist.
+  void ColorTextBoxes();
   // A dialog of the creator, sort or print commands in the scheme's colours.
   void ColorDialog(QDialog& dialog) const;
   // Prints the current puzzle and, or only, its solution after asking question.

@@ -36,11 +36,13 @@ bool Form1::ShowLoaded(const std::string& file, int number, const PuzzleLoadResu
   MaxPuzCount->setText(QString::fromStdString(" of" + SignedText(PuzzleCount)));
   PuzTitle->setText(QString::fromStdString(loaded.record.title));
   PuzTitle->setToolTip(PuzTitle->text());
-  setWindowTitle(QString::fromStdString("File: " + file));
+  ShowFileName(file);
   ShowRemain();
   if (draw) DrawBoard();
   return true;
 }
+
+void Form1::ShowFileName(const std::string& file) { setWindowTitle(QString::fromStdString("File: " + file)); }
 
 void Form1::ShowRemain() {
   for (int i = 0; i < kSuits; ++i) {

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "platform/core/units.h"
+#include "platform/qt_color.h"
 #include "window_fixture.h"
 #include "zolbery/board/board_picture.h"
 #include "zolbery/board/status_line.h"
@@ -31,8 +32,9 @@ TEST_F(WindowTest, FirstStartWithoutConfigurationWritesTheDefaultFileAndCreatesT
 }
 
 // Until the first turn of the event loop nothing is painted, and nothing the first frame does not
-// show is made; the window already has the size of the saved pile count, so the first frame shows
-// the final layout, which the first puzzle does not change.
+// show is made, nor anything that starts the font system (the pile count's box, the menu bar laid
+// out); the window already has the size of the saved pile count, so the first frame shows the
+// final layout, which the first puzzle does not change.
 TEST_F(WindowTest, TheFirstFrameHasTheFinalSizeAndWaitsForTheIconAndTheDialogs) {
   ZolberyConfig fourPiles;
   fourPiles.PileCount = 4;
@@ -44,6 +46,8 @@ TEST_F(WindowTest, TheFirstFrameHasTheFinalSizeAndWaitsForTheIconAndTheDialogs) 
   EXPECT_TRUE(form->windowIcon().isNull());
   EXPECT_EQ(form->findChild<MsgForm*>(), nullptr);
   EXPECT_EQ(form->findChild<Form6*>(), nullptr);
+  EXPECT_EQ(form->findChild<QLineEdit*>(), nullptr);
+  EXPECT_NE(qobject_cast<QMenuBar*>(form->menuWidget()), form->findChild<QMenuBar*>());
   const QSize firstFrame = form->centralWidget()->size();
   EXPECT_EQ(form->Board().Picture1->height(), platform::TwipsToPixels(BoardLayout::PictureHeightFor(4)));
 
@@ -54,6 +58,10 @@ TEST_F(WindowTest, TheFirstFrameHasTheFinalSizeAndWaitsForTheIconAndTheDialogs) 
   EXPECT_EQ(form->centralWidget()->size(), firstFrame);
   EXPECT_EQ(form->Board().Board().PileCount(), 4);
   EXPECT_EQ(form->Combo1->currentText(), "4");
+  EXPECT_EQ(form->Combo1->count(), 4);
+  EXPECT_EQ(form->Combo1->palette().color(QPalette::Base), platform::ToQColor(ctx->SchemeColors[3]));
+  EXPECT_EQ(form->menuWidget(), form->findChild<QMenuBar*>());
+  EXPECT_EQ(form->centralWidget()->y(), form->menuWidget()->height());
 }
 
 // The message box is made on its first question, long after the scheme coloured the window; it

@@ -88,13 +88,6 @@ void Form1::CreateControls() {
   cmdreset = makeButton("cmdreset", "Reset puzzle", ResetPicture(), 1, &Form1::cmdreset_Click);
   cmdnew = makeButton("cmdnew", "Create new puzzle", NewPicture(), 2, &Form1::cmdnew_Click);
 
-  Combo1 = new QComboBox(central);
-  Combo1->setObjectName("Combo1");
-  Combo1->setEditable(true);
-  Combo1->setInsertPolicy(QComboBox::NoInsert);
-  Combo1->setToolTip("Number of piles");
-  PlaceInTwips(Combo1, kButtonsLeft + 3 * kButtonWidth, kComboTop, kComboWidth, kComboHeight);
-
   Command2 = new QPushButton("Trigger SetCol", central);
   Command2->setObjectName("Command2");
   Command2->hide();
@@ -111,8 +104,22 @@ void Form1::CreateControls() {
   FitToBoard();
 }
 
+void Form1::CreateCombo() {
+  Combo1 = new QComboBox(centralWidget());
+  Combo1->setObjectName("Combo1");
+  Combo1->setEditable(true);
+  Combo1->setInsertPolicy(QComboBox::NoInsert);
+  Combo1->setToolTip("Number of piles");
+  PlaceInTwips(Combo1, kButtonsLeft + 3 * kButtonWidth, kComboTop, kComboWidth, kComboHeight);
+  for (int piles = kMinPiles; piles <= kMaxPiles; ++piles) Combo1->addItem(QString::number(piles));
+  Combo1->setCurrentText(QString::number(settings_.PileCount));
+  ColorCombo();
+  Combo1->show();
+}
+
 void Form1::CreateMenu() {
-  mnumain = menuBar()->addMenu("Zolbery");
+  menuBar_ = common::MenuBarAtFirstTurn(*this, shell_);
+  mnumain = menuBar_->addMenu("Zolbery");
   mnucolsch = mnumain->addAction("Options", this, &Form1::mnucolsch_Click);
   mnumain->addSeparator();
   mnuhelp = mnumain->addAction("Help", this, &Form1::mnuhelp_Click);
@@ -171,17 +178,16 @@ void Form1::Form_Load() {
   msgLook_.Caption = "Zolbery";
   DressMsgForm();
 
-  Combo1->clear();
-  for (int piles = kMinPiles; piles <= kMaxPiles; ++piles) Combo1->addItem(QString::number(piles));
-
   settings_.GridStyle = kRaised;
   ReadcfgFile();
-  Combo1->setCurrentText(QString::number(settings_.PileCount));
   LoadColorScheme(settings_.SchemeName);
   ApplyColors();
   // The board takes its size for the pile count now, so that the first frame already has the
   // window's final size; the puzzle itself waits for Timer1.
   board_->SetPileCount(settings_.PileCount);
+  // An editable box starts the font system as it is made: the pile count's box waits until the
+  // window is on the screen, which paints nothing before it is there.
+  shell_.DeferToFirstTurn([this] { CreateCombo(); });
 
   Timer1->start();
 }
@@ -239,18 +245,24 @@ void Form1::ApplyColors() {
     common::SetMenuColor(this, bar);
   } else {
     // A default scheme shows the menu bar uncoloured, also after a scheme that coloured it.
-    menuBar()->setPalette(QPalette());
-    menuBar()->setAutoFillBackground(false);
+    menuBar_->setPalette(QPalette());
+    menuBar_->setAutoFillBackground(false);
     mnumain->setPalette(QPalette());
   }
   for (common::BoxControl* b : {cmdnew, cmdreset, cmdsolve}) b->SetBackColor(bar);
-  platform::SetColorRole(Combo1, QPalette::Base, bar);
-  platform::SetColorRole(Combo1, QPalette::Button, bar);
+  ColorCombo();
 
   msgLook_.BackColor = back;
   msgLook_.FillColor = colours[static_cast<std::size_t>(ctx_.SchemePanelIndex)];
   msgLook_.ForeColor = kDarkColor;
   DressMsgForm();
+}
+
+void Form1::ColorCombo() {
+  if (Combo1 == nullptr) return;
+  const platform::Color bar = ctx_.SchemeColors[3];
+  platform::SetColorRole(Combo1, QPalette::Base, bar);
+  platform::SetColorRole(Combo1, QPalette::Button, bar);
 }
 
 // --- Buttons ---------------------------------------------------------------------------------------

@@ -92,7 +92,7 @@ class Form1 : public QMainWindow {
   common::BoxControl* cmdsolve = nullptr;
   common::BoxControl* cmdreset = nullptr;
   common::BoxControl* cmdnew = nullptr;
-  QComboBox* Combo1 = nullptr;     // the pile count, 3 to 6, typed or chosen
+  QComboBox* Combo1 = nullptr;     // the pile count, 3 to 6, typed or chosen; made on the first turn
   QPushButton* Command2 = nullptr;  // hidden: the options window's Apply presses it
   QTimer* Timer1 = nullptr;         // the first puzzle, made once the window is up
   QMenu* mnumain = nullptr;         // the one menu, "Zolbery"
@@ -106,6 +106,9 @@ class Form1 : public QMainWindow {
   platform::settings::Report CfgNotice();
   void CreateControls();
   void CreateMenu();
+  void CreateCombo();
+  // The pile count's box in the scheme's colours, once it exists.
+  void ColorCombo();
   void FitToBoard();
   bool Creating() const;
   // Gives the message box the look, once it exists.
@@ -120,6 +123,8 @@ class Form1 : public QMainWindow {
   common::MsgLook msgLook_;
   Form6* options_ = nullptr;
   HelpWindow help_;
+  // The window's menu bar, in its place from the first turn on.
+  QMenuBar* menuBar_ = nullptr;
   // The colours of the scheme last applied; the options window's previews change SchemeColors
   // while it is open, and closing it without Apply must not leave them there.
   platform::SchemeColorTable appliedColors_{};
