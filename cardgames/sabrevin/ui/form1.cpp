@@ -46,7 +46,9 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
   }
 
   CreateButtons();
-  LayOutWindow(kMenuBarStartHeight);
+  // The window is first laid out for a bar of the usual height: the bar is made and measured on the
+  // first turn of the event loop, and the window laid out again only where it differs.
+  LayOutWindow(common::kMenuBarStartHeight);
   Form_Load();
   DeferStartUpSteps();
 }

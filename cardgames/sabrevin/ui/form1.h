@@ -53,11 +53,6 @@ class Form1 : public numberdeck::TableWindow {
   static constexpr int kLegendTop = 9270;
   static constexpr int kBlockWidth = 1050;
   static constexpr int kBlockHeight = 1450;
-  // The menu bar's height in pixels in the desktop font, which the window is first laid out with:
-  // the bar is made and measured on the first turn of the event loop, and the window laid out
-  // again only where it differs.
-  static constexpr int kMenuBarStartHeight = 19;
-
   // The window runs Form_Load before it returns; the menu bar, the card faces and the legend wait
   // for the first turn of the event loop (see DeferStartUpSteps).
   explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
