@@ -9,7 +9,8 @@
 # Given build/benchmarks/text_window as PROGRAM, it measures what one line of text costs any window
 # against the empty one.
 # Each program and the baseline run alternately, RUNS times each (default 15), on DISPLAY (default
-# :99; an Xvfb is started there when none answers); the baseline takes the program's window size.
+# :99; an Xvfb is started there when none answers), under a session bus as on a desktop (a private
+# one when none is there); the baseline takes the program's window size.
 # A run measures the time from launch to the map of the first window (a MapNotify seen by xev on
 # the root window), the peak resident memory (/usr/bin/time) and the threads once the window is
 # up, then ends the program. Prints each run on stderr and a table of the medians with their
@@ -48,7 +49,15 @@ for exe in "${programs[@]}" "$baseline"; do
   [ -x "$exe" ] || { echo "not built: $exe" >&2; exit 1; }
 done
 source "$root/scripts/packages.sh"
-suite_install_packages xvfb x11-utils xdotool time
+suite_install_packages xvfb x11-utils xdotool time dbus-daemon
+
+# A desktop session has a session bus, which Qt asks for as soon as a window sets a text (for its
+# accessibility bridge). Without one, the library tries to start a bus first (dbus-launch, which
+# fails), a cost no player meets; the empty window pays it only after its map, the programs before.
+# So the runs share a private session bus when none is there, as on a desktop.
+if [ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]; then
+  exec dbus-run-session -- "$0" -n "$runs" -d "$display" "$@"
+fi
 
 export DISPLAY=$display
 # The scratch folders live in the build tree that holds the baseline (build/), never in a program
