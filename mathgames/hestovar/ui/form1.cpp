@@ -93,29 +93,18 @@ Form2* Form1::OptionsForm() {
   return options_;
 }
 
-Form3* Form1::CreateForm() {
-  if (create_ == nullptr) {
-    create_ = new Form3(ctx_, this);
-    ColorDialog(*create_);
+template <typename Dialog>
+Dialog* Form1::MadeOnFirstUse(Dialog*& dialog) {
+  if (dialog == nullptr) {
+    dialog = new Dialog(ctx_, this);
+    ColorDialog(*dialog);
   }
-  return create_;
+  return dialog;
 }
 
-SortForm* Form1::SortWindow() {
-  if (sort_ == nullptr) {
-    sort_ = new SortForm(ctx_, this);
-    ColorDialog(*sort_);
-  }
-  return sort_;
-}
-
-Form5* Form1::PrintForm() {
-  if (print_ == nullptr) {
-    print_ = new Form5(ctx_, this);
-    ColorDialog(*print_);
-  }
-  return print_;
-}
+Form3* Form1::CreateForm() { return MadeOnFirstUse(create_); }
+SortForm* Form1::SortWindow() { return MadeOnFirstUse(sort_); }
+Form5* Form1::PrintForm() { return MadeOnFirstUse(print_); }
 
 std::string Form1::TempPuzzleFile() const { return ctx_.PathOf(kTempPuzzleFile); }
 std::string Form1::AllColPath() const { return ctx_.PathOf(colorscheme::kSchemeFileName); }

@@ -219,6 +219,9 @@ class Form1 : public QMainWindow {
   void ColorTextBoxes();
   // A dialog of the creator, sort or print commands in the scheme's colours.
   void ColorDialog(QDialog& dialog) const;
+  // The dialog of a command, made in the scheme's colours when first asked for.
+  template <typename Dialog>
+  Dialog* MadeOnFirstUse(Dialog*& dialog);
   // Prints the current puzzle and, or only, its solution after asking question.
   void PrintCurrent(const std::string& question, bool puzzle, bool solution);
   // Tells how a print job ended.
