@@ -99,6 +99,7 @@ TEST_F(MainWindowTest, ExitWritesTheSettingsThatTheNextStartReads) {
 
 // Whatever the configuration names, the colours are those of a scheme, never a table left empty:
 // a scheme that cannot be read gives way to the default one, which comes from all.col as stored.
+// "default.col" is read from all.col like any other scheme: a file without it says so.
 TEST_F(MainWindowTest, TheSchemeAtStartIsReadFromAllColOrFallsBackToTheDefault) {
   const platform::Color light = platform::RGB(240, 240, 240);
   const platform::Color lighter = platform::RGB(254, 254, 254);
@@ -114,7 +115,9 @@ TEST_F(MainWindowTest, TheSchemeAtStartIsReadFromAllColOrFallsBackToTheDefault) 
       {"default.col", "shipped", "default.col", false, light, lighter},
       {"xp.col", "shipped", "xp.col", false, platform::RGB(236, 233, 216), platform::RGB(254, 254, 248)},
       {"nosuch.col", "shipped", "default.col", true, light, lighter},
-      {"default.col", nullptr, "default.col", false, light, lighter},
+      {"default.col", nullptr, "default.col", true, light, lighter},
+      {"default.col", "", "default.col", true, light, lighter},
+      {"default.col", "xp.col\r\n", "default.col", true, light, lighter},
       {"xp.col", nullptr, "default.col", true, light, lighter},
       {"xp.col", "xp.col\r\n 1; 2\r\n", "default.col", true, light, lighter},
   };
