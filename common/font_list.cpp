@@ -27,7 +27,7 @@ QStringList InstalledFontNames() {
   return names;
 }
 
-int FindFontEntry(const QStringList& list, const QString& name) {
+int FindListedFontEntry(const QStringList& list, const QString& name) {
   if (name.trimmed().isEmpty()) return -1;
   // A stored name selects its own family before a longer one that begins with it: "Arial" never
   // selects "Arial Black".
@@ -37,6 +37,12 @@ int FindFontEntry(const QStringList& list, const QString& name) {
   for (int i = 0; i < list.size(); ++i) {
     if (list[i].startsWith(name, Qt::CaseInsensitive)) return i;
   }
+  return -1;
+}
+
+int FindFontEntry(const QStringList& list, const QString& name) {
+  if (name.trimmed().isEmpty()) return -1;
+  if (const int listed = FindListedFontEntry(list, name); listed >= 0) return listed;
   // Names such as "Arial" are served by a metric-compatible family under another name. A name
   // the font system does not know at all is served by its general fallback, which says nothing
   // about the name, so that one selects nothing.

@@ -385,7 +385,9 @@ SchemeReadResult SchemeStore::ReadSchemeForDialog(const std::string& key, const 
 SchemeReadResult SchemeStore::ReadStoredScheme(const std::string& key, const SchemeColorTable& current) const {
   SchemeReadResult result;
   result.colors = current;
-  const FoundBlock block = LoadBlock(AllColPath(), key, match_);
+  // The programs that take the rows as stored read "default.col" from the file like any other
+  // key: a file without it is reported, and the caller decides what stands in.
+  const FoundBlock block = ReadBlock(AllColPath(), key, match_);
   if (!block.found || !block.damage.empty()) {
     result.message = NotFoundMessage("Color Scheme: " + key + " not found", block);
     return result;

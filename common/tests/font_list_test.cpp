@@ -11,18 +11,23 @@
 namespace common {
 namespace {
 
+// "Courier New" is not installed but served by a family under another name, which is listed: only
+// FindFontEntry goes on to that family.
 TEST(FontList, AStoredNameFindsItsEntry) {
   const QStringList list = {"DejaVu Sans", "DejaVu Sans Mono", QFontInfo(QFont("Courier New")).family(), "Zeta"};
+  ASSERT_NE(list[2], "Courier New");
   struct Case {
     QString name;
     int index;
+    int listedIndex;
   };
-  for (const Case& c : std::vector<Case>{{"dejavu s", 0},
-                                         {"DEJAVU SANS M", 1},
-                                         {"courier new", 2},
-                                         {"no such font at all", -1},
-                                         {"", -1}}) {
+  for (const Case& c : std::vector<Case>{{"dejavu s", 0, 0},
+                                         {"DEJAVU SANS M", 1, 1},
+                                         {"courier new", 2, -1},
+                                         {"no such font at all", -1, -1},
+                                         {"", -1, -1}}) {
     EXPECT_EQ(FindFontEntry(list, c.name), c.index) << c.name.toStdString();
+    EXPECT_EQ(FindListedFontEntry(list, c.name), c.listedIndex) << c.name.toStdString();
   }
 }
 

@@ -32,13 +32,18 @@ TEST_F(OptionsWindowTest, EmptySchemeFileCountsAsMissing) {
 }
 
 TEST_F(OptionsWindowTest, UnknownSchemeOrMissingSchemeFileGivesReadableColours) {
+  const std::string shipped = ReadFile("all.col");
+  const std::string withoutDefault = shipped.substr(shipped.find("xp.col"));
   struct Case {
     const char* scheme;
-    bool removeAllCol;
-  } cases[] = {{"nosuch", false}, {"WinClassic", false}, {"winclassic", true}};
+    const std::string* allCol;  // nullptr: no all.col
+  } cases[] = {{"nosuch", &shipped},   {"WinClassic", &shipped},      {"winclassic", nullptr},
+               {"default", nullptr}, {"default", &withoutDefault}};
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.scheme);
     WriteFile("colscheme.txt", std::string(c.scheme) + "\r\n");
-    if (c.removeAllCol) std::remove(PathOf("all.col").c_str());
+    if (c.allCol) WriteFile("all.col", *c.allCol);
+    else std::remove(PathOf("all.col").c_str());
     ctx->SchemeColors = {};
     dialogs->Then(platform::vbOK, {}, "MsgBox");
     StartWindow();

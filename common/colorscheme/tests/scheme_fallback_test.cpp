@@ -50,14 +50,17 @@ TEST_F(SchemeFallbackTest, StoredRowsComeAsWrittenWithTheSameFallback) {
   EXPECT_EQ(gone.message, "Color Scheme: gone.col not found");
   EXPECT_EQ(gone.colors[3], platform::RGB(10, 3, 0));
 
-  for (const char* file : {"default.col\r\n 1; 2\r\n", ""}) {
-    if (*file == '\0') std::filesystem::remove(PathOf(kSchemeFileName));
+  // A default that is damaged, missing from the file or without a file: the built-in copy stands
+  // in, and asked for by name it is reported as any other scheme the file lacks.
+  for (const char* file : std::initializer_list<const char*>{"default.col\r\n 1; 2\r\n", "sea.col\r\n", "", nullptr}) {
+    SCOPED_TRACE(file ? file : "no all.col");
+    if (file == nullptr) std::filesystem::remove(PathOf(kSchemeFileName));
     else WriteFile(kSchemeFileName, file);
-    EXPECT_EQ(LoadSchemeOrDefault(store, "sea.col", SchemeRows::kStored).colors, BuiltInDefaultScheme()) << file;
-    // The built-in copy stands in for a missing default without a word.
+    EXPECT_EQ(LoadSchemeOrDefault(store, "sea.col", SchemeRows::kStored).colors, BuiltInDefaultScheme());
     const ShownScheme byDefault = LoadSchemeOrDefault(store, kDefaultSchemeKey, SchemeRows::kStored);
+    EXPECT_EQ(byDefault.key, kDefaultSchemeKey);
     EXPECT_EQ(byDefault.colors, BuiltInDefaultScheme());
-    EXPECT_EQ(byDefault.message.empty(), *file == '\0') << file;
+    EXPECT_EQ(byDefault.message.substr(0, byDefault.message.find('\r')), "Color Scheme: default.col not found");
   }
 }
 

@@ -5,8 +5,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include <filesystem>
@@ -69,6 +72,39 @@ TEST_F(MainWindowTest, TheFirstFrameWaitsForTheTextBoxesTheTitlesAndTheMenuBar) 
   EXPECT_EQ(form->Central->y(), form->menuWidget()->height());
 }
 
+// A file of more than 10,000 puzzles: the number box shows all five digits of the number and the
+// label " of" all five of the count, and the controls of the top row stand side by side, inside
+// the window.
+TEST_F(MainWindowTest, FiveDigitPuzzleNumbersFitTheNumberBoxAndItsLabel) {
+  const std::string record = ShippedRecords(1);
+  std::string text;
+  text.reserve(record.size() * 10200);
+  for (int i = 0; i < 10200; ++i) text += record;
+  StartOn("big.hvr", text, 10188);
+  ASSERT_EQ(form->PuzNumNow->text(), "10188");
+  ASSERT_EQ(form->MaxPuzCount->text(), " of 10200");
+
+  QLineEdit& box = *form->PuzNumNow;
+  QStyleOptionFrame frame;
+  frame.initFrom(&box);
+  frame.rect = box.rect();
+  frame.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, &box);
+  // A line edit keeps two pixels free on either side of its text.
+  const int room = box.style()->subElementRect(QStyle::SE_LineEditContents, &frame, &box).marginsRemoved(box.textMargins()).width() - 4;
+  EXPECT_LE(box.fontMetrics().horizontalAdvance(box.text()), room);
+  EXPECT_LE(form->MaxPuzCount->fontMetrics().horizontalAdvance(form->MaxPuzCount->text()),
+            form->MaxPuzCount->contentsRect().width());
+
+  const std::vector<QWidget*> row = {form->arrows[0], &box,           form->MaxPuzCount, form->arrows[1],
+                                     form->arrows[2], form->PuzTitle, form->UndoEdit,    form->cmdcancel};
+  for (std::size_t i = 0; i < row.size(); ++i) {
+    EXPECT_TRUE(form->Central->rect().contains(row[i]->geometry())) << i;
+    if (i > 0) EXPECT_LT(row[i - 1]->geometry().right(), row[i]->geometry().left()) << i;
+  }
+  EXPECT_LE(form->PuzTitle->fontMetrics().horizontalAdvance("VHard 12-31-2026 00:00:00"),
+            form->PuzTitle->width() - 2 * frame.lineWidth - 4);
+}
+
 // The first notice promises a new file; when none can be written, that is said too.
 TEST_F(MainWindowTest, ANewFileThatCannotBeWrittenIsReported) {
   std::filesystem::create_directory(PathOf(kCfgFileName));
@@ -99,6 +135,7 @@ TEST_F(MainWindowTest, ExitWritesTheSettingsThatTheNextStartReads) {
 
 // Whatever the configuration names, the colours are those of a scheme, never a table left empty:
 // a scheme that cannot be read gives way to the default one, which comes from all.col as stored.
+// "default.col" is read from all.col like any other scheme: a file without it says so.
 TEST_F(MainWindowTest, TheSchemeAtStartIsReadFromAllColOrFallsBackToTheDefault) {
   const platform::Color light = platform::RGB(240, 240, 240);
   const platform::Color lighter = platform::RGB(254, 254, 254);
@@ -114,7 +151,9 @@ TEST_F(MainWindowTest, TheSchemeAtStartIsReadFromAllColOrFallsBackToTheDefault) 
       {"default.col", "shipped", "default.col", false, light, lighter},
       {"xp.col", "shipped", "xp.col", false, platform::RGB(236, 233, 216), platform::RGB(254, 254, 248)},
       {"nosuch.col", "shipped", "default.col", true, light, lighter},
-      {"default.col", nullptr, "default.col", false, light, lighter},
+      {"default.col", nullptr, "default.col", true, light, lighter},
+      {"default.col", "", "default.col", true, light, lighter},
+      {"default.col", "xp.col\r\n", "default.col", true, light, lighter},
       {"xp.col", nullptr, "default.col", true, light, lighter},
       {"xp.col", "xp.col\r\n 1; 2\r\n", "default.col", true, light, lighter},
   };
@@ -147,16 +186,28 @@ TEST_F(MainWindowTest, TheSchemeAtStartIsReadFromAllColOrFallsBackToTheDefault) 
 }
 
 // The creator, sort and print windows are made when first opened; each takes the colours of the
-// scheme then in effect, and a scheme applied later reaches those already made.
+// scheme then in effect, and a scheme applied later reaches those already made. Their text boxes,
+// combo boxes and buttons take the panel colour, except the print window's file box, which takes
+// the background.
 TEST_F(MainWindowTest, DialogsMadeOnFirstUseTakeTheSchemeInEffect) {
   StartOn("p.hvr", ShippedRecords(1));
   EXPECT_TRUE(form->findChildren<QDialog*>().isEmpty());
   const auto expectColours = [this](QDialog& dialog) {
-    const auto& colours = ctx->SchemeColors;
-    EXPECT_EQ(dialog.palette().color(QPalette::Window), platform::ToQColor(colours[2]));
+    const QColor background = platform::ToQColor(ctx->SchemeColors[2]);
+    const QColor panel = platform::ToQColor(ctx->SchemeColors[4]);
+    ASSERT_NE(background, panel);
+    EXPECT_EQ(dialog.palette().color(QPalette::Window), background);
+    const auto* print = dynamic_cast<Form5*>(&dialog);
+    const QLineEdit* fileBox = print != nullptr ? print->FileNow : nullptr;
     for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
-      EXPECT_EQ(edit->palette().color(QPalette::Base), platform::ToQColor(colours[4])) << edit->objectName().toStdString();
+      EXPECT_EQ(edit->palette().color(QPalette::Base), edit == fileBox ? background : panel)
+          << edit->objectName().toStdString();
     }
+    for (QComboBox* combo : dialog.findChildren<QComboBox*>()) {
+      EXPECT_EQ(combo->palette().color(QPalette::Button), panel);
+      EXPECT_EQ(combo->palette().color(QPalette::Base), panel);
+    }
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) EXPECT_EQ(button->palette().color(QPalette::Button), panel);
   };
   const auto apply = [this](const char* scheme) {
     Form2& options = *form->OptionsForm();

@@ -1,6 +1,7 @@
 #include "hestovar/ui/form1.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -122,28 +123,31 @@ void Form1::CreateControls() {
   const char* arrowCaptions[] = {"<", "?", ">"};
   const char* arrowTips[] = {"Previous puzzle, right-click for first puzzle", "Random puzzle",
                              "Next puzzle, right-click for last puzzle"};
-  const int arrowLeft[] = {30, 1785, 2175};
+  // The top row is laid out for five-digit puzzle numbers: the number box and " of" with the count
+  // take their width from the arrows, the title box and the two buttons, which keep room for their
+  // own texts.
+  const int arrowLeft[] = {30, 2085, 2445};
   for (int i = 0; i < 3; ++i) {
     arrows[i] = new common::BoxControl(Central);
     arrows[i]->SetIndex(i);
     arrows[i]->SetCaption(arrowCaptions[i]);
     arrows[i]->SetFontBold(true);
     arrows[i]->setToolTip(arrowTips[i]);
-    PlaceInTwips(arrows[i], arrowLeft[i], 45, 375, 360);
+    PlaceInTwips(arrows[i], arrowLeft[i], 45, 345, 360);
     connect(arrows[i], &common::BoxControl::MouseUp, this,
             [this, i](int button, int, float, float) { arrows_Click(i, button); });
   }
   MaxPuzCount = new QLabel(Central);
-  PlaceInTwips(MaxPuzCount, 1065, 45, 700, 360);
+  PlaceInTwips(MaxPuzCount, 1170, 45, 900, 360);
   UndoEdit = new common::BoxControl(Central);
   UndoEdit->SetCaption("Undo");
   UndoEdit->setToolTip("Undo last change");
-  PlaceInTwips(UndoEdit, 5340, 45, 700, 360);
+  PlaceInTwips(UndoEdit, 5505, 45, 600, 360);
   connect(UndoEdit, &common::BoxControl::MouseUp, this, [this] { UndoEdit_Click(); });
   cmdcancel = new common::BoxControl(Central);
   cmdcancel->SetCaption("Cancel");
   cmdcancel->setToolTip("Cancel current command");
-  PlaceInTwips(cmdcancel, 6070, 45, 830, 360);
+  PlaceInTwips(cmdcancel, 6135, 45, 765, 360);
   connect(cmdcancel, &common::BoxControl::MouseUp, this, [this] { cmdcancel_Click(); });
 
   Picture1 = new BoardPicture(board_, Central);
@@ -192,11 +196,11 @@ void Form1::CreateControls() {
 void Form1::CreateTextControls() {
   PuzNumNow = new QLineEdit(Central);
   PuzNumNow->setObjectName("PuzNumNow");
-  PlaceInTwips(PuzNumNow, 435, 45, 600, 360);
+  PlaceInTwips(PuzNumNow, 405, 45, 750, 360);
   PuzNumNow->installEventFilter(new KeyForwarder(PuzNumNow, [this](int key) { PuzNumNow_KeyPress(key); }));
   PuzTitle = new QLineEdit(Central);
   PuzTitle->setObjectName("PuzTitle");
-  PlaceInTwips(PuzTitle, 2595, 45, 2700, 360);
+  PlaceInTwips(PuzTitle, 2820, 45, 2655, 360);
   ColorTextBoxes();
   for (QLineEdit* edit : {PuzNumNow, PuzTitle}) edit->show();
   // The number box comes first, as it stands first: it has the focus when the window is activated,
@@ -377,6 +381,13 @@ void Form1::ColorDialog(QDialog& dialog) const {
   dialog.setAutoFillBackground(true);
   for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) platform::SetColorRole(edit, QPalette::Base, panel);
   for (QPushButton* button : dialog.findChildren<QPushButton*>()) platform::SetColorRole(button, QPalette::Button, panel);
+  // A combo box shows its face in the button colour and its open list in the base colour.
+  for (QComboBox* combo : dialog.findChildren<QComboBox*>()) {
+    platform::SetColorRole(combo, QPalette::Button, panel);
+    platform::SetColorRole(combo, QPalette::Base, panel);
+  }
+  // The print window's file box stands on the window's background, unlike the other text boxes.
+  if (auto* print = dynamic_cast<Form5*>(&dialog)) platform::SetColorRole(print->FileNow, QPalette::Base, background);
 }
 
 // --- Navigation, cancel, exit and the other windows -------------------------------------------

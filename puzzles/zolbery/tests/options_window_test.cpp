@@ -1,3 +1,5 @@
+#include <QFont>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -108,14 +110,25 @@ TEST_F(OptionsWindowTest, ReopenedItSelectsTheSchemeInEffect) {
   EXPECT_EQ(ctx->SchemeColors, applied);
 }
 
+// "Arial" is not installed; the font system draws it with a family that stands in for it, which
+// the list shows under its own name and does not select for it.
 TEST_F(OptionsWindowTest, AFontNotInstalledSelectsNothingButTheSampleTakesIt) {
   WriteDefaultCfg();
   Open();
-  form->Settings().FontName = "No Such Font Family";
   Form6& options = form->OptionsForm();
-  options.Form_Activate();
-  EXPECT_EQ(options.List2->currentRow(), -1);
-  EXPECT_EQ(options.SampleFontName(), "No Such Font Family");
+  ASSERT_TRUE(options.List2->findItems("Arial", Qt::MatchFixedString).isEmpty());
+  for (const char* font : {"Arial", "No Such Font Family"}) {
+    SCOPED_TRACE(font);
+    form->Settings().FontName = "DejaVu Serif";
+    options.Form_Activate();
+    ASSERT_GE(options.List2->currentRow(), 0);
+    form->Settings().FontName = font;
+    options.Form_Activate();
+    EXPECT_EQ(options.List2->currentRow(), -1);
+    EXPECT_TRUE(options.List2->selectedItems().isEmpty());
+    EXPECT_EQ(options.SampleFontName(), font);
+    EXPECT_EQ(QFontInfo(options.Label1->font()).family(), QFontInfo(QFont(font)).family());
+  }
 }
 
 }  // namespace

@@ -183,9 +183,11 @@ void Form6::Form_Activate() {
   sample_colour_ = settings_.NumberColor;
   QStringList fonts;
   for (int i = 0; i < List2->count(); ++i) fonts << List2->item(i)->text();
-  const int found = common::FindFontEntry(fonts, sample_font_);
+  // Only a listed family is selected: a stored font that is not installed leaves the list without
+  // a selection, even where the font system draws it with a family that stands in for it. The
+  // sample keeps the stored name either way.
+  const int found = common::FindListedFontEntry(fonts, sample_font_);
   {
-    // The stored name stays the sample's font even where the list shows the family serving it.
     const QSignalBlocker block(List2);
     List2->setCurrentRow(found);
   }

@@ -25,7 +25,7 @@ struct ShownScheme {
 };
 
 // The scheme of key; when it cannot be loaded, the default scheme (the built-in copy when the
-// file's own default is damaged too), so that what the window shows is what the key names.
+// file's own default is missing or damaged too), so that what the window shows is what the key names.
 ShownScheme LoadSchemeOrDefault(const SchemeStore& store, const std::string& key,
                                 SchemeRows rows = SchemeRows::kDerived);
 

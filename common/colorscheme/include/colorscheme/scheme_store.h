@@ -145,8 +145,8 @@ class SchemeStore {
   // the damage is); nothing is half-read.
   SchemeReadResult LoadColorScheme(const std::string& key) const;
 
-  // The scheme of key with all 13 rows as stored, found and checked as LoadColorScheme finds it
-  // ("default.col" too, with the built-in copy when the file lacks it). Failure: current
+  // The scheme of key with all 13 rows as stored, found and checked as LoadColorScheme finds it,
+  // except that "default.col" too must be in the file: no built-in copy stands in. Failure: current
   // unchanged, colour2 0, the notice "Color Scheme: " & key & " not found" and where a damaged
   // block is damaged.
   SchemeReadResult ReadStoredScheme(const std::string& key, const SchemeColorTable& current) const;
