@@ -20,6 +20,8 @@ double Px(double twips) { return twips / platform::PixelsToTwips(1); }
 float Twips(double pixels) { return static_cast<float>(platform::PixelsToTwips(pixels)); }
 
 constexpr int kIconPixels = 18;
+// How much of the ground covers a card that cannot be picked up.
+constexpr double kDisabledVeil = 0.55;
 
 // A small standing figure: trousers for a gentleman, a skirt for a lady.
 QPixmap DrawFigure(bool lady) {
@@ -145,6 +147,12 @@ void HandCard::paintEvent(QPaintEvent*) {
   p.setPen(QPen(frame_, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(Px(kCardFrameLeft), 0.5, Px(kCardFrameWidth), height() - 1.0));
+  // A card that cannot be picked up now shows faded under a veil of the ground.
+  if (!isEnabled()) {
+    QColor veil = ground_;
+    veil.setAlphaF(kDisabledVeil);
+    p.fillRect(rect(), veil);
+  }
 }
 
 void HandCard::mousePressEvent(QMouseEvent* e) {
