@@ -5,6 +5,8 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include <cstdlib>
+
 #include "ondravel/model/board.h"
 #include "platform/qt_color.h"
 #include "ondravel/tests/window_fixture.h"
@@ -268,9 +270,24 @@ TEST_F(CommandLookTest, CommandsAreGreyedForExactlyAsLongAsTheyCannotAct) {
   form->Timer4_Timer();
   ExpectLook("after the hint", turn);
 
+  // A card that cannot be picked up shows faded towards the ground.
+  const auto fromGround = [this](HandCard* card) {
+    const QImage image = card->grab().toImage();
+    const QColor ground = platform::ToQColor(ctx->SchemeColors[2]);
+    long sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        sum += std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) + std::abs(c.blue() - ground.blue());
+      }
+    return sum;
+  };
+  const long lit = fromGround(form->CardInHand[0]);
   form->HaltRes_MouseUp();
   ExpectLook("a person's turn halted", halted);
+  EXPECT_LT(fromGround(form->CardInHand[0]), lit * 6 / 10);
   form->HaltRes_MouseUp();
+  EXPECT_EQ(fromGround(form->CardInHand[0]), lit);
   ExpectLook("resumed", turn);
 
   // A card being dragged keeps the pointer, and the look of the turn, until it is let go.

@@ -178,9 +178,10 @@ TEST_F(ShellWindowTest, ScorePanelsShowOnlyOncePlacedOnTheirCells) {
     QLabel* label;
     int cell;
   };
-  const std::vector<Panel> panels = {{form->Msglab, 57},         {form->Label5, 123},         {form->CardsRem, 125},
-                                     {form->TotalScore[0], 69},  {form->TotalScore[1], 75},   {form->CurrentScore[0], 82},
-                                     {form->CurrentScore[1], 88}, {form->PlayerScore[0], 95}, {form->PlayerScore[1], 101}};
+  const std::vector<Panel> panels = {
+      {form->Msglab, 57},         {form->Label5, 123},         {form->CardsRem, 125},
+      {form->TotalScore[0], 69},  {form->TotalScore[1], 75},   {form->CurrentScore[0], 82},
+      {form->CurrentScore[1], 88}, {form->PlayerScore[0], 95}, {form->PlayerScore[1], 101}};
   std::vector<std::string> shownAtNotice;
   ctx->dialogs = std::make_unique<PeekingDialogs>(std::move(ctx->dialogs), [&] {
     for (const Panel& p : panels)

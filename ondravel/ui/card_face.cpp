@@ -144,15 +144,16 @@ void HandCard::paintEvent(QPaintEvent*) {
     return;
   }
   PaintCardFace(p, QPointF(0, 0), flag_, icon_, ground_);
-  p.setPen(QPen(frame_, 1));
-  p.setBrush(Qt::NoBrush);
-  p.drawRect(QRectF(Px(kCardFrameLeft), 0.5, Px(kCardFrameWidth), height() - 1.0));
-  // A card that cannot be picked up now shows faded under a veil of the ground.
+  // A card that cannot be picked up now shows faded under a veil of the ground; its frame stays
+  // clear, so a hint still marks it.
   if (!isEnabled()) {
     QColor veil = ground_;
     veil.setAlphaF(kDisabledVeil);
     p.fillRect(rect(), veil);
   }
+  p.setPen(QPen(frame_, 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRect(QRectF(Px(kCardFrameLeft), 0.5, Px(kCardFrameWidth), height() - 1.0));
 }
 
 void HandCard::mousePressEvent(QMouseEvent* e) {
