@@ -23,6 +23,21 @@ std::string InFolder(const std::string& folder, const std::string& name) {
   return (std::filesystem::path(folder) / name).string();
 }
 
+// What is wrong with line i of a country list, "" when it names a flag not yet taken. Only the
+// name of a flag picture of the folder itself will do, never a path to elsewhere; a country named
+// twice would show one name on table pairs whose guests never mix.
+std::string CountryLineFault(const std::vector<std::string>& lines, int i, const std::vector<std::string>& flags,
+                             const std::vector<std::string>& taken) {
+  if (i >= static_cast<int>(lines.size()))
+    return "countries.txt names" + Str(static_cast<int>(lines.size())) + " flag files, not" + Str(kCountries);
+  const std::string& name = lines[static_cast<std::size_t>(i)];
+  if (name.find_first_not_of(" \t") == std::string::npos)
+    return "Line" + Str(i + 1) + " of countries.txt is empty";
+  if (std::find(taken.begin(), taken.end(), name) != taken.end()) return name + "\nFlag file named more than once";
+  if (std::find(flags.begin(), flags.end(), name) == flags.end()) return name + "\nFlag file does not exit";
+  return {};
+}
+
 }  // namespace
 
 std::vector<std::string> ListFlagFiles(const std::string& folder) {
@@ -49,17 +64,9 @@ CountriesSetting ReadCountries(const std::string& folder, const std::vector<std:
   const std::vector<std::string> lines = platform::SplitLines(file.text);
   CountriesSetting setting;
   for (int i = 0; i < kCountries; ++i) {
-    const std::string name = i < static_cast<int>(lines.size()) ? lines[i] : "";
-    // Only the name of a flag picture of the folder itself will do, never a path to elsewhere; a
-    // country named twice would show one name on table pairs whose guests never mix.
-    const bool isFlag = std::find(flags.begin(), flags.end(), name) != flags.end();
-    const bool again = std::find(setting.flags.begin(), setting.flags.end(), name) != setting.flags.end();
-    if (!isFlag || again) {
-      setting.notice = name + "\nFlag file does not exit\nDefault flags will be used";
-      setting.flags = defaults;
-      return setting;
-    }
-    setting.flags.push_back(name);
+    const std::string why = CountryLineFault(lines, i, flags, setting.flags);
+    if (!why.empty()) return {defaults, why + "\nDefault flags will be used"};
+    setting.flags.push_back(lines[static_cast<std::size_t>(i)]);
   }
   return setting;
 }

@@ -3,6 +3,10 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "platform/qt_color.h"
 #include "platform/widgets.h"
 #include "ondravel/ui/bx.h"
 
@@ -84,6 +88,50 @@ TEST(BxTest, SavedBackColourIsReportedWhileTheFaceKeepsItsColourUntilSet) {
   EXPECT_EQ(b.grab().toImage().pixelColor(3, 3), before.pixelColor(3, 3));
   b.SetBackColor(platform::RGB(1, 2, 3));
   EXPECT_EQ(b.grab().toImage().pixelColor(3, 3), QColor(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace ondravel
+
+namespace ondravel {
+namespace {
+
+// The strongest difference from the face over the caption's box, as a share of fore against face.
+double CaptionStrength(Bx& b, platform::Color fore, platform::Color face) {
+  const QImage image = b.grab().toImage();
+  const QRectF caption = b.CaptionRect();
+  const QColor f = platform::ToQColor(fore), g = platform::ToQColor(face);
+  auto distance = [&g](QColor c) {
+    return std::abs(c.red() - g.red()) + std::abs(c.green() - g.green()) + std::abs(c.blue() - g.blue());
+  };
+  int strongest = 0;
+  for (int y = static_cast<int>(caption.top() / 15); y < static_cast<int>(caption.bottom() / 15); ++y)
+    for (int x = static_cast<int>(caption.left() / 15); x < static_cast<int>(caption.right() / 15); ++x)
+      strongest = std::max(strongest, distance(image.pixelColor(x, y)));
+  return static_cast<double>(strongest) / distance(f);
+}
+
+TEST(BxTest, DisabledCaptionFadesTowardsTheFaceOnLightAndDarkFaces) {
+  struct Case {
+    const char* name;
+    platform::Color face, fore;
+  } cases[] = {{"dark caption on a light face", platform::RGB(212, 208, 200), platform::RGB(0, 0, 0)},
+               {"light caption on a dark face", platform::RGB(100, 144, 180), platform::RGB(244, 244, 244)}};
+  for (const Case& c : cases) {
+    Bx b;
+    platform::PlaceInTwips(&b, 0, 0, 1050, 315);
+    b.SetCaption("End Turn");
+    b.SetBackColor(c.face);
+    b.SetForeColor(c.fore);
+    EXPECT_GT(CaptionStrength(b, c.fore, c.face), 0.9) << c.name;
+    b.SetEnabled(false);
+    // Still readable, and plainly not the caption of a button that acts.
+    const double faded = CaptionStrength(b, c.fore, c.face);
+    EXPECT_GT(faded, 0.3) << c.name;
+    EXPECT_LT(faded, 0.5) << c.name;
+    b.SetEnabled(true);
+    EXPECT_GT(CaptionStrength(b, c.fore, c.face), 0.9) << c.name;
+  }
 }
 
 }  // namespace

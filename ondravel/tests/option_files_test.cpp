@@ -41,29 +41,33 @@ TEST_F(OptionFilesTest, CountriesComeFromTheFileOrTheFirstTwelveFlags) {
   EXPECT_EQ(setting.flags.back(), "c.gif");
 }
 
-TEST_F(OptionFilesTest, AnUnusableNameGivesTheDefaultsWithANotice) {
+TEST_F(OptionFilesTest, AnUnusableLineGivesTheDefaultsWithANoticeThatSaysWhy) {
   MakeFlags(12);
   std::filesystem::create_directory(Path("sub"));
   Write("sub/x.gif", "GIF");
+  const std::string first = "l.gif\nk.gif\nj.gif\ni.gif\n";
+  const std::string rest = "h.gif\ng.gif\nf.gif\ne.gif\nd.gif\nc.gif\nb.gif\n";
   struct Case {
-    const char* fifth;
+    std::string text;
     const char* notice;
   } cases[] = {
-      {"zz.gif", "zz.gif\nFlag file does not exit\nDefault flags will be used"},
-      {"sub/x.gif", "sub/x.gif\nFlag file does not exit\nDefault flags will be used"},
-      {"../a.gif", "../a.gif\nFlag file does not exit\nDefault flags will be used"},
+      {first + "zz.gif\n" + rest, "zz.gif\nFlag file does not exit\nDefault flags will be used"},
+      {first + "sub/x.gif\n" + rest, "sub/x.gif\nFlag file does not exit\nDefault flags will be used"},
+      {first + "../a.gif\n" + rest, "../a.gif\nFlag file does not exit\nDefault flags will be used"},
       // Named a second time: two table pairs would show one country.
-      {"k.gif", "k.gif\nFlag file does not exit\nDefault flags will be used"},
+      {first + "k.gif\n" + rest, "k.gif\nFlag file named more than once\nDefault flags will be used"},
+      {first + "\n" + rest, "Line 5 of countries.txt is empty\nDefault flags will be used"},
+      {first + " \t\r\n" + rest, "Line 5 of countries.txt is empty\nDefault flags will be used"},
+      {"l.gif\r\nk.gif\r\n", "countries.txt names 2 flag files, not 12\nDefault flags will be used"},
+      {"", "countries.txt names 0 flag files, not 12\nDefault flags will be used"},
   };
   for (const Case& c : cases) {
-    Write("countries.txt", std::string("l.gif\nk.gif\nj.gif\ni.gif\n") + c.fifth + "\nh.gif\ng.gif\nf.gif\ne.gif\nd.gif\nc.gif\nb.gif\n");
+    Write("countries.txt", c.text);
     const CountriesSetting setting = Countries();
-    EXPECT_EQ(setting.notice, c.notice);
+    EXPECT_EQ(setting.notice, c.notice) << c.text;
     ASSERT_EQ(setting.flags.size(), 12u);
-    EXPECT_EQ(setting.flags.front(), "a.gif") << c.fifth;
+    EXPECT_EQ(setting.flags.front(), "a.gif") << c.text;
   }
-  Write("countries.txt", "l.gif\nk.gif\n");
-  EXPECT_EQ(Countries().notice, "\nFlag file does not exit\nDefault flags will be used");
 }
 
 TEST_F(OptionFilesTest, CardsPerPlayerIsReadRoundedAndHeldToItsRange) {

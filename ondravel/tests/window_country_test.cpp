@@ -26,8 +26,11 @@ TEST_F(CountryWindowTest, ABadCountryListAtStartGivesTheDefaultFlags) {
     const char* spoilt;
     const char* notice;
   } cases[] = {
-      {"a flag named three times", "france.gif\r\nfrance.gif\r\nfrance.gif\r\n", "", "france.gif"},
-      {"a flag that is no picture", "france.gif\r\nnorway.gif\r\npoland.gif\r\n", "norway.gif", "norway.gif"},
+      {"a flag named three times", "france.gif\r\nfrance.gif\r\nfrance.gif\r\n", "",
+       "france.gif\nFlag file named more than once"},
+      {"a flag that is no picture", "france.gif\r\nnorway.gif\r\npoland.gif\r\n", "norway.gif",
+       "norway.gif\nFlag file does not exit"},
+      {"a blank line", "france.gif\r\n\r\npoland.gif\r\n", "", "Line 5 of countries.txt is empty"},
   };
   for (const Case& c : cases) {
     if (*c.spoilt) WriteFile(c.spoilt, "GIF89a");
@@ -35,7 +38,7 @@ TEST_F(CountryWindowTest, ABadCountryListAtStartGivesTheDefaultFlags) {
                                    "germany.gif\r\nhungary.gif\r\nireland.gif\r\nitaly.gif\r\njapan.gif\r\nsweden.gif\r\n");
     dialogs->Then(platform::vbOK, {}, "MsgBox");
     StartWindow();
-    EXPECT_EQ(dialogs->LastPrompt(), std::string(c.notice) + "\nFlag file does not exit\nDefault flags will be used")
+    EXPECT_EQ(dialogs->LastPrompt(), std::string(c.notice) + "\nDefault flags will be used")
         << c.name;
     const std::vector<std::string> flags = Flags();
     const std::vector<std::string> defaults(flags.begin(), flags.begin() + 12);

@@ -5,7 +5,10 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include <cstdlib>
+
 #include "ondravel/model/board.h"
+#include "platform/qt_color.h"
 #include "ondravel/tests/window_fixture.h"
 
 namespace ondravel::testing {
@@ -229,6 +232,121 @@ TEST_F(PlayWindowTest, PersonAgainstTheAutomaticPlayer) {
 
 namespace ondravel::testing {
 namespace {
+
+// Which commands show as available: Reset, Set Options and Set Flags; Hint; Undo; End Turn; and
+// picking up a card of player 1.
+struct Look {
+  bool restart, hint, undo, endTurn, cards;
+};
+
+class CommandLookTest : public PlayWindowTest {
+ protected:
+  void ExpectLook(const char* when, Look look) {
+    for (Bx* b : {form->ResetBoardx, form->SetOpts, form->SetFlags})
+      EXPECT_EQ(b->Enabled(), look.restart) << when << ": " << b->Caption().toStdString();
+    EXPECT_EQ(form->Hintx->Enabled(), look.hint) << when << ": Hint";
+    EXPECT_EQ(form->Undo->Enabled(), look.undo) << when << ": Undo";
+    EXPECT_EQ(form->EndTurn->Enabled(), look.endTurn) << when << ": End Turn";
+    const GameState& g = form->Game();
+    for (int k = g.FirstCard(0); k <= g.LastCard(0); ++k) {
+      if (!g.HandVisible[k]) continue;
+      EXPECT_EQ(form->CardInHand[static_cast<std::size_t>(k)]->isEnabled(), look.cards) << when << ": card " << k;
+    }
+  }
+};
+
+TEST_F(CommandLookTest, CommandsAreGreyedForExactlyAsLongAsTheyCannotAct) {
+  constexpr Look turn{true, true, true, false, true};
+  constexpr Look placed{true, true, true, true, true};
+  constexpr Look held{false, false, false, false, false};
+  constexpr Look halted{true, false, false, false, false};
+  StartWindow();
+  const GameState& g = form->Game();
+  ExpectLook("a person's turn", turn);
+
+  form->Hintx_MouseUp();
+  ASSERT_EQ(form->CurrentActivity(), Activity::Hinting);
+  ExpectLook("a hint showing", held);
+  form->Timer4_Timer();
+  ExpectLook("after the hint", turn);
+
+  // A card that cannot be picked up shows faded towards the ground.
+  const auto fromGround = [this](HandCard* card) {
+    const QImage image = card->grab().toImage();
+    const QColor ground = platform::ToQColor(ctx->SchemeColors[2]);
+    long sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, y);
+        sum += std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) + std::abs(c.blue() - ground.blue());
+      }
+    return sum;
+  };
+  const long lit = fromGround(form->CardInHand[0]);
+  form->HaltRes_MouseUp();
+  ExpectLook("a person's turn halted", halted);
+  EXPECT_LT(fromGround(form->CardInHand[0]), lit * 6 / 10);
+  form->HaltRes_MouseUp();
+  EXPECT_EQ(fromGround(form->CardInHand[0]), lit);
+  ExpectLook("resumed", turn);
+
+  // A card being dragged keeps the pointer, and the look of the turn, until it is let go.
+  const int chair = ChairFor(0);
+  ASSERT_NE(chair, 0);
+  QTest::mousePress(form->CardInHand[0], Qt::LeftButton, {}, QPoint(10, 10));
+  ASSERT_EQ(form->CurrentActivity(), Activity::Dragging);
+  ExpectLook("a card dragged", turn);
+  const QPoint onChair = form->CardInHand[0]->mapFrom(form.get(), (Centre(g.board.Cell(chair)) / 15.0).toPoint());
+  QTest::mouseRelease(form->CardInHand[0], Qt::LeftButton, {}, onChair);
+  ASSERT_FALSE(g.HandVisible[0]);
+  ExpectLook("a guest placed", placed);
+
+  Click(form->EndTurn);
+  ASSERT_EQ(form->CurrentActivity(), Activity::AutoTurn);
+  ExpectLook("an automatic turn", held);
+  RunAutoTimers(2);
+  form->HaltRes_MouseUp();
+  ExpectLook("an automatic turn halted", halted);
+  form->HaltRes_MouseUp();
+  ExpectLook("the automatic turn resumed", held);
+
+  RunAutoTimers();
+  ASSERT_EQ(g.CurrentPlayer, 0);
+  ExpectLook("the person's next turn", turn);
+}
+
+TEST_F(PlayWindowTest, MessageLineNamesThePlayerWhoseLabelIsLit) {
+  StartWindow();
+  const int chair = ChairFor(0);
+  ASSERT_NE(chair, 0);
+  Drag(0, Centre(form->Game().board.Cell(chair)), Centre(form->Game().board.Cell(chair)));
+  // From a person to the automatic player: announced with the click, before any pause.
+  Click(form->EndTurn);
+  EXPECT_EQ(form->Msglab->text(), "Player 2 Automove...");
+  EXPECT_EQ(form->PlayerMode[1]->palette().color(QPalette::Window), platform::ToQColor(Form1::Player2Color));
+
+  // From one automatic player to the other, on every step of a whole game.
+  RunAutoTimers();
+  SetBothAutomatic();
+  form->SetOpts_MouseUp();
+  dialogs->Then(platform::vbOK, {}, "MsgBox");  // the end of the game
+  const GameState& g = form->Game();
+  int turns = 0;
+  for (int previous = g.CurrentPlayer; !g.GameOver; previous = g.CurrentPlayer) {
+    // While the game runs, the player named is the one whose label is lit.
+    const std::string who = "Player " + std::to_string(g.CurrentPlayer + 1) + " Automove...";
+    EXPECT_EQ(form->Msglab->text().toStdString().substr(0, who.size()), who) << "turn " << g.TurnNumber;
+    const platform::Color lit = g.CurrentPlayer == 0 ? Form1::Player1Color : Form1::Player2Color;
+    EXPECT_EQ(form->PlayerMode[g.CurrentPlayer]->palette().color(QPalette::Window), platform::ToQColor(lit));
+    if (form->SlideTimer->isActive()) form->SlideTimer_Timer();
+    else if (form->AutoTimer->isActive()) form->AutoTimer_Timer();
+    else break;
+    if (g.CurrentPlayer != previous) ++turns;
+    if (HasFailure()) break;
+  }
+  EXPECT_TRUE(g.GameOver);
+  EXPECT_GT(turns, 4);
+}
 
 TEST_F(PlayWindowTest, ThirdGuestIsRefusedWhereverItIsLetGo) {
   StartWindow();

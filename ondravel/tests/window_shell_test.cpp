@@ -7,10 +7,14 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include <functional>
+#include <memory>
+
 #include "colorscheme/scheme_store.h"
 #include "common/help_form.h"
 #include "ondravel/tests/window_fixture.h"
 #include "ondravel/ui/form2.h"
+#include "platform/core/units.h"
 #include "platform/qt_color.h"
 
 namespace ondravel::testing {
@@ -143,6 +147,61 @@ TEST_F(ShellWindowTest, SchemeListIsFilledWhenTheBoxTakesTheFocusAndKeepsItsText
   // A second focus adds nothing.
   QApplication::sendEvent(form->Combo1, &focus);
   EXPECT_EQ(static_cast<std::size_t>(form->Combo1->count()), names.size());
+}
+
+}  // namespace
+}  // namespace ondravel::testing
+
+namespace ondravel::testing {
+namespace {
+
+// Lets a test look at the window while a question stands, then answers from the script.
+class PeekingDialogs final : public platform::DialogSeam {
+ public:
+  PeekingDialogs(std::unique_ptr<platform::DialogSeam> inner, std::function<void()> peek)
+      : inner_(std::move(inner)), peek_(std::move(peek)) {}
+  platform::Answer Ask(const platform::Question& question, const std::function<platform::Answer()>& show) override {
+    peek_();
+    return inner_->Ask(question, show);
+  }
+
+ private:
+  std::unique_ptr<platform::DialogSeam> inner_;
+  std::function<void()> peek_;
+};
+
+TEST_F(ShellWindowTest, ScorePanelsShowOnlyOncePlacedOnTheirCells) {
+  // A blank line in the country list gives a notice while the board is being built.
+  WriteFile("countries.txt", "austria.gif\r\n\r\n");
+  MakeWindow();
+  struct Panel {
+    QLabel* label;
+    int cell;
+  };
+  const std::vector<Panel> panels = {
+      {form->Msglab, 57},         {form->Label5, 123},         {form->CardsRem, 125},
+      {form->TotalScore[0], 69},  {form->TotalScore[1], 75},   {form->CurrentScore[0], 82},
+      {form->CurrentScore[1], 88}, {form->PlayerScore[0], 95}, {form->PlayerScore[1], 101}};
+  std::vector<std::string> shownAtNotice;
+  ctx->dialogs = std::make_unique<PeekingDialogs>(std::move(ctx->dialogs), [&] {
+    for (const Panel& p : panels)
+      if (p.label->isVisible()) shownAtNotice.push_back(p.label->text().toStdString());
+  });
+  form->show();
+  form->Shell().FinishStartUp();
+  for (const Panel& p : panels) EXPECT_FALSE(p.label->isVisible()) << p.label->text().toStdString();
+
+  dialogs->Then(platform::vbOK, {}, "MsgBox");
+  form->Timer1_Timer();
+  EXPECT_EQ(dialogs->LastPrompt(), "Line 2 of countries.txt is empty\nDefault flags will be used");
+  EXPECT_EQ(shownAtNotice, std::vector<std::string>{});
+  for (const Panel& p : panels) {
+    EXPECT_TRUE(p.label->isVisible()) << p.label->text().toStdString();
+    const CellRecord& c = form->Game().board.Cell(p.cell);
+    const QRect cell(platform::TwipsToPixels(c.X), platform::TwipsToPixels(c.Y), platform::TwipsToPixels(CellWidth),
+                     platform::TwipsToPixels(CellHeight));
+    EXPECT_TRUE(cell.intersects(p.label->geometry())) << p.label->text().toStdString() << " on cell " << p.cell;
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
 #include "platform/widgets.h"
@@ -20,6 +22,15 @@ constexpr int kSunkenPixels = 2;
 constexpr double kPictureShift = 24;
 
 double Twips(double pixels) { return platform::PixelsToTwips(pixels); }
+
+// The caption of a disabled button: its own colour taken most of the way to the face, so it reads
+// as unavailable on a light face and on a dark one alike.
+QColor DisabledCaption(platform::Color fore, platform::Color face) {
+  const QColor f = platform::ToQColor(fore), b = platform::ToQColor(face);
+  constexpr double kToFace = 0.6;
+  auto mix = [](int from, int to) { return static_cast<int>(std::lround(from + (to - from) * kToFace)); };
+  return {mix(f.red(), b.red()), mix(f.green(), b.green()), mix(f.blue(), b.blue())};
+}
 double Pixels(double twips) { return twips / platform::PixelsToTwips(1); }
 
 }  // namespace
@@ -207,7 +218,7 @@ void Bx::paintEvent(QPaintEvent*) {
   QFont f = font_;
   f.setPixelSize(platform::PointsToPixels(font_.pointSizeF()));
   p.setFont(f);
-  p.setPen(enabled_ ? platform::ToQColor(fore_color_) : palette().color(QPalette::Disabled, QPalette::WindowText));
+  p.setPen(enabled_ ? platform::ToQColor(fore_color_) : DisabledCaption(fore_color_, face_color_));
   const QRectF placed = CaptionRect();
   const QRectF r(Pixels(placed.x()), Pixels(placed.y()), Pixels(placed.width()), Pixels(placed.height()));
   p.drawText(r, Qt::AlignCenter | Qt::TextDontClip, caption_);

@@ -20,6 +20,8 @@ double Px(double twips) { return twips / platform::PixelsToTwips(1); }
 float Twips(double pixels) { return static_cast<float>(platform::PixelsToTwips(pixels)); }
 
 constexpr int kIconPixels = 18;
+// How much of the ground covers a card that cannot be picked up.
+constexpr double kDisabledVeil = 0.55;
 
 // A small standing figure: trousers for a gentleman, a skirt for a lady.
 QPixmap DrawFigure(bool lady) {
@@ -142,6 +144,13 @@ void HandCard::paintEvent(QPaintEvent*) {
     return;
   }
   PaintCardFace(p, QPointF(0, 0), flag_, icon_, ground_);
+  // A card that cannot be picked up now shows faded under a veil of the ground; its frame stays
+  // clear, so a hint still marks it.
+  if (!isEnabled()) {
+    QColor veil = ground_;
+    veil.setAlphaF(kDisabledVeil);
+    p.fillRect(rect(), veil);
+  }
   p.setPen(QPen(frame_, 1));
   p.setBrush(Qt::NoBrush);
   p.drawRect(QRectF(Px(kCardFrameLeft), 0.5, Px(kCardFrameWidth), height() - 1.0));

@@ -180,6 +180,11 @@ void Form1::CreateControls() {
     PlayerScore[p]->setFont(big);
     PlayerMode[p] = MakeLabel(this, p == 0 ? "#1-MANUAL" : "#2-AUTO", 100, p == 0 ? 100 : 3780, kModeWidth, kModeHeight);
   }
+  // The panels have their places on the board only once it is built: until then the splash and
+  // any notice of the start stand over an empty window.
+  for (QLabel* l : {Msglab, Label5, CardsRem, TotalScore[0], TotalScore[1], CurrentScore[0], CurrentScore[1],
+                    PlayerScore[0], PlayerScore[1]})
+    l->hide();
 
   Exitx = MakeButton("Exit", "Exit this program", kPanelLeft, 100, kButtonWidth, kButtonHeight, &Form1::Exitx_MouseUp);
   Helpx = MakeButton("Help", "Give details of this program", kColumn2, 100, kButtonWidth, kButtonHeight,
@@ -331,7 +336,7 @@ void Form1::InitBoard() {
   game_.CardsPerPlayer = cards.cardsPerPlayer;
   Text2->setText(QString::number(cards.cardsPerPlayer));
   PlaceBoardPanels();
-  Msglab->show();
+  for (QLabel* l : {Msglab, TotalScore[0], TotalScore[1], CurrentScore[0], CurrentScore[1]}) l->show();
 }
 
 void Form1::PlaceBoardPanels() {

@@ -201,6 +201,9 @@ class Form1 : public QWidget {
   // Reset, Set Options and Set Flags may run now: also while play is halted, whatever it halted,
   // so that a game of two automatic players can be stopped and started anew.
   bool CanRestart() const { return CanAct() || halted_; }
+  // What the commands show: open as CanAct says, and also while a card is dragged, which holds the
+  // pointer so that nothing else can be clicked until it is let go.
+  bool CommandsOpen() const { return (activity_ == Activity::Idle || activity_ == Activity::Dragging) && !halted_; }
   int Message(const std::string& text, int style = 0);
   void PlaySound(const std::string& name);
   void Play(const Outcome& outcome);
@@ -209,7 +212,8 @@ class Form1 : public QWidget {
   // Shows the state: hands, labels, buttons and the board.
   void ShowState();
   void ShowHands();
-  void ShowButtons();
+  // Enables the buttons and the hand cards that may be used now.
+  void ShowCommands();
   void ShowPlayerLabels();
   void ShowLogLines();
   // Runs automatic turns when one is due, else waits for the person.

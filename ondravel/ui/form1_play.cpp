@@ -44,7 +44,8 @@ void Form1::StartNewGame() {
   const Outcome out = game_.NewGame(ctx_.random);
   if (event_log_) event_log_->setToolTip(QString());
   Image1->hide();
-  for (Bx* b : {EndTurn, Undo, Hintx, HaltRes}) b->show();
+  for (QWidget* w : std::initializer_list<QWidget*>{Label5, CardsRem, PlayerScore[0], PlayerScore[1], EndTurn, Undo, Hintx, HaltRes})
+    w->show();
   update();
   Play(out);
   ContinuePlay();
@@ -63,7 +64,7 @@ void Form1::ShowState() {
   website->setToolTip(SiteAddress.empty() ? QString() : QString::fromStdString("Go to author's web site " + SiteAddress));
   ShowPlayerLabels();
   ShowLogLines();
-  ShowButtons();
+  ShowCommands();
   update();
 }
 
@@ -81,19 +82,23 @@ void Form1::ShowHands() {
     const Guest& g = game_.HandSlots[k];
     card->SetFace(pictures_.Flag(game_.PictureFile(g.Nation)), pictures_.Icon(g.Gender));
     card->SetLifted(k == drag_card_);
-    card->setEnabled(game_.HandCardEnabled(k));
     card->show();
   }
 }
 
-void Form1::ShowButtons() {
-  const bool person = !game_.GameOver && !game_.IsAuto(game_.CurrentPlayer);
+void Form1::ShowCommands() {
+  // Each command, and picking up a card, looks unavailable for exactly as long as it is refused.
+  const bool open = CommandsOpen();
+  const bool person = open && !game_.GameOver && !game_.IsAuto(game_.CurrentPlayer);
   // End Turn waits for a guest of the turn on the board (an undo of the last one takes it away
   // again), unless the hand has none that could be seated.
   const bool placed = !game_.UnDoList.empty();
   EndTurn->SetEnabled(person && (placed || !game_.CanPlaceAnything(game_.CurrentPlayer)));
   Undo->SetEnabled(person);
-  Hintx->SetEnabled(person && activity_ == Activity::Idle);
+  Hintx->SetEnabled(person);
+  for (Bx* b : {ResetBoardx, SetOpts, SetFlags}) b->SetEnabled(open || halted_);
+  for (int k = 0; k < kHandCards; ++k)
+    CardInHand[static_cast<std::size_t>(k)]->setEnabled(open && game_.HandCardEnabled(k));
 }
 
 void Form1::ShowPlayerLabels() {
@@ -176,9 +181,11 @@ void Form1::ContinuePlay() {
     activity_ = Activity::Idle;
   } else {
     activity_ = Activity::AutoTurn;
+    // An automatic turn is announced as its player's label lights, not a pause later.
+    if (!halted_ && game_.NextAutoAction().kind == AutoActionKind::Announce) Play(game_.StepAutoTurn().outcome);
     if (!halted_) AutoTimer->start();
   }
-  ShowButtons();
+  ShowCommands();
 }
 
 void Form1::AutoTimer_Timer() {
@@ -253,7 +260,7 @@ void Form1::ShowHint(const GuestMove& move) {
   DrawHintLine(move.k1, move.c1);
   if (move.IsDouble()) DrawHintLine(move.k2, move.c2);
   activity_ = Activity::Hinting;
-  ShowButtons();
+  ShowCommands();
   Timer4->start();
 }
 
@@ -263,7 +270,7 @@ void Form1::Timer4_Timer() {
   Msglab->clear();
   PlaySound("givehint.wav");
   if (activity_ == Activity::Hinting) activity_ = Activity::Idle;
-  ShowButtons();
+  ShowCommands();
 }
 
 void Form1::HaltRes_MouseUp() {
@@ -285,6 +292,7 @@ void Form1::HaltRes_MouseUp() {
     if (activity_ == Activity::AutoTurn) AutoTimer->start();
     if (activity_ == Activity::Sliding) SlideTimer->start();
   }
+  ShowCommands();
 }
 
 }  // namespace ondravel
