@@ -1,33 +1,47 @@
 #pragma once
 
+#include <QDialog>
 #include <QImage>
 
 #include <array>
 
-#include "numberdeck/config_file.h"
-#include "numberdeck/options/form6.h"
+#include "platform/core/color.h"
 
+class QCheckBox;
 class QComboBox;
+class QGroupBox;
+class QLabel;
 class QLineEdit;
+class QListWidget;
+class QRadioButton;
+class QScrollBar;
 
 namespace common {
+class BoxControl;
+class ColPik;
 class FNDialog;
+class FontFrame;
+class OptionsButtons;
 }  // namespace common
+
+namespace schemepanel {
+class SchemeFrame;
+}  // namespace schemepanel
 
 namespace trellimar {
 
 class Form1;
 
-// The options window "Trellimar Options": the scheme list with its preview, Add, Replace, Delete
-// and View, the font list and Exit are the number-deck options window's own; this window hides its
-// sound and card-colour parts, keeps its colour picker ColPik2 for the card background and adds the
-// suit glyph picker, the card text, the card styles, the rounded frame and the card picture with its
-// margin. The glyph codes and the picture path change at once; everything else only through Apply,
-// which stores the settings and presses the main window's hidden trigger Command2.
+// The options window "Trellimar Options": the suit glyph picker, the card text, the card styles,
+// the rounded frame, the card font, the card picture with its margin, the card background colour
+// and the colour scheme. The font frame, the scheme frame (list, preview, Add, Replace, Delete,
+// View) and Apply with Exit are the parts every card game's options window holds. The glyph codes
+// and the picture path change at once; everything else only through Apply, which stores the
+// settings, presses the main window's hidden trigger Command2 and hides the window.
 //
-// It is its own host: the number-deck window's settings are a scratch copy that carries the scheme
-// name and the font between the two.
-class Form6 : private numberdeck::OptionsHost, public numberdeck::Form6 {
+// It is made on first use (which fills its scheme and font lists) and hidden, not discarded, by
+// Exit and the close box; every opening shows the settings in use again.
+class Form6 : public QDialog {
  public:
   static constexpr int kSuits = 4;
   static constexpr int kStyles = 5;
@@ -42,50 +56,71 @@ class Form6 : private numberdeck::OptionsHost, public numberdeck::Form6 {
   void Combo1_Click();
   void ResetSuite_MouseUp();
   void gf1_MouseUp();
-  // Apply: the number-deck window's Apply, which ends in the trigger below.
-  void Command3_MouseUp() { command3_MouseUp(); }
+  void Command3_MouseUp();
+  void command4_MouseUp();
+  // Paints the window in SchemeColors; at every opening and after each preview of a scheme.
   void ApplyDialogColors();
+
+  // The handlers of the shared parts, under the names the controls give them.
+  void List1_MouseUp();
+  void ColPik1_SelColor(platform::Color colour);
+  void ContrastV_Change();
+  void showsch_MouseUp();
+  void addsch_MouseUp();
+  void repsch_MouseUp();
+  void delsch_MouseUp();
+  void List2_MouseUp();
 
   // The preview of the card picture.
   const QImage& PreviewPicture() const { return preview_; }
 
-  // Controls named as the handlers name them; the frame of the card text and the rounded-frame box
-  // take descriptive names, as the number-deck window already has a Frame1 and a Check1.
-  QGroupBox* SymbolsFrame = nullptr;  // "Suite Symbols"
+  // Controls, named as the handlers name them.
+  QGroupBox* Frame7 = nullptr;  // "Suite Symbols"
   // "Spade", "Heart", "Diamond", "Club": which suit's glyph Combo1 sets.
   std::array<QRadioButton*, kSuits> Option1{};
   // The glyph each suit has now, in the "Symbol" font.
   std::array<QLabel*, kSuits> Label3{};
   QComboBox* Combo1 = nullptr;               // the glyphs to choose from, in the "Symbol" font
   common::BoxControl* ResetSuite = nullptr;  // "Reset": the four default glyphs
-  QGroupBox* CardTextFrame = nullptr;        // "Card Text"
+  QGroupBox* Frame1 = nullptr;               // "Card Text"
   QLineEdit* Text2 = nullptr;                // the text printed at the top and bottom of a card
   QGroupBox* Frame2 = nullptr;               // "Card Style"
   std::array<QRadioButton*, kStyles> cs{};   // the five card styles
-  QCheckBox* RoundedCheck = nullptr;         // "Rounded Card"
+  QCheckBox* Check1 = nullptr;               // "Rounded Card"
+  QGroupBox* Frame6 = nullptr;               // "Font"
+  QListWidget* List2 = nullptr;              // the installed fonts
+  QLabel* Label1 = nullptr;                  // a sample in the card font, whose name Apply stores
   QGroupBox* Frame4 = nullptr;               // "Picture"
   QCheckBox* Check3 = nullptr;               // "Card Picture": the picture on the cards on or off
   common::FNDialog* gf1 = nullptr;           // chooses the card picture's file
   QLabel* Image1 = nullptr;                  // the preview of the card picture
   QLineEdit* Text1 = nullptr;                // the picture's margin, in per cent of the card
   QLabel* Label2 = nullptr;                  // "% Margin (1-99)": the caption of Text1
+  QGroupBox* Frame3 = nullptr;               // "Background Colour"
+  common::ColPik* ColPik2 = nullptr;         // the card background colour, read on Apply
+  QGroupBox* Frame5 = nullptr;               // "Colour Scheme"
+  QListWidget* List1 = nullptr;              // the stored scheme names
+  common::ColPik* ColPik1 = nullptr;         // the base colour a new scheme is made from
+  QScrollBar* ContrastV = nullptr;           // the contrast a new scheme is made with
+  common::BoxControl* addsch = nullptr;      // "Add"
+  common::BoxControl* delsch = nullptr;      // "Delete"
+  common::BoxControl* repsch = nullptr;      // "Replace"
+  common::BoxControl* showsch = nullptr;     // "View"
+  common::BoxControl* Command3 = nullptr;    // "Apply"
+  common::BoxControl* command4 = nullptr;    // "Exit"
 
  private:
-  // numberdeck::OptionsHost
-  numberdeck::CfgSettings& Settings() override { return scratch_; }
-  int MsgboxA(const std::string& prompt, const std::string& typ) override;
-  void PressApplyTrigger() override;
-  void ShowCardColors(numberdeck::Form6&) override {}
-  void ApplyDialogColors(numberdeck::Form6&) override { ApplyDialogColors(); }
-
-  void CreateOwnControls();
+  void CreateControls();
+  void CreateCardControls();
   // The glyph codes on the four labels and the selected suit's in the list.
   void ShowGlyphs();
   int& GlyphOfSuit(int suit);
   void ShowPreview(const QImage& picture);
 
   Form1& main_;
-  numberdeck::CfgSettings scratch_;
+  common::FontFrame* font_frame_ = nullptr;
+  schemepanel::SchemeFrame* scheme_frame_ = nullptr;
+  common::OptionsButtons* buttons_ = nullptr;
   QImage preview_;
 };
 
