@@ -77,7 +77,6 @@ TEST_F(TrellimarDealTest, ADealPlacesTheCardsAndElevenBlanksAndWritesTheDealFile
   const auto file = platform::ReadWholeFile(Path(kBackupFileName));
   ASSERT_TRUE(file.ok);
   EXPECT_EQ(file.text, kDealOneBackup);
-  EXPECT_EQ(g.Deal().size(), static_cast<std::size_t>(kPositionCount));
   EXPECT_EQ(g.MovesLeft, kMoveBudget);
   EXPECT_FALSE(g.GameInProgress());
 

@@ -71,9 +71,6 @@ class Form6 : public QDialog {
   void delsch_MouseUp();
   void List2_MouseUp();
 
-  // The preview of the card picture.
-  const QImage& PreviewPicture() const { return preview_; }
-
   // Controls, named as the handlers name them.
   QGroupBox* Frame7 = nullptr;  // "Suite Symbols"
   // "Spade", "Heart", "Diamond", "Club": which suit's glyph Combo1 sets.
