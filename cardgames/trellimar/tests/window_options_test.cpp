@@ -13,7 +13,9 @@
 #include "cardfaces/symbol_font.h"
 #include "common/box_control.h"
 #include "common/col_pik.h"
+#include "common/options_window.h"
 #include "platform/qt_color.h"
+#include "schemepanel/scheme_frame.h"
 #include "trellimar/tests/window_fixture.h"
 #include "trellimar/ui/form6.h"
 
@@ -69,18 +71,18 @@ TEST_F(TrellimarOptionsTest, AClickedSchemeIsPreviewedAndExitLeavesTheSchemeInUs
   ASSERT_NE(before.SchemeName, "ocean.col");
   options->show();
   options->Form_Activate();
-  const QList<QListWidgetItem*> ocean = options->List1->findItems("ocean", Qt::MatchExactly);
+  const QList<QListWidgetItem*> ocean = options->Frame5->List1->findItems("ocean", Qt::MatchExactly);
   ASSERT_EQ(ocean.size(), 1);
-  QTest::mouseClick(options->List1->viewport(), Qt::LeftButton, {}, options->List1->visualItemRect(ocean[0]).center());
+  QTest::mouseClick(options->Frame5->List1->viewport(), Qt::LeftButton, {}, options->Frame5->List1->visualItemRect(ocean[0]).center());
 
   // The stored rows of "ocean": 2 the window, 4 the buttons, Add among them.
   const QColor back(176, 206, 230);
   const QColor panel(132, 176, 212);
   EXPECT_EQ(options->palette().color(QPalette::Window), back);
   EXPECT_EQ(options->Frame1->palette().color(QPalette::Window), back);
-  EXPECT_EQ(options->List2->palette().color(QPalette::Base), back);
-  EXPECT_EQ(platform::ToQColor(options->ColPik1->SchemeColor()), back);
-  for (const common::BoxControl* button : {options->addsch, options->showsch, options->Command3, options->command4}) {
+  EXPECT_EQ(options->Frame6->List2->palette().color(QPalette::Base), back);
+  EXPECT_EQ(platform::ToQColor(options->Frame5->ColPik1->SchemeColor()), back);
+  for (const common::BoxControl* button : {options->Frame5->addsch, options->Frame5->showsch, options->Command3, options->command4}) {
     EXPECT_EQ(platform::ToQColor(button->BackColor()), panel) << button->Caption().toStdString();
   }
   EXPECT_EQ(options->Text2->palette().color(QPalette::Base), panel);
@@ -119,8 +121,8 @@ TEST_F(TrellimarOptionsTest, ApplyStoresTheSettingsAndRedrawsTheFacesThroughTheT
   options->ColPik2->SetSchemeColor(platform::RGB(200, 230, 255));
   // The picture box ticked without a picture chosen: pictures stay off.
   options->Check3->setChecked(true);
-  options->List1->setCurrentRow(0);
-  const std::string scheme = options->List1->item(0)->text().toStdString() + ".col";
+  options->Frame5->List1->setCurrentRow(0);
+  const std::string scheme = options->Frame5->List1->item(0)->text().toStdString() + ".col";
 
   options->Command3_MouseUp();
   const CfgSettings& s = settings();

@@ -5,9 +5,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRadioButton>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -66,19 +64,16 @@ Form6::Form6(Form1& main)
   setFixedSize(platform::TwipsToPixels(kWindowWidth), platform::TwipsToPixels(kWindowHeight));
   CreateControls();
   CreateCardControls();
-  scheme_frame_->Panel().FillSchemeList();
-  font_frame_->FillFontList();
+  Frame5->Panel().FillSchemeList();
+  Frame6->FillFontList();
 }
 
 Form6::~Form6() = default;
 
 void Form6::CreateControls() {
   common::ProgramContext& ctx = main_.State().ctx;
-  font_frame_ = new common::FontFrame(this);
-  Frame6 = font_frame_;
+  Frame6 = new common::FontFrame(this);
   PlaceInTwips(Frame6, 120, 120, 3900, 2640);
-  List2 = font_frame_->List2;
-  Label1 = font_frame_->Label1;
 
   Frame3 = new QGroupBox(QStringLiteral("Background Colour"), this);
   PlaceInTwips(Frame3, 120, 2850, 3900, 2040);
@@ -86,21 +81,13 @@ void Form6::CreateControls() {
   PlaceInTwips(ColPik2, 120, 300, common::ColPik::kWidthTwips, common::ColPik::kHeightTwips);
   common::KeepOwnColours(ColPik2);
 
-  scheme_frame_ = new schemepanel::SchemeFrame(
+  Frame5 = new schemepanel::SchemeFrame(
       ctx, colorscheme::KeyMatch::kIgnoreCaseAndBlanks, this,
       schemepanel::SchemePanelHooks{.readScheme = {},
                                     .applyColors = [this] { ApplyDialogColors(); },
                                     .schemeInUse = [this] { return main_.State().settings.SchemeName; },
                                     .sortNames = [](QStringList& names) { common::SortLikeListBox(names); }});
-  Frame5 = scheme_frame_;
   PlaceInTwips(Frame5, 4140, 120, 4560, 4470);
-  List1 = scheme_frame_->List1;
-  ColPik1 = scheme_frame_->ColPik1;
-  ContrastV = scheme_frame_->ContrastV;
-  addsch = scheme_frame_->addsch;
-  delsch = scheme_frame_->delsch;
-  repsch = scheme_frame_->repsch;
-  showsch = scheme_frame_->showsch;
 
   buttons_ = new common::OptionsButtons(ctx, *this, [this] { Command3_MouseUp(); });
   Command3 = buttons_->ApplyButton;
@@ -181,7 +168,7 @@ void Form6::Form_Activate() {
   Option1[0]->setChecked(true);
   ShowGlyphs();
 
-  scheme_frame_->Activate();
+  Frame5->Activate();
   ColPik2->SetSchemeColor(s.CardBackColor);
   ApplyDialogColors();
   Check3->setChecked(s.PictureOn == 1);
@@ -196,7 +183,7 @@ void Form6::Form_Activate() {
   } else if (QImage picture; picture.load(QString::fromStdString(s.CardPicturePath))) {
     ShowPreview(picture);
   }
-  font_frame_->ShowFont(QString::fromStdString(s.FontName));
+  Frame6->ShowFont(QString::fromStdString(s.FontName));
   Text2->setText(QString::fromStdString(s.CardText));
   Text1->setText(QString::number(s.PictureMargin));
 }
@@ -208,9 +195,9 @@ void Form6::ApplyDialogColors() {
       ctx.SchemeColors[static_cast<std::size_t>(ctx.SchemePanelIndex) % ctx.SchemeColors.size()];
   common::PaintOptionsControl(this, back);
   common::PaintOptionsControl(Frame3, back);
-  font_frame_->Paint(back);
-  scheme_frame_->Paint(back, panel);
-  addsch->SetBackColor(panel);
+  Frame6->Paint(back);
+  Frame5->Paint(back, panel);
+  Frame5->addsch->SetBackColor(panel);
   buttons_->Paint(panel);
   for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame2, Frame4, Label2, Check1, Check3}) Paint(w, back);
   for (QRadioButton* b : cs) Paint(b, back);
@@ -274,30 +261,16 @@ void Form6::gf1_MouseUp() {
   main_.State().settings.CardPicturePath = choice.path.toStdString();
 }
 
-// --- Shared parts ----------------------------------------------------------------------------------
+// --- Scheme preview --------------------------------------------------------------------------------
 
-void Form6::List1_MouseUp() { scheme_frame_->Panel().ListClicked(); }
-
-void Form6::ColPik1_SelColor(platform::Color colour) { scheme_frame_->Panel().PickerColor(colour); }
-
-void Form6::ContrastV_Change() { scheme_frame_->Panel().ContrastChanged(); }
-
-void Form6::showsch_MouseUp() { scheme_frame_->Panel().View(); }
-
-void Form6::addsch_MouseUp() { scheme_frame_->Panel().Add(); }
-
-void Form6::repsch_MouseUp() { scheme_frame_->Panel().Replace(); }
-
-void Form6::delsch_MouseUp() { scheme_frame_->Panel().Delete(); }
-
-void Form6::List2_MouseUp() { font_frame_->List2_MouseUp(); }
+void Form6::List1_MouseUp() { Frame5->Panel().ListClicked(); }
 
 // --- Apply and Exit --------------------------------------------------------------------------------
 
 void Form6::Command3_MouseUp() {
   CfgSettings& s = main_.State().settings;
   // The key line of the entry's own block: "ocean.col.old" shows as "ocean" too.
-  if (const colorscheme::SchemeEntry entry = scheme_frame_->Panel().SelectedEntry(); !entry.name.empty()) {
+  if (const colorscheme::SchemeEntry entry = Frame5->Panel().SelectedEntry(); !entry.name.empty()) {
     s.SchemeName = entry.keyLine;
   }
   s.PictureOn = Check3->isChecked() ? 1 : 0;
@@ -310,7 +283,7 @@ void Form6::Command3_MouseUp() {
   }
   if (s.CardPicturePath.empty() && s.PictureOn == 1) s.PictureOn = 0;
   if (s.PictureOn == 1 && !preview_.isNull()) main_.State().Picture1 = preview_;
-  s.FontName = font_frame_->SampleFontName().toStdString();
+  s.FontName = Frame6->SampleFontName().toStdString();
   s.CardBackColor = ColPik2->SchemeColor();
   s.PictureMargin = cardfaces::MarginOfText(Text1->text());
   s.CardText = Text2->text().toStdString();

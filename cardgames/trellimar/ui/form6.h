@@ -12,9 +12,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QRadioButton;
-class QScrollBar;
 
 namespace common {
 class BoxControl;
@@ -60,16 +58,8 @@ class Form6 : public QDialog {
   void command4_MouseUp();
   // Paints the window in SchemeColors; at every opening and after each preview of a scheme.
   void ApplyDialogColors();
-
-  // The handlers of the shared parts, under the names the controls give them.
+  // A scheme picked in the list: previewed in SchemeColors and on this window.
   void List1_MouseUp();
-  void ColPik1_SelColor(platform::Color colour);
-  void ContrastV_Change();
-  void showsch_MouseUp();
-  void addsch_MouseUp();
-  void repsch_MouseUp();
-  void delsch_MouseUp();
-  void List2_MouseUp();
 
   // Controls, named as the handlers name them.
   QGroupBox* Frame7 = nullptr;  // "Suite Symbols"
@@ -84,9 +74,8 @@ class Form6 : public QDialog {
   QGroupBox* Frame2 = nullptr;               // "Card Style"
   std::array<QRadioButton*, kStyles> cs{};   // the five card styles
   QCheckBox* Check1 = nullptr;               // "Rounded Card"
-  QGroupBox* Frame6 = nullptr;               // "Font"
-  QListWidget* List2 = nullptr;              // the installed fonts
-  QLabel* Label1 = nullptr;                  // a sample in the card font, whose name Apply stores
+  // "Font": the installed fonts List2 and the sample Label1, whose font name Apply stores.
+  common::FontFrame* Frame6 = nullptr;
   QGroupBox* Frame4 = nullptr;               // "Picture"
   QCheckBox* Check3 = nullptr;               // "Card Picture": the picture on the cards on or off
   common::FNDialog* gf1 = nullptr;           // chooses the card picture's file
@@ -95,14 +84,8 @@ class Form6 : public QDialog {
   QLabel* Label2 = nullptr;                  // "% Margin (1-99)": the caption of Text1
   QGroupBox* Frame3 = nullptr;               // "Background Colour"
   common::ColPik* ColPik2 = nullptr;         // the card background colour, read on Apply
-  QGroupBox* Frame5 = nullptr;               // "Colour Scheme"
-  QListWidget* List1 = nullptr;              // the stored scheme names
-  common::ColPik* ColPik1 = nullptr;         // the base colour a new scheme is made from
-  QScrollBar* ContrastV = nullptr;           // the contrast a new scheme is made with
-  common::BoxControl* addsch = nullptr;      // "Add"
-  common::BoxControl* delsch = nullptr;      // "Delete"
-  common::BoxControl* repsch = nullptr;      // "Replace"
-  common::BoxControl* showsch = nullptr;     // "View"
+  // "Colour Scheme": List1, ColPik1, ContrastV, addsch, delsch, repsch and showsch.
+  schemepanel::SchemeFrame* Frame5 = nullptr;
   common::BoxControl* Command3 = nullptr;    // "Apply"
   common::BoxControl* command4 = nullptr;    // "Exit"
 
@@ -115,8 +98,6 @@ class Form6 : public QDialog {
   void ShowPreview(const QImage& picture);
 
   Form1& main_;
-  common::FontFrame* font_frame_ = nullptr;
-  schemepanel::SchemeFrame* scheme_frame_ = nullptr;
   common::OptionsButtons* buttons_ = nullptr;
   QImage preview_;
 };

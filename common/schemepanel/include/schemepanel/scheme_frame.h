@@ -38,13 +38,12 @@ class SchemeFrame : public QGroupBox {
   // panel.
   void Paint(platform::Color back, platform::Color panel);
 
-  QListWidget* List1 = nullptr;           // the stored scheme names
-  common::ColPik* ColPik1 = nullptr;      // the base colour a new scheme is made from
-  QScrollBar* ContrastV = nullptr;        // the contrast a new scheme is made with
-  common::BoxControl* showsch = nullptr;  // "View": previews the scheme made from ColPik1
-  common::BoxControl* addsch = nullptr;   // "Add": stores the previewed scheme under a new name
-  common::BoxControl* repsch = nullptr;   // "Replace": stores it over the scheme selected
-  common::BoxControl* delsch = nullptr;   // "Delete": removes the scheme selected
+  // The scheme names of "all.col", the base colour and the contrast of a scheme made by View, and
+  // the buttons View, Add, Replace and Delete.
+  QListWidget* List1 = nullptr;
+  common::ColPik* ColPik1 = nullptr;
+  QScrollBar* ContrastV = nullptr;
+  common::BoxControl *showsch = nullptr, *addsch = nullptr, *repsch = nullptr, *delsch = nullptr;
 
  private:
   void CreateControls();
