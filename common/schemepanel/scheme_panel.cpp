@@ -96,10 +96,20 @@ void SchemePanel::ResetContrast() {
   contrast_tag_.clear();
 }
 
+platform::Color SchemePanel::ReadSchemeForDialog(const std::string& key) {
+  const colorscheme::SchemeReadResult read = Store().ReadSchemeForDialog(key, ctx_.SchemeColors);
+  if (read.ok) {
+    ctx_.SchemeColors = read.colors;
+    return read.colour2;
+  }
+  Message(read.message, platform::vbOKOnly);
+  return 0;
+}
+
 void SchemePanel::ListClicked() {
   const colorscheme::SchemeEntry entry = SelectedEntry();
   if (entry.name.empty()) return;
-  ShowInPicker(hooks_.readScheme(entry.keyLine));
+  ShowInPicker(hooks_.readScheme ? hooks_.readScheme(entry.keyLine) : ReadSchemeForDialog(entry.keyLine));
   if (contrast_ != nullptr) contrast_->setValue(kContrastNormal);
   hooks_.applyColors();
 }

@@ -29,8 +29,9 @@ using platform::vbYes;
 constexpr char kNewFile[] = "7B631F3B3F796662626D7B76627A7D6B66726A6D7B76\r\n";      // 05Mar2008 0 0 0 0 0 0
 constexpr char kClearedFile[] = "7B631F3B3F796662626D7B76627A7D6B66726A6D\r\n";        // 05Mar2008 0 0 0 0 0
 constexpr char kWonAndLostFile[] = "7B631F3B3F796662626D7976637A7D6B6772\r\n";        // 05Mar2008 2 1 0 1
-
-std::string Scrambled(const std::string& plain) { return ScrambleScoreLine(plain) + "\r\n"; }
+constexpr char kOldTotalsFile[] = "7B62143F2F7966626D6D7A66726E6D7A76677A\r\n";      // 04Feb2007 10 4 1 5
+constexpr char kOldTotalsLine[] = "7B62143F2F7966626D6D7A66726E6D7A76677A";          // the same, no line end
+constexpr char kGarbageLine[] = "2C3720382C2C33";                                    // garbage
 
 using platform::testing::FailingWrites;
 
@@ -99,13 +100,13 @@ TEST_F(ScoresBoxTest, AWonAndAnAbandonedGameAreCountedSavedAndReadBackNextRun) {
   EXPECT_EQ(Shown(*next_run), "0 0 0 0 | 2 1 0 1 | Last Update: 05Mar2008");
   next_run->SetDrawnSession(true);
   EXPECT_EQ(Shown(*next_run), "1 0 1 0 | 3 1 1 1 | Last Update: 05Mar2008");
-  EXPECT_EQ(ScoreFile(), Scrambled("01Dec2009 3 1 1 1 "));
+  EXPECT_EQ(ScoreFile(), "7B67163F2E796662636D7876637A7C6B6772\r\n");  // 01Dec2009 3 1 1 1
   EXPECT_TRUE(dialogs->asked.empty());
 }
 
 TEST_F(ScoresBoxTest, ReadsOnlyTheFirstLineWithEitherLineEnd) {
   for (const std::string end : {"\r\n", "\n", ""}) {
-    WriteFile("quandrel.sco", ScrambleScoreLine("04Feb2007 10 4 1 5 ") + end + ScrambleScoreLine("garbage") + end);
+    WriteFile("quandrel.sco", kOldTotalsLine + end + kGarbageLine + end);
     auto box = Make();
     EXPECT_EQ(Shown(*box), "0 0 0 0 | 10 4 1 5 | Last Update: 04Feb2007") << "line end " << end.size();
   }
@@ -123,9 +124,9 @@ TEST_F(ScoresBoxTest, AGarbledFileShowsZerosAndTodayAndIsReplacedOnlyByTheNextRe
   }();
   const std::string cases[] = {
       other_key,
-      Scrambled("05Mar2008 12 5 0"),         // too few fields
-      Scrambled("05Mar2008 12 five 0 7 "),   // a count that is not a number
-      Scrambled("05Mar2008 12 -5 0 7 "),
+      "7B631F3B3F796662626D7A64726F6D7B\r\n",              // 05Mar2008 12 5 0: too few fields
+      "7B631F3B3F796662626D7A64723C243D33726A6D7C76\r\n",  // 05Mar2008 12 five 0 7: not a number
+      "7B631F3B3F796662626D7A647277786B66726D6D\r\n",      // 05Mar2008 12 -5 0 7
       "\x01\xff\x80zz\r\n",
   };
   for (const std::string& bytes : cases) {
@@ -134,13 +135,13 @@ TEST_F(ScoresBoxTest, AGarbledFileShowsZerosAndTodayAndIsReplacedOnlyByTheNextRe
     EXPECT_EQ(Shown(*box), "0 0 0 0 | 0 0 0 0 | Last Update: 09Jul2010");
     EXPECT_EQ(ScoreFile(), bytes) << "showing zeros leaves the file alone";
     box->SetWonSession(true);
-    EXPECT_EQ(ScoreFile(), Scrambled("09Jul2010 1 1 0 0 "));
+    EXPECT_EQ(ScoreFile(), "7B6F182F217966636A6D7A76637A7D6B6672\r\n");  // 09Jul2010 1 1 0 0
   }
   EXPECT_TRUE(dialogs->asked.empty());
 }
 
 TEST_F(ScoresBoxTest, ClearAsksAndOnlyYesResetsFileAndBothColumns) {
-  WriteFile("quandrel.sco", Scrambled("04Feb2007 10 4 1 5 "));
+  WriteFile("quandrel.sco", kOldTotalsFile);
   auto box = Make();
   box->SetWonSession(true);
   const std::string saved = ScoreFile();
@@ -204,7 +205,7 @@ TEST_F(ScoresBoxTest, AnExistingFileThatCannotBeReadIsNeverOverwritten) {
       {"a folder of that name", false, [&] { QDir().mkdir(path); }, [&] { QDir(path).removeRecursively(); }},
       {"a file without read permission", true,
        [&] {
-         WriteFile("quandrel.sco", Scrambled("04Feb2007 10 4 1 5 "));
+         WriteFile("quandrel.sco", kOldTotalsFile);
          QFile::setPermissions(path, QFile::WriteOwner);
        },
        [&] { QFile::remove(path); }},
@@ -234,7 +235,7 @@ TEST_F(ScoresBoxTest, AnExistingFileThatCannotBeReadIsNeverOverwritten) {
 }
 
 TEST_F(ScoresBoxTest, AFailedSaveIsReportedAndKeepsTheOldTotals) {
-  WriteFile("quandrel.sco", Scrambled("04Feb2007 10 4 1 5 "));
+  WriteFile("quandrel.sco", kOldTotalsFile);
   auto box = Make();
   const std::string old = ScoreFile();
   {
@@ -250,11 +251,11 @@ TEST_F(ScoresBoxTest, AFailedSaveIsReportedAndKeepsTheOldTotals) {
 
   // The next save that succeeds writes the counts that are on display.
   box->SetLostSession(true);
-  EXPECT_EQ(ScoreFile(), Scrambled("05Mar2008 12 5 1 6 "));
+  EXPECT_EQ(ScoreFile(), "7B631F3B3F796662626D7A64726F6D7A76647A\r\n");  // 05Mar2008 12 5 1 6
 }
 
 TEST_F(ScoresBoxTest, AFailedClearIsReportedAndChangesNothing) {
-  WriteFile("quandrel.sco", Scrambled("04Feb2007 10 4 1 5 "));
+  WriteFile("quandrel.sco", kOldTotalsFile);
   auto box = Make();
   box->SetWonSession(true);
   const std::string saved = ScoreFile();
@@ -288,7 +289,7 @@ TEST_F(ScoresBoxTest, PanelColourReachesThePanelButtonsAndCountsButNotTheHeaders
 }
 
 TEST_F(ScoresBoxTest, ReadsTheFileAtStartButBuildsItsControlsOnFirstShow) {
-  WriteFile("quandrel.sco", ScrambleScoreLine("04Feb2007 10 4 1 5 ") + "\r\n");
+  WriteFile("quandrel.sco", kOldTotalsFile);
   QWidget table;
   auto* box = new ScoresBox(*ctx, &table, [] { return QDate(2008, 3, 5); });
   box->hide();
@@ -296,7 +297,7 @@ TEST_F(ScoresBoxTest, ReadsTheFileAtStartButBuildsItsControlsOnFirstShow) {
   box->SetWonSession(true);
   box->SetBackColor(platform::RGB(0, 128, 0));
   EXPECT_FALSE(box->ControlsBuilt()) << "built for a hidden panel";
-  EXPECT_EQ(ScoreFile(), Scrambled("05Mar2008 11 5 1 5 "));
+  EXPECT_EQ(ScoreFile(), "7B631F3B3F796662626D7A67726F6D7A76677A\r\n");  // 05Mar2008 11 5 1 5
 
   box->show();
   ASSERT_TRUE(box->ControlsBuilt());
@@ -334,7 +335,7 @@ TEST(ScoreLine, ScramblingIsTwiceAsLongPadsSmallValuesAndReverses) {
   EXPECT_EQ(scrambled.size(), 2 * every.size());
   EXPECT_EQ(UnscrambleScoreLine(scrambled), every);
   // A last piece of one character is read like the others.
-  EXPECT_EQ(UnscrambleScoreLine(ScrambleScoreLine("ab") + "0"), std::string("abR"));
+  EXPECT_EQ(UnscrambleScoreLine("2A340"), std::string("abR"));
 }
 
 TEST(ScoreLine, MonthsAreTheEnglishAbbreviationsWhateverTheLocale) {

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "ondravel/tests/literal_search.h"
+#include "ondravel/testing/literal_search.h"
 
 namespace ondravel {
 namespace {

@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "ondravel/tests/literal_search.h"
+#include "ondravel/testing/literal_search.h"
 #include "ondravel/tests/model_fixture.h"
 
 namespace ondravel::testing {

@@ -65,12 +65,6 @@ class WindowTest : public common::testing::ProgramFolderTest {
     return names;
   }
 
-  std::vector<std::string> Prompts() const {
-    std::vector<std::string> prompts;
-    for (const auto& q : dialogs->asked) prompts.push_back(q.prompt);
-    return prompts;
-  }
-
   std::unique_ptr<Form1> form;
   int quits = 0;
 };

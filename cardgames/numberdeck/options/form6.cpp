@@ -1,20 +1,17 @@
 #include "numberdeck/options/form6.h"
 
-#include <QAbstractItemView>
-#include <QApplication>
 #include <QCheckBox>
-#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QRadioButton>
-#include <QScrollBar>
 
 #include "common/box_control.h"
 #include "common/col_pik.h"
 #include "common/font_list.h"
 #include "common/module1.h"
+#include "common/options_window.h"
 #include "colorscheme/scheme_store.h"
+#include "schemepanel/scheme_frame.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
@@ -23,54 +20,6 @@
 namespace numberdeck {
 
 using platform::PlaceInTwips;
-
-namespace {
-
-common::BoxControl* MakeButton(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
-  auto* button = new common::BoxControl(parent);
-  button->SetCaption(caption);
-  PlaceInTwips(button, left, top, width, height);
-  return button;
-}
-
-constexpr float kPreviewFontPoints = 18.0f;
-
-// A text colour that stays readable on back.
-QColor TextColorOn(const QColor& back) {
-  return back.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
-}
-
-// The back colour of a standard control: what it fills its area with (a list its item area). The
-// roles are set explicitly, so that the window's own colour, which children otherwise inherit,
-// does not reach a control that keeps its own; the boxes of check and option buttons keep theirs.
-// The text turns light on a dark colour unless the caller keeps its own text colour.
-void SetBackColor(QWidget* w, platform::Color colour, bool readableText = true) {
-  const QColor c = platform::ToQColor(colour);
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, c);
-  p.setColor(QPalette::Button, c);
-  const bool list = qobject_cast<QAbstractItemView*>(w) != nullptr;
-  if (list) p.setColor(QPalette::Base, c);
-  if (readableText) {
-    p.setColor(QPalette::WindowText, TextColorOn(c));
-    if (list) p.setColor(QPalette::Text, TextColorOn(c));
-  }
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-// Keeps a control in the application's colours whatever the window is painted in.
-void KeepOwnColours(QWidget* w) {
-  const QPalette app = QApplication::palette();
-  QPalette p = w->palette();
-  for (QPalette::ColorRole role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::WindowText,
-                                   QPalette::ButtonText, QPalette::Text}) {
-    p.setColor(role, app.color(role));
-  }
-  w->setPalette(p);
-}
-
-}  // namespace
 
 // --- Hooks of the host -----------------------------------------------------------------------------
 
@@ -88,13 +37,6 @@ Form6::Form6(common::ProgramContext& ctx, OptionsHost& host, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ctx_(ctx), host_(host) {
   setWindowTitle(QString::fromStdString(ctx_.ProductName + " Options"));
   CreateControls();
-  scheme_panel_ = std::make_unique<schemepanel::SchemePanel>(
-      ctx_, colorscheme::KeyMatch::kIgnoreCaseAndBlanks, this, List1, ColPik1, ContrastV,
-      schemepanel::SchemePanelHooks{
-          .readScheme = [this](const std::string& key) { return host_.ReadSchemeForDialog(*this, key); },
-          .applyColors = [this] { host_.ApplyDialogColors(*this); },
-          .schemeInUse = [this] { return host_.Settings().SchemeName; },
-          .sortNames = [](QStringList& names) { common::SortLikeListBox(names); }});
   ConnectControls();
   numcol_back_ = {platform::QBColor(0), platform::QBColor(1), platform::QBColor(2),
                   platform::QBColor(6), platform::QBColor(4), platform::QBColor(15)};
@@ -112,14 +54,11 @@ void Form6::CreateControls() {
   Check1 = new QCheckBox(QStringLiteral("Yes"), Frame1);
   PlaceInTwips(Check1, 180, 300, 1500, 300);
 
-  Frame6 = new QGroupBox(QStringLiteral("Font"), this);
+  font_frame_ = new common::FontFrame(this);
+  Frame6 = font_frame_;
   PlaceInTwips(Frame6, 120, 930, 3900, 2640);
-  List2 = new QListWidget(Frame6);
-  PlaceInTwips(List2, 120, 300, 2400, 2220);
-  Label1 = new QLabel(QStringLiteral("1"), Frame6);
-  PlaceInTwips(Label1, 2640, 780, 1140, 1140);
-  Label1->setAlignment(Qt::AlignCenter);
-  Label1->setTextFormat(Qt::PlainText);
+  List2 = font_frame_->List2;
+  Label1 = font_frame_->Label1;
 
   Frame3 = new QGroupBox(QStringLiteral("Card Colour"), this);
   PlaceInTwips(Frame3, 120, 3660, 3900, 2700);
@@ -140,41 +79,38 @@ void Form6::CreateControls() {
   }
   ColPik2 = new common::ColPik(Frame3);
   PlaceInTwips(ColPik2, 1740, 300, common::ColPik::kWidthTwips, common::ColPik::kHeightTwips);
-  KeepOwnColours(ColPik2);
-  cmdreset = MakeButton(Frame3, QStringLiteral("Reset"), 1740, 2040, 1200, 390);
+  common::KeepOwnColours(ColPik2);
+  cmdreset = new common::BoxControl(Frame3);
+  cmdreset->SetCaption(QStringLiteral("Reset"));
+  cmdreset->SetForeColor(platform::QBColor(0));
+  PlaceInTwips(cmdreset, 1740, 2040, 1200, 390);
 
-  Frame5 = new QGroupBox(QStringLiteral("Colour Scheme"), this);
+  scheme_frame_ = new schemepanel::SchemeFrame(
+      ctx_, colorscheme::KeyMatch::kIgnoreCaseAndBlanks, this,
+      schemepanel::SchemePanelHooks{
+          .readScheme = [this](const std::string& key) { return host_.ReadSchemeForDialog(*this, key); },
+          .applyColors = [this] { host_.ApplyDialogColors(*this); },
+          .schemeInUse = [this] { return host_.Settings().SchemeName; },
+          .sortNames = [](QStringList& names) { common::SortLikeListBox(names); }});
+  Frame5 = scheme_frame_;
   PlaceInTwips(Frame5, 4140, 120, 4560, 4470);
-  List1 = new QListWidget(Frame5);
-  PlaceInTwips(List1, 120, 300, 2160, 4020);
-  ColPik1 = new common::ColPik(Frame5);
-  PlaceInTwips(ColPik1, 2400, 300, common::ColPik::kWidthTwips, common::ColPik::kHeightTwips);
-  KeepOwnColours(ColPik1);
-  ContrastV = new QScrollBar(Qt::Horizontal, Frame5);
-  PlaceInTwips(ContrastV, 2400, 1980, 2010, 255);
-  ContrastV->setRange(-100, 300);
-  ContrastV->setSingleStep(5);
-  ContrastV->setPageStep(20);
-  ContrastV->setValue(kContrastNormal);
-  KeepOwnColours(ContrastV);
-  showsch = MakeButton(Frame5, QStringLiteral("View"), 2400, 2400, 960, 390);
-  addsch = MakeButton(Frame5, QStringLiteral("Add"), 3450, 2400, 960, 390);
-  repsch = MakeButton(Frame5, QStringLiteral("Replace"), 2400, 2880, 960, 390);
-  delsch = MakeButton(Frame5, QStringLiteral("Delete"), 3450, 2880, 960, 390);
+  List1 = scheme_frame_->List1;
+  ColPik1 = scheme_frame_->ColPik1;
+  ContrastV = scheme_frame_->ContrastV;
+  showsch = scheme_frame_->showsch;
+  addsch = scheme_frame_->addsch;
+  repsch = scheme_frame_->repsch;
+  delsch = scheme_frame_->delsch;
 
-  command3 = MakeButton(this, QStringLiteral("Apply"), 5880, 5820, 1200, 450);
-  command4 = MakeButton(this, QStringLiteral("Exit"), 7260, 5820, 1200, 450);
-
-  // Add keeps the system button colour in every scheme.
-  addsch->SetBackColor(platform::SystemColorValue(platform::kButtonFace));
-  for (common::BoxControl* b : {cmdreset, showsch, addsch, repsch, delsch, command3, command4}) {
-    b->SetForeColor(platform::QBColor(0));
-  }
+  buttons_ = new common::OptionsButtons(ctx_, *this, [this] { command3_MouseUp(); });
+  command3 = buttons_->ApplyButton;
+  command4 = buttons_->ExitButton;
+  PlaceInTwips(command3, 5880, 5820, 1200, 450);
+  PlaceInTwips(command4, 7260, 5820, 1200, 450);
 }
 
 void Form6::ConnectControls() {
   connect(Check1, &QCheckBox::clicked, this, [this] { Check1_MouseUp(); });
-  connect(List2, &QListWidget::itemClicked, this, [this] { List2_MouseUp(); });
   for (int i = 0; i < kColourButtons; ++i) {
     connect(NumCol[i], &QRadioButton::clicked, this, [this, i] {
       // One group: selecting a button clears the others.
@@ -183,46 +119,28 @@ void Form6::ConnectControls() {
     });
   }
   connect(ColPik2, &common::ColPik::SelColor, this, [this](platform::Color c) { ColPik2_SelColor(c); });
-  connect(ColPik1, &common::ColPik::SelColor, this, [this](platform::Color c) { ColPik1_SelColor(c); });
-  connect(List1, &QListWidget::itemClicked, this, [this] { List1_MouseUp(); });
-  connect(ContrastV, &QScrollBar::valueChanged, this, [this] { ContrastV_Change(); });
-
-  auto click = [this](common::BoxControl* button, void (Form6::*handler)()) {
-    connect(button, &common::BoxControl::MouseUp, this, [this, handler] { (this->*handler)(); });
-  };
-  click(cmdreset, &Form6::cmdreset_MouseUp);
-  click(showsch, &Form6::showsch_MouseUp);
-  click(addsch, &Form6::addsch_MouseUp);
-  click(repsch, &Form6::repsch_MouseUp);
-  click(delsch, &Form6::delsch_MouseUp);
-  click(command3, &Form6::command3_MouseUp);
-  click(command4, &Form6::command4_MouseUp);
+  connect(cmdreset, &common::BoxControl::MouseUp, this, [this] { cmdreset_MouseUp(); });
 }
 
 void Form6::ShowModal() {
-  platform::ShowModalThroughSeam(*ctx_.dialogs, *this, "Form6", [] { return platform::vbOK; }, [this] { Form_Activate(); });
+  buttons_->ShowModal([this] { Form_Activate(); });
 }
 
 // --- Lists -----------------------------------------------------------------------------------------
 
-void Form6::FillSchemeList() { scheme_panel_->FillSchemeList(); }
+void Form6::FillSchemeList() { scheme_frame_->Panel().FillSchemeList(); }
 
-void Form6::FillFontList() {
-  List2->clear();
-  List2->addItems(common::InstalledFontNames());
-}
+void Form6::FillFontList() { font_frame_->FillFontList(); }
 
-QString Form6::SelectedScheme() const { return scheme_panel_->SelectedScheme(); }
+QString Form6::SelectedScheme() const { return scheme_frame_->Panel().SelectedScheme(); }
+
+QString Form6::ContrastVTag() const { return scheme_frame_->Panel().ContrastTag(); }
 
 // --- Filling and painting --------------------------------------------------------------------------
 
 void Form6::Form_Activate() {
-  scheme_panel_->ResetContrast();
-  scheme_panel_->ShowInPicker(ctx_.SchemeColors[platform::kSchemeBackgroundRow]);
+  scheme_frame_->Activate();
   ShowInPicker(ColPik2, card_picker_start_);
-  // No scheme picked: Apply keeps the one in use unless a scheme is picked again.
-  List1->clearSelection();
-  List1->setCurrentItem(nullptr);
 
   // The window edits its own copy of the card colours: what was left without Apply the last time
   // is gone, and the colours in use come back.
@@ -232,13 +150,7 @@ void Form6::Form_Activate() {
   host_.ApplyDialogColors(*this);
   host_.ShowCardColors(*this);
 
-  SetPreviewFont(QString::fromStdString(host_.Settings().FontName));
-  QStringList fonts;
-  for (int i = 0; i < List2->count(); ++i) fonts << List2->item(i)->text();
-  if (const int found = common::FindFontEntry(fonts, preview_font_); found >= 0) {
-    List2->setCurrentRow(found);
-    List2->scrollToItem(List2->item(found), QAbstractItemView::PositionAtTop);
-  }
+  font_frame_->ShowFont(QString::fromStdString(host_.Settings().FontName));
 
   Check1->setChecked(ctx_.SoundOn == ctx_.TrueValue);
 }
@@ -246,13 +158,12 @@ void Form6::Form_Activate() {
 void Form6::ApplyDialogColors() {
   const platform::Color back = ctx_.SchemeColors[platform::kSchemeBackgroundRow];
   const platform::Color panel = ctx_.SchemeColors[static_cast<std::size_t>(ctx_.SchemePanelIndex) % ctx_.SchemeColors.size()];
-  SetBackColor(this, back);
-  for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame3, Frame5, Frame6, Frame7, Check1, List1, List2}) {
-    SetBackColor(w, back);
-  }
-  // The preview keeps the black of the card font sample.
-  SetBackColor(Label1, back, false);
-  for (common::BoxControl* b : {cmdreset, showsch, repsch, delsch, command3, command4}) b->SetBackColor(panel);
+  common::PaintOptionsControl(this, back);
+  for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame3, Frame7, Check1}) common::PaintOptionsControl(w, back);
+  font_frame_->Paint(back);
+  scheme_frame_->Paint(back, panel);
+  cmdreset->SetBackColor(panel);
+  buttons_->Paint(panel);
 }
 
 void Form6::ShowCardColors() {
@@ -271,17 +182,12 @@ platform::Color Form6::NumColColor(int i) const {
 
 void Form6::SetNumColColor(int i, platform::Color colour) {
   numcol_back_[i] = colour;
-  SetBackColor(NumCol[i], colour);
+  common::PaintOptionsControl(NumCol[i], colour);
 }
 
-void Form6::SetPreviewFont(const QString& name) {
-  preview_font_ = name;
-  QFont font(name);
-  font.setPixelSize(platform::PointsToPixels(kPreviewFontPoints));
-  font.setBold(false);
-  font.setItalic(false);
-  Label1->setFont(font);
-}
+void Form6::SetPreviewFont(const QString& name) { font_frame_->SetSampleFont(name); }
+
+QString Form6::PreviewFontName() const { return font_frame_->SampleFontName(); }
 
 void Form6::ShowInPicker(common::ColPik* picker, platform::Color colour) {
   // Showing a colour moves the picker's bars, and each move reports a colour as if the user had
@@ -303,9 +209,7 @@ void Form6::Check1_MouseUp() {
   host_.Settings().SoundOn = ctx_.SoundOn;
 }
 
-void Form6::List2_MouseUp() {
-  if (QListWidgetItem* item = List2->currentItem()) SetPreviewFont(item->text());
-}
+void Form6::List2_MouseUp() { font_frame_->List2_MouseUp(); }
 
 void Form6::NumCol_MouseUp(int Index) {
   if (Index < 0 || Index >= kColourButtons) return;
@@ -335,41 +239,34 @@ void Form6::cmdreset_MouseUp() {
 // --- Scheme preview --------------------------------------------------------------------------------
 
 platform::Color Form6::ReadSchemeForDialog(const std::string& key) {
-  const colorscheme::SchemeReadResult read = colorscheme::SchemeStore(ctx_.AppPath).ReadSchemeForDialog(key, ctx_.SchemeColors);
-  if (read.ok) {
-    ctx_.SchemeColors = read.colors;
-    return read.colour2;
-  }
-  // Only a preview failed: the scheme in use, which Apply and the configuration file keep, stays.
-  platform::StandardMsgBox(*ctx_.dialogs, this, read.message, platform::vbOKOnly, ctx_.ProductName);
-  return 0;
+  return scheme_frame_->Panel().ReadSchemeForDialog(key);
 }
 
-void Form6::List1_MouseUp() { scheme_panel_->ListClicked(); }
+void Form6::List1_MouseUp() { scheme_frame_->Panel().ListClicked(); }
 
-void Form6::ColPik1_SelColor(platform::Color colour) { scheme_panel_->PickerColor(colour); }
+void Form6::ColPik1_SelColor(platform::Color colour) { scheme_frame_->Panel().PickerColor(colour); }
 
-void Form6::ContrastV_Change() { scheme_panel_->ContrastChanged(); }
+void Form6::ContrastV_Change() { scheme_frame_->Panel().ContrastChanged(); }
 
-void Form6::showsch_MouseUp() { scheme_panel_->View(); }
+void Form6::showsch_MouseUp() { scheme_frame_->Panel().View(); }
 
 // --- Scheme file -----------------------------------------------------------------------------------
 
-void Form6::addsch_MouseUp() { scheme_panel_->Add(); }
+void Form6::addsch_MouseUp() { scheme_frame_->Panel().Add(); }
 
-void Form6::repsch_MouseUp() { scheme_panel_->Replace(); }
+void Form6::repsch_MouseUp() { scheme_frame_->Panel().Replace(); }
 
-void Form6::delsch_MouseUp() { scheme_panel_->Delete(); }
+void Form6::delsch_MouseUp() { scheme_frame_->Panel().Delete(); }
 
 // --- Apply and Exit --------------------------------------------------------------------------------
 
 void Form6::command3_MouseUp() {
   CfgSettings& s = host_.Settings();
   // The key line of the entry's own block: "ocean.col.old" shows as "ocean" too.
-  if (const colorscheme::SchemeEntry entry = scheme_panel_->SelectedEntry(); !entry.name.empty()) {
+  if (const colorscheme::SchemeEntry entry = scheme_frame_->Panel().SelectedEntry(); !entry.name.empty()) {
     s.SchemeName = entry.keyLine;
   }
-  s.FontName = preview_font_.toStdString();
+  s.FontName = PreviewFontName().toStdString();
   for (int i = 0; i < kValueColourButton; ++i) s.SuitColor[i] = numcol_back_[i];
   s.CardTextColor = numcol_back_[kValueColourButton];
   ctx_.SoundOn = Check1->isChecked() ? ctx_.TrueValue : ctx_.FalseValue;
@@ -377,6 +274,6 @@ void Form6::command3_MouseUp() {
   host_.PressApplyTrigger();
 }
 
-void Form6::command4_MouseUp() { done(QDialog::Accepted); }
+void Form6::command4_MouseUp() { buttons_->Exit(); }
 
 }  // namespace numberdeck

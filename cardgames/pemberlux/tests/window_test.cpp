@@ -14,7 +14,6 @@
 #include "common/box_control.h"
 #include "common/scores_box.h"
 #include "common/testing/program_folder_test.h"
-#include "pemberlux/model/deal_file.h"
 #include "numberdeck/config_file.h"
 #include "platform/core/testing/fixed_clock.h"
 #include "numberdeck/testing/positions.h"
@@ -27,6 +26,21 @@ namespace {
 
 using numberdeck::CardLabel;
 using numberdeck::testing::Card;
+
+// The deal files the fixture's generator gives: at start-up, and for the deal after the game
+// that AGameIsWonByTheMouse wins. One card a line, in the order the deal takes them.
+constexpr char kStartUpDeal[] =
+    "09\r\n32\r\n28\r\n02\r\n08\r\n22\r\n21\r\n13\r\n24\r\n27\r\n"
+    "41\r\n39\r\n30\r\n26\r\n17\r\n11\r\n38\r\n47\r\n42\r\n23\r\n"
+    "20\r\n05\r\n31\r\n06\r\n36\r\n35\r\n00\r\n10\r\n46\r\n44\r\n"
+    "45\r\n49\r\n19\r\n29\r\n34\r\n03\r\n04\r\n14\r\n15\r\n37\r\n"
+    "48\r\n40\r\n33\r\n16\r\n01\r\n18\r\n12\r\n43\r\n07\r\n25\r\n";
+constexpr char kDealAfterTheWin[] =
+    "03\r\n14\r\n30\r\n28\r\n47\r\n11\r\n25\r\n41\r\n05\r\n08\r\n"
+    "42\r\n48\r\n37\r\n17\r\n12\r\n40\r\n01\r\n15\r\n16\r\n34\r\n"
+    "23\r\n04\r\n36\r\n33\r\n20\r\n07\r\n27\r\n38\r\n26\r\n39\r\n"
+    "49\r\n19\r\n02\r\n13\r\n29\r\n21\r\n09\r\n31\r\n44\r\n45\r\n"
+    "00\r\n18\r\n06\r\n22\r\n35\r\n10\r\n32\r\n46\r\n24\r\n43\r\n";
 
 // The main window in a fresh program folder, with the sound on, each wait of a slide ended on its
 // first tick and the end of the program counted.
@@ -106,8 +120,7 @@ class PemberluxWindow : public common::testing::ProgramFolderTest {
 
 TEST_F(PemberluxWindow, StartUpKeepsTheDealAndShowsTheFirstStockCard) {
   StartWindow();
-  const std::string deal = ReadFile("tempgame.txt");
-  EXPECT_EQ(deal, FormatDealOrder(table().CardOrder));
+  EXPECT_EQ(ReadFile("tempgame.txt"), kStartUpDeal);
   EXPECT_EQ(table().ShownStockCard(), std::stoi(table().CardOrder.List(49)));
   CardLabel* shown = form->cardy[static_cast<std::size_t>(table().ShownStockCard())];
   EXPECT_TRUE(shown->isVisible());
@@ -136,13 +149,14 @@ TEST_F(PemberluxWindow, TheFirstFrameWaitsForThePicturesAndTheDealFile) {
   ASSERT_TRUE(form->Shell().StartUpFinished());
   EXPECT_TRUE(form->updatesEnabled());
   for (common::BoxControl* b : form->Buttons()) EXPECT_FALSE(b->Picture().isNull()) << b->objectName().toStdString();
-  EXPECT_EQ(ReadFile("tempgame.txt"), FormatDealOrder(table().CardOrder));
+  EXPECT_EQ(ReadFile("tempgame.txt"), kStartUpDeal);
   EXPECT_EQ(table().Dump(), dealt);
 }
 
 TEST_F(PemberluxWindow, ADealSavedAndLoadedComesBackByteForByte) {
   StartWindow();
   const std::string deal = ReadFile("tempgame.txt");
+  const std::string dealtAtStart = table().Dump();
   dialogs->Then(platform::vbOK);
   Click(form->cmdSaveGame);
   EXPECT_EQ(dialogs->LastPrompt(), "Game saved to file:\r\n" + PathOf("savedgame;01.gam"));
@@ -155,7 +169,7 @@ TEST_F(PemberluxWindow, ADealSavedAndLoadedComesBackByteForByte) {
   LoadThroughDialog("savedgame;01.gam");
   EXPECT_EQ(dialogs->LastPrompt(), "Game restored from file:\r\n" + PathOf("savedgame;01.gam"));
   EXPECT_EQ(ReadFile("tempgame.txt"), deal);
-  EXPECT_EQ(FormatDealOrder(table().CardOrder), deal);
+  EXPECT_EQ(table().Dump(), dealtAtStart);
 
   // A move, then Restore: the deal from the start.
   const std::string dealt = table().Dump();
@@ -225,7 +239,7 @@ TEST_F(PemberluxWindow, AGameIsWonByTheMouse) {
   EXPECT_EQ(dialogs->LastPrompt(), "Its all done!");
   // A new deal is in play and kept.
   EXPECT_EQ(table().Stacks[10].ListCount(), 23);
-  EXPECT_EQ(ReadFile("tempgame.txt"), FormatDealOrder(table().CardOrder));
+  EXPECT_EQ(ReadFile("tempgame.txt"), kDealAfterTheWin);
   EXPECT_EQ(form->Score1->ThisSession(1)->text().trimmed(), "1");
 }
 

@@ -62,8 +62,6 @@ std::int64_t HeldToLong(std::int64_t v) {
 
 }  // namespace
 
-const char* Dc::DigitPattern(int digit) { return digit >= 0 && digit <= 9 ? kPatterns[digit] : nullptr; }
-
 Dc::Dc(QWidget* parent) : QWidget(parent) {
   Clock = new QTimer(this);
   Clock->setInterval(1000);

@@ -38,9 +38,6 @@ class Dc : public QWidget {
   // The display holds up to 99 minutes and 59 seconds; counts beyond either end are held there.
   static constexpr Long kLargestShown = 99 * 60 + 59;
 
-  // The segments lit for a digit 0-9: character s is '1' when segment s is lit.
-  static const char* DigitPattern(int digit);
-
   explicit Dc(QWidget* parent = nullptr);
 
   platform::Color ClockBackground() const { return background_; }

@@ -240,8 +240,6 @@ class Grid {
   Outcome ResetCards();
   // Writes CardOrder to the deal file, one entry a line.
   platform::FileWriteResult WriteBackupFile() const;
-  // The 63 card indices of the last deal, empty before the first.
-  const std::vector<int>& Deal() const { return deal_; }
 
   // Seven lines of nine codes ("01SF", "...." for a blank), for tests and logs.
   std::string Dump() const;
@@ -260,6 +258,7 @@ class Grid {
   void PlacePositions(int from, int to, Outcome& out) const;
 
   bool inProgress_ = false;
+  // The 63 card indices of the last deal, empty before the first.
   std::vector<int> deal_;
   // The deal file was written with deal_; when false, it holds some other deal or none.
   bool backupHoldsDeal_ = false;

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "trellimar/model/backup_file.h"
 #include "trellimar/model/grid.h"
 #include "model_fixture.h"
 #include "platform/core/file_io.h"
@@ -36,6 +35,16 @@ std::string AlmostWon() {
          "AC 2C 3C 4C 5C 6C 7C 8C 9C "
          "TC JC QC KC .  .  .  .  .  ";
 }
+
+// The deal file of the deal of seed 1: the card at each position, one a line, grid row by row.
+constexpr char kDealOneBackup[] =
+    "051\r\n016\r\n036\r\n042\r\n014\r\n006\r\n058\r\n045\r\n021\r\n"
+    "018\r\n041\r\n011\r\n056\r\n047\r\n030\r\n035\r\n052\r\n009\r\n"
+    "008\r\n019\r\n020\r\n002\r\n031\r\n023\r\n024\r\n025\r\n015\r\n"
+    "039\r\n049\r\n001\r\n059\r\n013\r\n032\r\n007\r\n034\r\n054\r\n"
+    "061\r\n053\r\n040\r\n046\r\n026\r\n038\r\n050\r\n043\r\n044\r\n"
+    "004\r\n000\r\n048\r\n028\r\n060\r\n037\r\n062\r\n022\r\n057\r\n"
+    "033\r\n003\r\n029\r\n012\r\n055\r\n027\r\n017\r\n005\r\n010\r\n";
 
 class TrellimarDealTest : public platform::testing::ScratchFolderTest {
  protected:
@@ -67,9 +76,7 @@ TEST_F(TrellimarDealTest, ADealPlacesTheCardsAndElevenBlanksAndWritesTheDealFile
 
   const auto file = platform::ReadWholeFile(Path(kBackupFileName));
   ASSERT_TRUE(file.ok);
-  EXPECT_EQ(file.text, FormatBackup(g.CardOrder.Items()));
-  EXPECT_EQ(file.text.substr(0, 5), g.CardOrder.List(0) + "\r\n");
-  EXPECT_EQ(g.Deal().size(), static_cast<std::size_t>(kPositionCount));
+  EXPECT_EQ(file.text, kDealOneBackup);
   EXPECT_EQ(g.MovesLeft, kMoveBudget);
   EXPECT_FALSE(g.GameInProgress());
 
@@ -198,9 +205,9 @@ TEST_F(TrellimarDealTest, ResetLaysTheDealOutAgainWithAFullBudget) {
   EXPECT_EQ(g.MovesLeft, kMoveBudget);
 
   // A deal file replaced by another deal is played from then on.
-  std::vector<std::string> other;
-  for (int c = kPositionCount - 1; c >= 0; --c) other.push_back(ThreeDigits(c));
-  WriteBackup(FormatBackup(other));
+  std::string other;
+  for (int c = kPositionCount - 1; c >= 0; --c) other += ThreeDigits(c) + "\r\n";
+  WriteBackup(other);
   ASSERT_TRUE(g.ResetCards().accepted);
   EXPECT_EQ(g.CardAtPos[1], kPositionCount - 1);
   EXPECT_EQ(g.CardAtPos[kPositionCount], 0);

@@ -66,16 +66,6 @@ class TrellimarWindowTest : public common::testing::ProgramFolderTest {
     QTest::mouseRelease(card, Qt::LeftButton, {}, grip);
   }
 
-  // Ends every hint flash still waiting; the number of flashes shown.
-  int TickOutFlashes() {
-    int flashes = 0;
-    while (form->FlashingBlank() != kNoCard && flashes < kPositionCount) {
-      ++flashes;
-      form->Timer1_Timer();
-    }
-    return flashes;
-  }
-
   std::unique_ptr<Form1> form;
   int quits = 0;
 };

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,7 +11,11 @@
 #include <QRadioButton>
 
 #include "cardfaces/symbol_font.h"
+#include "common/box_control.h"
 #include "common/col_pik.h"
+#include "common/options_window.h"
+#include "platform/qt_color.h"
+#include "schemepanel/scheme_frame.h"
 #include "trellimar/tests/window_fixture.h"
 #include "trellimar/ui/form6.h"
 
@@ -41,6 +46,53 @@ class TrellimarOptionsTest : public TrellimarWindowTest {
   std::unique_ptr<Form6> options;
 };
 
+TEST_F(TrellimarOptionsTest, HoldsItsOwnFramesUnderTheirNamesAndNothingHidden) {
+  options->show();
+  options->Form_Activate();
+  EXPECT_EQ(options->windowTitle(), "Trellimar Options");
+  EXPECT_EQ(options->Frame1->title(), "Card Text");
+  EXPECT_EQ(options->Check1->text(), "Rounded Card");
+  EXPECT_EQ(options->Frame7->title(), "Suite Symbols");
+  QStringList frames;
+  for (const QGroupBox* frame : options->findChildren<QGroupBox*>()) {
+    EXPECT_TRUE(frame->isVisible()) << frame->title().toStdString();
+    frames << frame->title();
+  }
+  frames.sort();
+  EXPECT_EQ(frames, QStringList({"Background Colour", "Card Style", "Card Text", "Colour Scheme", "Font", "Picture",
+                                 "Suite Symbols"}));
+  for (const common::BoxControl* button : options->findChildren<common::BoxControl*>()) {
+    EXPECT_TRUE(button->isVisible()) << button->Caption().toStdString();
+  }
+}
+
+TEST_F(TrellimarOptionsTest, AClickedSchemeIsPreviewedAndExitLeavesTheSchemeInUse) {
+  const CfgSettings before = settings();
+  ASSERT_NE(before.SchemeName, "ocean.col");
+  options->show();
+  options->Form_Activate();
+  const QList<QListWidgetItem*> ocean = options->Frame5->List1->findItems("ocean", Qt::MatchExactly);
+  ASSERT_EQ(ocean.size(), 1);
+  QTest::mouseClick(options->Frame5->List1->viewport(), Qt::LeftButton, {}, options->Frame5->List1->visualItemRect(ocean[0]).center());
+
+  // The stored rows of "ocean": 2 the window, 4 the buttons, Add among them.
+  const QColor back(176, 206, 230);
+  const QColor panel(132, 176, 212);
+  EXPECT_EQ(options->palette().color(QPalette::Window), back);
+  EXPECT_EQ(options->Frame1->palette().color(QPalette::Window), back);
+  EXPECT_EQ(options->Frame6->List2->palette().color(QPalette::Base), back);
+  EXPECT_EQ(platform::ToQColor(options->Frame5->ColPik1->SchemeColor()), back);
+  for (const common::BoxControl* button : {options->Frame5->addsch, options->Frame5->showsch, options->Command3, options->command4}) {
+    EXPECT_EQ(platform::ToQColor(button->BackColor()), panel) << button->Caption().toStdString();
+  }
+  EXPECT_EQ(options->Text2->palette().color(QPalette::Base), panel);
+
+  QTest::mouseClick(options->command4, Qt::LeftButton);
+  EXPECT_FALSE(options->isVisible());
+  EXPECT_EQ(settings().SchemeName, before.SchemeName);
+  EXPECT_EQ(settings().FontName, before.FontName);
+}
+
 TEST_F(TrellimarOptionsTest, TheGlyphPickerSetsTheSelectedSuitAtOnce) {
   options->Form_Activate();
   ASSERT_EQ(options->Combo1->count(), kGlyphChoices);
@@ -63,14 +115,14 @@ TEST_F(TrellimarOptionsTest, ApplyStoresTheSettingsAndRedrawsTheFacesThroughTheT
   options->Form_Activate();
   const QImage before = form->Cardy[0]->Face().toImage();
   options->cs[2]->setChecked(true);
-  options->RoundedCheck->setChecked(true);
+  options->Check1->setChecked(true);
   options->Text1->setText("12.6");
   options->Text2->setText("My deck");
   options->ColPik2->SetSchemeColor(platform::RGB(200, 230, 255));
   // The picture box ticked without a picture chosen: pictures stay off.
   options->Check3->setChecked(true);
-  options->List1->setCurrentRow(0);
-  const std::string scheme = options->List1->item(0)->text().toStdString() + ".col";
+  options->Frame5->List1->setCurrentRow(0);
+  const std::string scheme = options->Frame5->List1->item(0)->text().toStdString() + ".col";
 
   options->Command3_MouseUp();
   const CfgSettings& s = settings();

@@ -5,8 +5,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
 #include <QRadioButton>
 
 #include <algorithm>
@@ -16,6 +14,9 @@
 #include "common/box_control.h"
 #include "common/col_pik.h"
 #include "common/fn_dialog.h"
+#include "common/font_list.h"
+#include "common/options_window.h"
+#include "schemepanel/scheme_frame.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
@@ -57,45 +58,63 @@ void Paint(QWidget* w, platform::Color colour) {
 
 }  // namespace
 
-Form6::Form6(Form1& main) : numberdeck::Form6(main.State().ctx, *this, &main), main_(main) {
+Form6::Form6(Form1& main)
+    : QDialog(&main, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), main_(main) {
+  setWindowTitle(QStringLiteral("Trellimar Options"));
   setFixedSize(platform::TwipsToPixels(kWindowWidth), platform::TwipsToPixels(kWindowHeight));
-  // The sound switch and the number colours belong to the number-deck games.
-  Frame1->hide();
-  Frame7->hide();
-  NumCol[kValueColourButton]->hide();
-  cmdreset->hide();
-
-  PlaceInTwips(Frame6, 120, 120, 3900, 2640);
-  Frame3->setTitle(QStringLiteral("Background Colour"));
-  PlaceInTwips(Frame3, 120, 2850, 3900, 2040);
-  PlaceInTwips(ColPik2, 120, 300, common::ColPik::kWidthTwips, common::ColPik::kHeightTwips);
-  PlaceInTwips(Frame5, 4140, 120, 4560, 4470);
-  PlaceInTwips(command3, kWindowWidth - 2760, kWindowHeight - 600, 1200, 450);
-  PlaceInTwips(command4, kWindowWidth - 1440, kWindowHeight - 600, 1200, 450);
-  CreateOwnControls();
+  CreateControls();
+  CreateCardControls();
+  Frame5->Panel().FillSchemeList();
+  Frame6->FillFontList();
 }
 
 Form6::~Form6() = default;
 
-void Form6::CreateOwnControls() {
-  SymbolsFrame = new QGroupBox(QStringLiteral("Suite Symbols"), this);
-  PlaceInTwips(SymbolsFrame, 8820, 120, 3840, 2160);
+void Form6::CreateControls() {
+  common::ProgramContext& ctx = main_.State().ctx;
+  Frame6 = new common::FontFrame(this);
+  PlaceInTwips(Frame6, 120, 120, 3900, 2640);
+
+  Frame3 = new QGroupBox(QStringLiteral("Background Colour"), this);
+  PlaceInTwips(Frame3, 120, 2850, 3900, 2040);
+  ColPik2 = new common::ColPik(Frame3);
+  PlaceInTwips(ColPik2, 120, 300, common::ColPik::kWidthTwips, common::ColPik::kHeightTwips);
+  common::KeepOwnColours(ColPik2);
+
+  Frame5 = new schemepanel::SchemeFrame(
+      ctx, colorscheme::KeyMatch::kIgnoreCaseAndBlanks, this,
+      schemepanel::SchemePanelHooks{.readScheme = {},
+                                    .applyColors = [this] { ApplyDialogColors(); },
+                                    .schemeInUse = [this] { return main_.State().settings.SchemeName; },
+                                    .sortNames = [](QStringList& names) { common::SortLikeListBox(names); }});
+  PlaceInTwips(Frame5, 4140, 120, 4560, 4470);
+
+  buttons_ = new common::OptionsButtons(ctx, *this, [this] { Command3_MouseUp(); });
+  Command3 = buttons_->ApplyButton;
+  command4 = buttons_->ExitButton;
+  PlaceInTwips(Command3, kWindowWidth - 2760, kWindowHeight - 600, 1200, 450);
+  PlaceInTwips(command4, kWindowWidth - 1440, kWindowHeight - 600, 1200, 450);
+}
+
+void Form6::CreateCardControls() {
+  Frame7 = new QGroupBox(QStringLiteral("Suite Symbols"), this);
+  PlaceInTwips(Frame7, 8820, 120, 3840, 2160);
   const QFont glyph = GlyphFont();
   for (int i = 0; i < kSuits; ++i) {
-    Option1[i] = new QRadioButton(QString::fromLatin1(kSuitCaptions[i]), SymbolsFrame);
+    Option1[i] = new QRadioButton(QString::fromLatin1(kSuitCaptions[i]), Frame7);
     PlaceInTwips(Option1[i], 120, 300 + i * 420, 1260, 360);
-    Label3[i] = new QLabel(SymbolsFrame);
+    Label3[i] = new QLabel(Frame7);
     Label3[i]->setFont(glyph);
     Label3[i]->setAlignment(Qt::AlignCenter);
     PlaceInTwips(Label3[i], 1440, 300 + i * 420, 420, 360);
     connect(Option1[i], &QRadioButton::clicked, this, [this] { ShowGlyphs(); });
   }
-  Combo1 = new QComboBox(SymbolsFrame);
+  Combo1 = new QComboBox(Frame7);
   Combo1->setFont(glyph);
   Combo1->setMaxVisibleItems(16);
   PlaceInTwips(Combo1, 2040, 300, 1080, 420);
   connect(Combo1, &QComboBox::activated, this, [this] { Combo1_Click(); });
-  ResetSuite = new common::BoxControl(SymbolsFrame);
+  ResetSuite = new common::BoxControl(Frame7);
   ResetSuite->SetCaption(QStringLiteral("Reset"));
   ResetSuite->SetForeColor(platform::QBColor(0));
   PlaceInTwips(ResetSuite, 2040, 1560, 1080, 390);
@@ -107,8 +126,8 @@ void Form6::CreateOwnControls() {
     cs[i] = new QRadioButton(QString::fromLatin1(kStyleCaptions[i]), Frame2);
     PlaceInTwips(cs[i], 120, 300 + i * 360, 2400, 330);
   }
-  RoundedCheck = new QCheckBox(QStringLiteral("Rounded Card"), Frame2);
-  PlaceInTwips(RoundedCheck, 120, 2130, 2400, 330);
+  Check1 = new QCheckBox(QStringLiteral("Rounded Card"), Frame2);
+  PlaceInTwips(Check1, 120, 2130, 2400, 330);
 
   Frame4 = new QGroupBox(QStringLiteral("Picture"), this);
   PlaceInTwips(Frame4, 4140, 4680, 4560, 1800);
@@ -126,43 +145,34 @@ void Form6::CreateOwnControls() {
   Image1->setFrameShape(QFrame::Box);
   PlaceInTwips(Image1, 2640, 240, 1065, 1440);
 
-  CardTextFrame = new QGroupBox(QStringLiteral("Card Text"), this);
-  PlaceInTwips(CardTextFrame, 120, 4980, 3900, 780);
-  Text2 = new QLineEdit(CardTextFrame);
+  Frame1 = new QGroupBox(QStringLiteral("Card Text"), this);
+  PlaceInTwips(Frame1, 120, 4980, 3900, 780);
+  Text2 = new QLineEdit(Frame1);
   Text2->setToolTip(QStringLiteral("This text will be printed at the top and bottom part of a card"));
   PlaceInTwips(Text2, 120, 300, 3660, 360);
 
-  for (common::BoxControl* b : {command3, command4}) b->raise();
+  for (common::BoxControl* b : {Command3, command4}) b->raise();
 }
 
 void Form6::ShowModal() {
-  const platform::Question question{"Form6", "", windowTitle().toStdString(), ""};
-  Context().dialogs->Ask(question, [this] {
-    Form_Activate();
-    exec();
-    return platform::Answer{platform::vbOK, {}};
-  });
+  buttons_->ShowModal([this] { Form_Activate(); });
 }
 
 // --- Filling and painting --------------------------------------------------------------------------
 
 void Form6::Form_Activate() {
-  CfgSettings& s = main_.State().settings;
-  // The shared part reads the scheme in use and the font from its settings.
-  scratch_.SchemeName = s.SchemeName;
-  scratch_.FontName = s.FontName;
-  scratch_.SoundOn = Context().SoundOn;
-  numberdeck::Form6::Form_Activate();
-
+  const CfgSettings& s = main_.State().settings;
   const QFont glyph = GlyphFont();
   Combo1->clear();
   for (int i = 0; i < kGlyphChoices; ++i) Combo1->addItem(cardfaces::SymbolText(GlyphOfIndex(i), glyph));
   Option1[0]->setChecked(true);
   ShowGlyphs();
 
+  Frame5->Activate();
   ColPik2->SetSchemeColor(s.CardBackColor);
+  ApplyDialogColors();
   Check3->setChecked(s.PictureOn == 1);
-  RoundedCheck->setChecked(s.RoundedOn > 0);
+  Check1->setChecked(s.RoundedOn > 0);
   cs[static_cast<std::size_t>(std::clamp(s.CardStyle, 0, kStyles - 1))]->setChecked(true);
 
   // The picture path is kept with the picture switched off, so that switching it on again needs no
@@ -173,18 +183,23 @@ void Form6::Form_Activate() {
   } else if (QImage picture; picture.load(QString::fromStdString(s.CardPicturePath))) {
     ShowPreview(picture);
   }
+  Frame6->ShowFont(QString::fromStdString(s.FontName));
   Text2->setText(QString::fromStdString(s.CardText));
   Text1->setText(QString::number(s.PictureMargin));
 }
 
 void Form6::ApplyDialogColors() {
-  numberdeck::Form6::ApplyDialogColors();
-  const common::ProgramContext& ctx = Context();
+  const common::ProgramContext& ctx = main_.State().ctx;
   const platform::Color back = ctx.SchemeColors[platform::kSchemeBackgroundRow];
   const platform::Color panel =
       ctx.SchemeColors[static_cast<std::size_t>(ctx.SchemePanelIndex) % ctx.SchemeColors.size()];
-  for (QWidget* w : std::initializer_list<QWidget*>{CardTextFrame, Frame2, Frame4, Label2, RoundedCheck, Check3})
-    Paint(w, back);
+  common::PaintOptionsControl(this, back);
+  common::PaintOptionsControl(Frame3, back);
+  Frame6->Paint(back);
+  Frame5->Paint(back, panel);
+  Frame5->addsch->SetBackColor(panel);
+  buttons_->Paint(panel);
+  for (QWidget* w : std::initializer_list<QWidget*>{Frame1, Frame2, Frame4, Label2, Check1, Check3}) Paint(w, back);
   for (QRadioButton* b : cs) Paint(b, back);
   Paint(Text1, panel);
   Paint(Text2, panel);
@@ -240,22 +255,26 @@ void Form6::ResetSuite_MouseUp() {
 // --- Picture ---------------------------------------------------------------------------------------
 
 void Form6::gf1_MouseUp() {
-  const cardfaces::PictureChoice choice = cardfaces::ChooseCardPicture(Context(), *gf1);
+  const cardfaces::PictureChoice choice = cardfaces::ChooseCardPicture(main_.State().ctx, *gf1);
   if (!choice.chosen) return;
   if (!choice.picture.isNull()) ShowPreview(choice.picture);
   main_.State().settings.CardPicturePath = choice.path.toStdString();
 }
 
-// --- Apply -----------------------------------------------------------------------------------------
+// --- Scheme preview --------------------------------------------------------------------------------
 
-int Form6::MsgboxA(const std::string& prompt, const std::string& typ) { return main_.MsgboxA(prompt, typ); }
+void Form6::List1_MouseUp() { Frame5->Panel().ListClicked(); }
 
-void Form6::PressApplyTrigger() {
+// --- Apply and Exit --------------------------------------------------------------------------------
+
+void Form6::Command3_MouseUp() {
   CfgSettings& s = main_.State().settings;
-  // The shared part has named the scheme picked, if any, and the font.
-  s.SchemeName = scratch_.SchemeName;
+  // The key line of the entry's own block: "ocean.col.old" shows as "ocean" too.
+  if (const colorscheme::SchemeEntry entry = Frame5->Panel().SelectedEntry(); !entry.name.empty()) {
+    s.SchemeName = entry.keyLine;
+  }
   s.PictureOn = Check3->isChecked() ? 1 : 0;
-  s.RoundedOn = RoundedCheck->isChecked() ? 1 : 0;
+  s.RoundedOn = Check1->isChecked() ? 1 : 0;
   for (int i = 0; i < kStyles; ++i) {
     if (cs[i]->isChecked()) {
       s.CardStyle = i;
@@ -264,12 +283,14 @@ void Form6::PressApplyTrigger() {
   }
   if (s.CardPicturePath.empty() && s.PictureOn == 1) s.PictureOn = 0;
   if (s.PictureOn == 1 && !preview_.isNull()) main_.State().Picture1 = preview_;
-  s.FontName = scratch_.FontName;
+  s.FontName = Frame6->SampleFontName().toStdString();
   s.CardBackColor = ColPik2->SchemeColor();
   s.PictureMargin = cardfaces::MarginOfText(Text1->text());
   s.CardText = Text2->text().toStdString();
   main_.Command2->click();
-  done(QDialog::Accepted);
+  buttons_->Exit();
 }
+
+void Form6::command4_MouseUp() { buttons_->Exit(); }
 
 }  // namespace trellimar

@@ -160,7 +160,6 @@ class MsgForm : public QDialog {
   void SetCaption(const QString& caption);
 
   // Where the window opens: centred over its owner, or centred on the screen whatever the owner.
-  bool CentredOnScreen() const { return centred_on_screen_; }
   void SetCentredOnScreen(bool on) { centred_on_screen_ = on; }
 
   // Makes the window ready for one question: applies the look, shows the prompt as plain text and

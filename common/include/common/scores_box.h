@@ -66,10 +66,8 @@ class ScoresBox : public QWidget {
   bool PropertiesChanged() const { return properties_changed_; }
   void ClearPropertiesChanged() { properties_changed_ = false; }
 
-  // The program file name without extension ("quandrel"): the product name in lower case, or the
-  // executable's name when the program has none.
-  QString ProgramName() const { return program_name_; }
-  // The statistics file, without folder: ProgramName() + ".sco".
+  // The statistics file, without folder: the program file name without extension ("quandrel": the
+  // product name in lower case, or the executable's name when the program has none) + ".sco".
   QString ScoreFile() const { return program_name_ + ".sco"; }
 
   // Asks whether to clear all scores and, on Yes, resets the file and both columns. Run once the

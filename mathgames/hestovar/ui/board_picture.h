@@ -23,7 +23,6 @@ class BoardPicture : public QWidget {
   // Draws the whole board again from the model, dropping the overlay.
   void DrawBoard();
   void ShowSolution();
-  bool SolutionShown() const { return solution_shown_; }
 
   void OnMouseUp(MouseHandler handler) { mouse_up_ = std::move(handler); }
   void OnMouseMove(MouseHandler handler) { mouse_move_ = std::move(handler); }

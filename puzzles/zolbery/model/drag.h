@@ -44,8 +44,6 @@ class NumberDrag {
   int HoverIndex() const { return hoverIndex_; }
   int HoverCount() const { return hoverCount_; }
   int DragFromPile() const { return dragFromPile_; }
-  // The size of the block pressed to start the drag: the count a move takes.
-  int DragCount() const { return dragCount_; }
 
   DragResult DiscMouseMove(const PileBoard& board, int index, TwipsPoint at);
   DragResult DiscMouseDown(const PileBoard& board, int index, TwipsPoint at);

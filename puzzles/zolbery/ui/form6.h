@@ -66,8 +66,6 @@ class Form6 : public QDialog {
   // What the sample shows and Apply stores.
   QString SampleFontName() const { return sample_font_; }
   int SampleFontSize() const { return sample_size_; }
-  platform::Color SampleColor() const { return sample_colour_; }
-  platform::Color DiscSwatchColor() const { return disc_colour_; }
   // The entry selected in List1, or "".
   QString SelectedScheme() const;
 

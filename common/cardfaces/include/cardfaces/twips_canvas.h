@@ -33,7 +33,6 @@ class TwipsCanvas {
   QPainter& Painter() { return painter_; }
   double Tx() const { return tx_; }
   double Ty() const { return ty_; }
-  QPointF Origin() const { return origin_; }
   QPointF ToDevice(QPointF twips) const;
   QRectF ToDevice(const QRectF& twips) const;
 

@@ -23,7 +23,8 @@ namespace schemepanel {
 
 // What a scheme panel needs of the options window that holds it.
 struct SchemePanelHooks {
-  // Fills SchemeColors with the stored scheme of key for the preview and gives its colour 2.
+  // Fills SchemeColors with the stored scheme of key for the preview and gives its colour 2; none
+  // for the panel's own ReadSchemeForDialog.
   std::function<platform::Color(const std::string& key)> readScheme;
   // Paints the window in SchemeColors.
   std::function<void()> applyColors;
@@ -69,6 +70,11 @@ class SchemePanel {
   void ResetContrast();
   // The contrast bar's Tag: "X" while the panel moves the bar itself.
   QString ContrastTag() const { return contrast_tag_; }
+
+  // The preview's read of the card games: the stored scheme of key, all rows as stored, into
+  // SchemeColors, giving its colour 2. A failure is reported and gives 0; only the preview failed,
+  // so SchemeColors and the scheme in use stay as they were.
+  platform::Color ReadSchemeForDialog(const std::string& key);
 
   // Previews the scheme clicked in the list; with the bar elsewhere this runs View, so the scheme
   // just read gives way to one generated from its base colour at normal contrast.

@@ -4,7 +4,6 @@
 #include <QString>
 
 #include <array>
-#include <memory>
 #include <string>
 
 #include "common/program_context.h"
@@ -22,7 +21,13 @@ class QScrollBar;
 namespace common {
 class BoxControl;
 class ColPik;
+class FontFrame;
+class OptionsButtons;
 }  // namespace common
+
+namespace schemepanel {
+class SchemeFrame;
+}  // namespace schemepanel
 
 namespace numberdeck {
 
@@ -133,9 +138,9 @@ class Form6 : public QDialog {
   void SetCardPickerStartColor(platform::Color colour) { card_picker_start_ = colour; }
   void SetPreviewFont(const QString& name);
   // The font of the preview Label1, which Apply stores as FontName.
-  QString PreviewFontName() const { return preview_font_; }
+  QString PreviewFontName() const;
   // ContrastV's Tag: "X" while the window moves the bar itself.
-  QString ContrastVTag() const { return scheme_panel_->ContrastTag(); }
+  QString ContrastVTag() const;
   // The entry selected in List1, or "" when none is.
   QString SelectedScheme() const;
 
@@ -169,11 +174,13 @@ class Form6 : public QDialog {
   common::ProgramContext& ctx_;
   OptionsHost& host_;
   std::array<platform::Color, kColourButtons> numcol_back_{};
-  QString preview_font_;
   // Set while the window itself shows a colour in the card-colour picker.
   bool showing_in_picker_ = false;
   platform::Color card_picker_start_ = kCardPickerStartColor;
-  std::unique_ptr<schemepanel::SchemePanel> scheme_panel_;
+  // The shared parts: the font frame, the scheme frame and Apply with Exit.
+  common::FontFrame* font_frame_ = nullptr;
+  schemepanel::SchemeFrame* scheme_frame_ = nullptr;
+  common::OptionsButtons* buttons_ = nullptr;
 };
 
 }  // namespace numberdeck

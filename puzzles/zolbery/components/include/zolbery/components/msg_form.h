@@ -90,7 +90,6 @@ class MsgForm : public QDialog {
   QString InputText() const { return input_text_; }
   int LastButton() const { return last_button_; }
   QString Tag(int Index) const { return tags_.at(static_cast<std::size_t>(Index)); }
-  bool InputMode() const { return input_mode_; }
 
   QLabel* Label1 = nullptr;    // the prompt
   QLineEdit* Text1 = nullptr;  // the input box's field, hidden for a message

@@ -1,4 +1,4 @@
-#include "ondravel/tests/literal_search.h"
+#include "ondravel/testing/literal_search.h"
 
 #include <algorithm>
 #include <cctype>
