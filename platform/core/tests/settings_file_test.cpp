@@ -181,7 +181,7 @@ const File<Deck>& DeckFile() {
           .Whole(3, &Deck::Levels)
           .NumbersRunOn()
           .Mend([](Deck& d) { d.Levels = d.Style * 4; })
-          .Rest([](Deck& d, std::span<const std::string> rest) { d.Note = rest.empty() ? "" : rest.front(); },
+          .Rest([](Deck& d, Lines rest) { d.Note = rest.front(); },
                 [](const Deck& d) { return d.Note.empty() ? std::vector<std::string>{} : std::vector{d.Note}; });
   return file;
 }
