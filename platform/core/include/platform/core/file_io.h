@@ -86,6 +86,8 @@ class Lines {
   };
 
   explicit Lines(std::string_view text) : text_(text) {}
+  // The lines would outlive a string that dies at the end of the statement.
+  explicit Lines(std::string&&) = delete;
   iterator begin() const { return iterator(text_.data(), text_.data() + text_.size()); }
   iterator end() const { return iterator(text_.data() + text_.size(), text_.data() + text_.size()); }
   bool empty() const { return text_.empty(); }
