@@ -8,6 +8,7 @@
 
 #include "platform/core/file_io.h"
 #include "platform/core/print_zone.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 
 namespace colorscheme {
@@ -20,6 +21,7 @@ using platform::FileWriteResult;
 using platform::NumberText;
 using platform::ReadWholeFile;
 using platform::RGB;
+using platform::ShownValue;
 using platform::Lines;
 using platform::WriteThroughScratch;
 
@@ -306,25 +308,25 @@ SchemeColorTable MakeSchemeFromBase(Color base, long contrast) {
 std::string SchemeChangeResult::Message() const {
   switch (outcome) {
     case SchemeChange::kAdded:
-      return "Color Scheme: " + name + " added";
+      return "Color Scheme: " + ShownValue(name) + " added";
     case SchemeChange::kReplaced:
-      return "Color Scheme: " + key + " replaced";
+      return "Color Scheme: " + ShownValue(key) + " replaced";
     case SchemeChange::kDeleted:
-      return "Color Scheme: " + key + " deleted";
+      return "Color Scheme: " + ShownValue(key) + " deleted";
     case SchemeChange::kEmptyName:
       return {};
     case SchemeChange::kAlreadyExists:
-      return "Color Scheme: " + name + " already exists";
+      return "Color Scheme: " + ShownValue(name) + " already exists";
     case SchemeChange::kNotFound:
-      return "Color Scheme: " + key + " not found";
+      return "Color Scheme: " + ShownValue(key) + " not found";
     case SchemeChange::kActiveScheme:
       return "Cannot delete currently active Color Scheme";
     case SchemeChange::kBadName:
       return "Error in adding Color Scheme:\r\n" + error;
     case SchemeChange::kAddError:
-      return "Error in adding Color Scheme:\r\n" + key;
+      return "Error in adding Color Scheme:\r\n" + ShownValue(key);
     case SchemeChange::kUpdateError:
-      return "Error in updating Color Scheme:\r\n" + key;
+      return "Error in updating Color Scheme:\r\n" + ShownValue(key);
   }
   return {};
 }
@@ -374,7 +376,7 @@ SchemeReadResult SchemeStore::LoadColorScheme(const std::string& key) const {
   SchemeReadResult result;
   const FoundBlock block = LoadBlock(AllColPath(), key, match_);
   if (!block.found || !block.damage.empty()) {
-    result.message = NotFoundMessage("Colour Scheme: " + key + " not found", block);
+    result.message = NotFoundMessage("Colour Scheme: " + ShownValue(key) + " not found", block);
     return result;
   }
   result.ok = true;
@@ -403,7 +405,7 @@ SchemeReadResult SchemeStore::ReadStoredScheme(const std::string& key, const Sch
   result.colors = current;
   const FoundBlock block = LoadBlock(AllColPath(), key, match_);
   if (!block.found || !block.damage.empty()) {
-    result.message = NotFoundMessage("Color Scheme: " + key + " not found", block);
+    result.message = NotFoundMessage("Color Scheme: " + ShownValue(key) + " not found", block);
     return result;
   }
   result.ok = true;

@@ -9,6 +9,7 @@
 #include "ondravel/model/game.h"
 #include "platform/core/file_io.h"
 #include "platform/core/settings_file.h"
+#include "platform/core/shown_value.h"
 
 namespace ondravel {
 
@@ -55,7 +56,7 @@ CountriesSetting ReadCountries(const std::string& folder, const std::vector<std:
     const bool isFlag = std::find(flags.begin(), flags.end(), name) != flags.end();
     const bool again = std::find(setting.flags.begin(), setting.flags.end(), name) != setting.flags.end();
     if (!isFlag || again) {
-      setting.notice = name + "\nFlag file does not exit\nDefault flags will be used";
+      setting.notice = platform::ShownValue(name) + "\nFlag file does not exit\nDefault flags will be used";
       setting.flags = defaults;
       return setting;
     }

@@ -86,6 +86,7 @@ class Lines {
   };
 
   explicit Lines(std::string_view text) : text_(text) {}
+  explicit Lines(const char* text) : text_(text) {}
   // The lines would outlive a string that dies at the end of the statement.
   explicit Lines(std::string&&) = delete;
   iterator begin() const { return iterator(text_.data(), text_.data() + text_.size()); }
