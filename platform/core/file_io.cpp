@@ -279,6 +279,8 @@ FileWriteResult Replace(const std::string& path, std::string_view bytes, const s
   if (const int error = PutInPlace(fd, WriteAll(fd, bytes), temp, target.path); error != 0) {
     // A half-written temporary is of no use to anyone.
     ::unlink(temp.c_str());
+    // A scratch file left from before may stand in a folder that takes no new names since.
+    if (TakesNoNewFiles(error, target)) return Done(WriteInPlace(target, bytes));
     return Failed(error);
   }
   return Done(0);

@@ -231,7 +231,9 @@ TEST_F(FileIoTest, AWriteThroughALinkReplacesItsTargetAndTheLinkStays) {
 TEST_F(FileIoTest, AFolderThatTakesNoNewFilesStillLetsAWritableFileBeWritten) {
   Write("a.cfg", "old contents");
   Write("ro.cfg", "kept");
-  ShutFolder({"a.cfg"});
+  // A scratch file left from before the folder took no new names can be written, not renamed.
+  Write("a.new", "left");
+  ShutFolder({"a.cfg", "a.new"});
   ::chmod(Path("ro.cfg").c_str(), 0444);
   const auto as_user = [this] {
     testing::BecomeOrdinaryUser();
@@ -247,7 +249,7 @@ TEST_F(FileIoTest, AFolderThatTakesNoNewFilesStillLetsAWritableFileBeWritten) {
   OpenFolder();
   EXPECT_EQ(Read("a.cfg"), "new") << "the shorter contents are cut to their length";
   EXPECT_EQ(Read("ro.cfg"), "kept");
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"a.cfg", "ro.cfg"}));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"a.cfg", "a.new", "ro.cfg"}));
 }
 
 TEST_F(FileIoTest, AWriteInPlaceWithoutRoomLeavesTheFileUntouched) {
