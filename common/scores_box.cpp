@@ -1,7 +1,6 @@
 #include "common/scores_box.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,7 +17,7 @@ namespace common {
 namespace {
 
 // A valid line is about a hundred characters; anything longer than this is not read further.
-constexpr qint64 kMaxLineBytes = 4096;
+constexpr std::size_t kMaxLineBytes = 4096;
 
 constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -170,16 +169,16 @@ void ScoresBox::Start() {
     ShowScores(zeros);
     return;
   }
-  QFile file(name);
-  QByteArray first;
-  if (file.open(QIODevice::ReadOnly)) first = file.readLine(kMaxLineBytes);
-  if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+  // A pipe or a device in the file's place is refused at once rather than waited on.
+  const platform::FileReadResult read = platform::ReadFileStart(name.toStdString(), kMaxLineBytes);
+  if (!read.ok) {
     // The totals in it are unknown, so nothing may write over it.
     file_unreadable_ = true;
     ShowScores(QString());
     return;
   }
-  ShowScores(QString::fromLatin1(PlainScoreLine(first.toStdString())));
+  const std::size_t end = read.text.find('\n');
+  ShowScores(QString::fromLatin1(PlainScoreLine(end == std::string::npos ? read.text : read.text.substr(0, end + 1))));
 }
 
 void ScoresBox::ShowScores(const QString& line) {

@@ -1,6 +1,5 @@
 #include "cardfaces_options/picture_options.h"
 
-#include <QImageReader>
 
 #include <cctype>
 #include <cmath>
@@ -11,6 +10,7 @@
 #include "common/fn_dialog.h"
 #include "common/program_context.h"
 #include "platform/core/print_zone.h"
+#include "platform/picture_file.h"
 
 namespace cardfaces {
 
@@ -44,7 +44,7 @@ PictureChoice ChooseCardPicture(common::ProgramContext& ctx, common::FNDialog& g
   PictureChoice choice;
   if (file.isEmpty()) return choice;
   choice.chosen = true;
-  choice.picture = QImageReader(file).read();
+  choice.picture = platform::ReadPicture(file.toStdString());
   if (!choice.picture.isNull()) choice.path = file;
   return choice;
 }

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <optional>
 #include <utility>
 
 #include "platform/core/file_io.h"
 #include "platform/core/print_zone.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 
 namespace colorscheme {
@@ -19,7 +21,8 @@ using platform::FileWriteResult;
 using platform::NumberText;
 using platform::ReadWholeFile;
 using platform::RGB;
-using platform::SplitLines;
+using platform::ShownValue;
+using platform::Lines;
 using platform::WriteThroughScratch;
 
 constexpr char kCrLf[] = "\r\n";
@@ -117,36 +120,44 @@ struct FoundBlock {
   }
 };
 
-// The first key line of key; lines.size() when there is none.
-std::size_t FindKeyLine(const std::vector<std::string>& lines, std::string_view key, KeyMatch match) {
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (SchemeNameOfLine(lines[i], nullptr) && SameSchemeKey(lines[i], key, match)) return i;
+using LineAt = platform::Lines::iterator;
+
+// The first key line of key and its line number (from 1); the end when there is none.
+LineAt FindKeyLine(const Lines& lines, std::string_view key, KeyMatch match, std::size_t* number = nullptr) {
+  std::size_t n = 0;
+  for (LineAt at = lines.begin(); at != lines.end(); ++at) {
+    ++n;
+    if (SchemeNameOfLine(*at, nullptr) && SameSchemeKey(*at, key, match)) {
+      if (number != nullptr) *number = n;
+      return at;
+    }
   }
-  return lines.size();
+  return lines.end();
 }
 
 // Whether the line ends the block before it: a key line, or no line at all.
-bool EndsBlock(const std::vector<std::string>& lines, std::size_t at) {
-  return at >= lines.size() || lines[at].find(kSchemeKeyMark) != std::string::npos;
+bool EndsBlock(const LineAt& at, const LineAt& end) {
+  return at == end || at->find(kSchemeKeyMark) != std::string_view::npos;
 }
 
 // Finds the first block of key in the lines and reads its 13 rows as stored.
-FoundBlock FindBlock(const std::vector<std::string>& lines, const std::string& key, KeyMatch match) {
+FoundBlock FindBlock(const Lines& lines, const std::string& key, KeyMatch match) {
   FoundBlock block;
-  const std::size_t keyLine = FindKeyLine(lines, key, match);
-  if (keyLine == lines.size()) return block;
+  std::size_t keyLine = 0;
+  LineAt at = FindKeyLine(lines, key, match, &keyLine);
+  if (at == lines.end()) return block;
   block.found = true;
   for (std::size_t row = 0; row < kRows; ++row) {
-    const std::size_t at = keyLine + 1 + row;
-    if (EndsBlock(lines, at)) {
-      block.damage = std::string(kSchemeFileName) + ", line " + std::to_string(keyLine + 1) +
+    ++at;
+    if (EndsBlock(at, lines.end())) {
+      block.damage = std::string(kSchemeFileName) + ", line " + std::to_string(keyLine) +
                      ": the scheme ends after " + std::to_string(row) + " of " + std::to_string(kSchemeRowCount) +
                      " rows";
       return block;
     }
-    const auto rgb = ParseRow(lines[at]);
+    const auto rgb = ParseRow(*at);
     if (!rgb) {
-      block.damage = std::string(kSchemeFileName) + ", line " + std::to_string(at + 1) + ": row " +
+      block.damage = std::string(kSchemeFileName) + ", line " + std::to_string(keyLine + 1 + row) + ": row " +
                      std::to_string(row) + " is not three whole numbers";
       return block;
     }
@@ -158,7 +169,7 @@ FoundBlock FindBlock(const std::vector<std::string>& lines, const std::string& k
 // The block of key in the scheme file; not found when the file cannot be read.
 FoundBlock ReadBlock(const std::string& allCol, const std::string& key, KeyMatch match) {
   const FileReadResult file = ReadWholeFile(allCol);
-  return file.ok ? FindBlock(SplitLines(file.text), key, match) : FoundBlock{};
+  return file.ok ? FindBlock(Lines(file.text), key, match) : FoundBlock{};
 }
 
 FoundBlock BuiltInDefaultBlock() {
@@ -186,15 +197,22 @@ std::string BlockText(const std::string& keyLine, const SchemeColorTable& colors
 // block ends after 13 rows or at the next key line, whichever comes first, so a damaged block never
 // swallows its neighbour. False when no block has the key.
 template <typename Replace>
-bool RewriteBlock(const std::vector<std::string>& lines, const std::string& key, KeyMatch match, std::string* text,
-                  Replace replace) {
-  const std::size_t keyLine = FindKeyLine(lines, key, match);
-  if (keyLine == lines.size()) return false;
-  std::size_t blockEnd = keyLine + 1;
-  while (blockEnd - keyLine <= kRows && !EndsBlock(lines, blockEnd)) ++blockEnd;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (i == keyLine) *text += replace(lines[i]);
-    if (i < keyLine || i >= blockEnd) *text += lines[i] + kCrLf;
+bool RewriteBlock(const Lines& lines, const std::string& key, KeyMatch match, std::string* text, Replace replace) {
+  const LineAt keyLine = FindKeyLine(lines, key, match);
+  if (keyLine == lines.end()) return false;
+  LineAt blockEnd = std::next(keyLine);
+  for (std::size_t rows = 0; rows < kRows && !EndsBlock(blockEnd, lines.end()); ++rows) ++blockEnd;
+  bool inBlock = false;
+  for (LineAt at = lines.begin(); at != lines.end(); ++at) {
+    if (at == keyLine) {
+      *text += replace(std::string(*at));
+      inBlock = true;
+    }
+    if (at == blockEnd) inBlock = false;
+    if (!inBlock) {
+      *text += *at;
+      *text += kCrLf;
+    }
   }
   return true;
 }
@@ -211,7 +229,7 @@ void RewriteSchemeFile(const std::string& allCol, const std::string& scratch, Ke
     return;
   }
   std::string text;
-  if (!RewriteBlock(SplitLines(file.text), result.key, match, &text, replace)) {
+  if (!RewriteBlock(Lines(file.text), result.key, match, &text, replace)) {
     result.outcome = SchemeChange::kNotFound;
     return;
   }
@@ -290,25 +308,25 @@ SchemeColorTable MakeSchemeFromBase(Color base, long contrast) {
 std::string SchemeChangeResult::Message() const {
   switch (outcome) {
     case SchemeChange::kAdded:
-      return "Color Scheme: " + name + " added";
+      return "Color Scheme: " + ShownValue(name) + " added";
     case SchemeChange::kReplaced:
-      return "Color Scheme: " + key + " replaced";
+      return "Color Scheme: " + ShownValue(key) + " replaced";
     case SchemeChange::kDeleted:
-      return "Color Scheme: " + key + " deleted";
+      return "Color Scheme: " + ShownValue(key) + " deleted";
     case SchemeChange::kEmptyName:
       return {};
     case SchemeChange::kAlreadyExists:
-      return "Color Scheme: " + name + " already exists";
+      return "Color Scheme: " + ShownValue(name) + " already exists";
     case SchemeChange::kNotFound:
-      return "Color Scheme: " + key + " not found";
+      return "Color Scheme: " + ShownValue(key) + " not found";
     case SchemeChange::kActiveScheme:
       return "Cannot delete currently active Color Scheme";
     case SchemeChange::kBadName:
       return "Error in adding Color Scheme:\r\n" + error;
     case SchemeChange::kAddError:
-      return "Error in adding Color Scheme:\r\n" + key;
+      return "Error in adding Color Scheme:\r\n" + ShownValue(key);
     case SchemeChange::kUpdateError:
-      return "Error in updating Color Scheme:\r\n" + key;
+      return "Error in updating Color Scheme:\r\n" + ShownValue(key);
   }
   return {};
 }
@@ -330,9 +348,9 @@ std::vector<SchemeEntry> SchemeStore::SchemeEntries() const {
   std::vector<SchemeEntry> entries;
   const FileReadResult file = ReadWholeFile(AllColPath());
   if (!file.ok) return entries;
-  for (const std::string& line : SplitLines(file.text)) {
+  for (const std::string_view line : Lines(file.text)) {
     std::string name;
-    if (SchemeNameOfLine(line, &name)) entries.push_back({name, line});
+    if (SchemeNameOfLine(line, &name)) entries.push_back({name, std::string(line)});
   }
   return entries;
 }
@@ -358,7 +376,7 @@ SchemeReadResult SchemeStore::LoadColorScheme(const std::string& key) const {
   SchemeReadResult result;
   const FoundBlock block = LoadBlock(AllColPath(), key, match_);
   if (!block.found || !block.damage.empty()) {
-    result.message = NotFoundMessage("Colour Scheme: " + key + " not found", block);
+    result.message = NotFoundMessage("Colour Scheme: " + ShownValue(key) + " not found", block);
     return result;
   }
   result.ok = true;
@@ -389,7 +407,7 @@ SchemeReadResult SchemeStore::ReadStoredScheme(const std::string& key, const Sch
   // key: a file without it is reported, and the caller decides what stands in.
   const FoundBlock block = ReadBlock(AllColPath(), key, match_);
   if (!block.found || !block.damage.empty()) {
-    result.message = NotFoundMessage("Color Scheme: " + key + " not found", block);
+    result.message = NotFoundMessage("Color Scheme: " + ShownValue(key) + " not found", block);
     return result;
   }
   result.ok = true;
@@ -414,15 +432,19 @@ SchemeChangeResult SchemeStore::AddScheme(const std::string& typedName, const Sc
     result.error = std::string(kSchemeFileName) + ": " + file.error;
     return result;
   }
-  const std::vector<std::string> lines = SplitLines(file.text);
+  const Lines lines(file.text);
   // Whole keys: "ocean.col.old" leaves the name "ocean" free. Letter case is ignored for every
   // store, as a key differing only in case would be the same name in the list.
-  if (FindKeyLine(lines, result.key, KeyMatch::kIgnoreCaseAndBlanks) != lines.size()) {
+  if (FindKeyLine(lines, result.key, KeyMatch::kIgnoreCaseAndBlanks) != lines.end()) {
     result.outcome = SchemeChange::kAlreadyExists;
     return result;
   }
   std::string text;
-  for (const std::string& line : lines) text += line + kCrLf;
+  text.reserve(file.text.size() + kRows * 16 + result.key.size() + 2);
+  for (const std::string_view line : lines) {
+    text += line;
+    text += kCrLf;
+  }
   text += BlockText(result.key, colors);
   const FileWriteResult written = WriteThroughScratch(NewAllColPath(), AllColPath(), text);
   if (!written.ok) {

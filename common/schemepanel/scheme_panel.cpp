@@ -1,5 +1,6 @@
 #include "schemepanel/scheme_panel.h"
 
+#include <QHash>
 #include <QListWidget>
 #include <QScrollBar>
 
@@ -8,6 +9,7 @@
 
 #include "common/col_pik.h"
 #include "platform/core/scheme_colors.h"
+#include "platform/core/shown_value.h"
 #include "platform/dialogs.h"
 
 namespace schemepanel {
@@ -31,23 +33,31 @@ constexpr int kKeyLineRole = Qt::UserRole;
 
 void SchemePanel::FillSchemeList() {
   const std::vector<colorscheme::SchemeEntry> entries = Store().SchemeEntries();
-  QStringList fileNames;
-  for (const colorscheme::SchemeEntry& entry : entries) fileNames << QString::fromStdString(entry.name);
-  QStringList names = fileNames;
+  QStringList names;
+  names.reserve(static_cast<qsizetype>(entries.size()));
+  // The entries of each name in file order, and how many of them are listed.
+  QHash<QString, std::pair<std::vector<std::size_t>, std::size_t>> byName;
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    names << QString::fromStdString(entries[i].name);
+    byName[names.back()].first.push_back(i);
+  }
   if (hooks_.sortNames) hooks_.sortNames(names);
   // The sort keeps names that are the same in file order, so each takes the first entry of its
   // name not yet listed.
-  std::vector<bool> listed(entries.size(), false);
-  list_->clear();
+  QList<QListWidgetItem*> items;
+  items.reserve(names.size());
   for (const QString& name : names) {
-    std::size_t i = 0;
-    while (i < entries.size() && (listed[i] || fileNames[static_cast<qsizetype>(i)] != name)) ++i;
-    if (i == entries.size()) continue;
-    listed[i] = true;
+    auto& [indices, listed] = byName[name];
+    if (listed == indices.size()) continue;
     auto* item = new QListWidgetItem(name);
-    item->setData(kKeyLineRole, QString::fromStdString(entries[i].keyLine));
-    list_->addItem(item);
+    item->setData(kKeyLineRole, QString::fromStdString(entries[indices[listed++]].keyLine));
+    items << item;
   }
+  // One pass of the list's layout for all the entries rather than one for each.
+  list_->setUpdatesEnabled(false);
+  list_->clear();
+  for (QListWidgetItem* item : items) list_->addItem(item);
+  list_->setUpdatesEnabled(true);
 }
 
 QString SchemePanel::SelectedScheme() const {
@@ -146,7 +156,7 @@ void SchemePanel::Replace() {
     Message("Select a color scheme to replace", platform::vbOKOnly);
     return;
   }
-  if (Message("Replace color scheme: " + entry.name, platform::vbYesNo) != platform::vbYes) return;
+  if (Message("Replace color scheme: " + platform::ShownValue(entry.name), platform::vbYesNo) != platform::vbYes) return;
   const colorscheme::SchemeChangeResult result = Store().ReplaceScheme(entry, ctx_.SchemeColors);
   if (const std::string message = result.Message(); !message.empty()) Message(message, platform::vbOKOnly);
 }
@@ -157,7 +167,7 @@ void SchemePanel::Delete() {
     Message("Select a color scheme to delete", platform::vbOKOnly);
     return;
   }
-  if (Message("Delete color scheme: " + entry.name, platform::vbYesNo) != platform::vbYes) return;
+  if (Message("Delete color scheme: " + platform::ShownValue(entry.name), platform::vbYesNo) != platform::vbYes) return;
   const colorscheme::SchemeChangeResult result = Store().DeleteScheme(entry, hooks_.schemeInUse());
   if (result.outcome == colorscheme::SchemeChange::kDeleted) FillSchemeList();
   if (const std::string message = result.Message(); !message.empty()) Message(message, platform::vbOKOnly);

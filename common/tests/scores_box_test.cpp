@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <memory>
@@ -203,6 +204,9 @@ TEST_F(ScoresBoxTest, AnExistingFileThatCannotBeReadIsNeverOverwritten) {
   const QString path = QString::fromStdString(PathOf("quandrel.sco"));
   const Case cases[] = {
       {"a folder of that name", false, [&] { QDir().mkdir(path); }, [&] { QDir(path).removeRecursively(); }},
+      // Opened as a file, it would wait for a writer for ever.
+      {"a pipe of that name", false, [&] { ASSERT_EQ(::mkfifo(path.toLocal8Bit().constData(), 0644), 0); },
+       [&] { QFile::remove(path); }},
       {"a file without read permission", true,
        [&] {
          WriteFile("quandrel.sco", kOldTotalsFile);
@@ -227,6 +231,7 @@ TEST_F(ScoresBoxTest, AnExistingFileThatCannotBeReadIsNeverOverwritten) {
     EXPECT_EQ(dialogs->asked[0].style, std::to_string(platform::vbExclamation));
     const QFileInfo after(path);
     EXPECT_EQ(after.isDir(), before.isDir()) << c.what;
+    EXPECT_EQ(after.isFile(), before.isFile()) << c.what;
     EXPECT_EQ(after.size(), before.size()) << c.what;
     EXPECT_EQ(after.lastModified(), before.lastModified()) << c.what;
     dialogs->asked.clear();

@@ -9,6 +9,7 @@
 #include "ondravel/model/game.h"
 #include "platform/core/file_io.h"
 #include "platform/core/settings_file.h"
+#include "platform/core/shown_value.h"
 
 namespace ondravel {
 
@@ -33,8 +34,10 @@ std::string CountryLineFault(const std::vector<std::string>& lines, int i, const
   const std::string& name = lines[static_cast<std::size_t>(i)];
   if (name.find_first_not_of(" \t") == std::string::npos)
     return "Line" + Str(i + 1) + " of countries.txt is empty";
-  if (std::find(taken.begin(), taken.end(), name) != taken.end()) return name + "\nFlag file named more than once";
-  if (std::find(flags.begin(), flags.end(), name) == flags.end()) return name + "\nFlag file does not exit";
+  if (std::find(taken.begin(), taken.end(), name) != taken.end())
+    return platform::ShownValue(name) + "\nFlag file named more than once";
+  if (std::find(flags.begin(), flags.end(), name) == flags.end())
+    return platform::ShownValue(name) + "\nFlag file does not exit";
   return {};
 }
 
@@ -61,7 +64,7 @@ CountriesSetting ReadCountries(const std::string& folder, const std::vector<std:
   const platform::FileReadResult file = platform::ReadWholeFile(InFolder(folder, "countries.txt"));
   if (!file.ok) return {defaults, ""};
 
-  const std::vector<std::string> lines = platform::SplitLines(file.text);
+  const std::vector<std::string> lines = platform::SplitLines(file.text, kCountries);
   CountriesSetting setting;
   for (int i = 0; i < kCountries; ++i) {
     const std::string why = CountryLineFault(lines, i, flags, setting.flags);
@@ -75,14 +78,14 @@ std::vector<std::string> ReadCountryEntries(const std::string& folder) {
   std::vector<std::string> entries;
   const platform::FileReadResult file = platform::ReadWholeFile(InFolder(folder, "countries.txt"));
   if (!file.ok) return entries;
-  for (const std::string& line : platform::SplitLines(file.text)) {
+  for (const std::string_view line : platform::Lines(file.text)) {
     std::size_t start = 0;
     while (static_cast<int>(entries.size()) < kCountries) {
       const std::size_t comma = line.find(',', start);
-      std::string entry = line.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+      std::string entry(line.substr(start, comma == std::string_view::npos ? std::string_view::npos : comma - start));
       if (entry.size() >= 2 && entry.front() == '"' && entry.back() == '"') entry = entry.substr(1, entry.size() - 2);
       entries.push_back(entry);
-      if (comma == std::string::npos) break;
+      if (comma == std::string_view::npos) break;
       start = comma + 1;
     }
   }
@@ -100,8 +103,7 @@ CardsSetting ReadCardsPerPlayer(const std::string& folder) {
   const platform::FileReadResult file = platform::ReadWholeFile(path);
   CardsSetting setting;
   if (file.ok) {
-    const std::vector<std::string> lines = platform::SplitLines(file.text);
-    const double value = lines.empty() ? 0.0 : std::strtod(lines.front().c_str(), nullptr);
+    const double value = std::strtod(std::string(platform::Lines(file.text).front()).c_str(), nullptr);
     setting.cardsPerPlayer =
         static_cast<int>(platform::settings::ClampWhole(value, kMinCardsPerPlayer, kMaxCardsPerPlayer));
     return setting;
@@ -123,9 +125,8 @@ SchemeSetting ReadSchemeName(const std::string& folder) {
   SchemeSetting setting;
   const platform::FileReadResult file = platform::ReadWholeFile(InFolder(folder, "colscheme.txt"));
   if (file.ok) {
-    const std::vector<std::string> lines = platform::SplitLines(file.text);
-    if (!lines.empty() && !lines.front().empty()) {
-      setting.name = lines.front();
+    if (const std::string_view first = platform::Lines(file.text).front(); !first.empty()) {
+      setting.name = first;
       return setting;
     }
   }

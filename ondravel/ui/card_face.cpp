@@ -1,6 +1,5 @@
 #include "ondravel/ui/card_face.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -10,6 +9,7 @@
 #include "ondravel/model/board.h"
 #include "ondravel/model/option_files.h"
 #include "platform/core/units.h"
+#include "platform/picture_file.h"
 #include "platform/widgets.h"
 
 namespace ondravel {
@@ -69,8 +69,7 @@ QPixmap DrawChair() {
 QImage ReadFlagPicture(const std::string& path) {
   // The UNO card's picture is a GIF under its own extension, so the format is named, not guessed
   // from the name.
-  QImageReader reader(QString::fromStdString(path), "gif");
-  return reader.read();
+  return platform::ReadPicture(path, "gif");
 }
 
 std::vector<std::string> UsableFlagFiles(const std::string& folder) {

@@ -20,6 +20,7 @@
 #include "colorscheme/scheme_store.h"
 #include "common/module1.h"
 #include "ondravel/model/option_files.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
@@ -377,7 +378,7 @@ bool Form1::LoadColorFile(const std::string& s) {
     ctx_.SchemeColors = read.colors;
     return true;
   }
-  Message("Color Scheme: " + s + " not found");
+  Message("Color Scheme: " + platform::ShownValue(s) + " not found");
   // Nothing is half read; the first start, which has no colours yet, gets readable ones.
   if (std::all_of(ctx_.SchemeColors.begin(), ctx_.SchemeColors.end(), [](platform::Color c) { return c == 0; }))
     ctx_.SchemeColors = colorscheme::BuiltInDefaultScheme();

@@ -36,15 +36,13 @@ struct Token {
   std::size_t line;
 };
 
-// The number fields of the lines from first on until count are read; every field of the last line
-// read is taken too, so that each is checked.
-std::vector<Token> RunOnTokens(const std::vector<std::string>& lines, std::size_t first, std::size_t count,
-                               std::size_t& next) {
+// The number fields of the lines from line on until count are read; every field of the last line
+// read is taken too, so that each is checked. line ends after the last line read.
+std::vector<Token> RunOnTokens(Lines::iterator& line, const Lines::iterator& end, std::size_t number,
+                               std::size_t count) {
   std::vector<Token> tokens;
-  next = first;
-  while (next < lines.size() && tokens.size() < count) {
-    for (std::string& field : NumberFields(lines[next])) tokens.push_back({std::move(field), next + 1});
-    ++next;
+  for (; line != end && tokens.size() < count; ++line, ++number) {
+    for (std::string& field : NumberFields(*line)) tokens.push_back({std::move(field), number});
   }
   return tokens;
 }
@@ -156,23 +154,28 @@ void Put(const Ref& ref, const Value& value) {
       ref);
 }
 
-Parsed Parse(const Shape& shape, const std::vector<Field>& fields, const std::vector<std::string>& lines,
-             std::vector<Value> values) {
+Parsed Parse(const Shape& shape, const std::vector<Field>& fields, std::string_view text, std::vector<Value> values) {
   // Every line a field is read from must be there, whatever the layout was declared with.
   std::size_t needed = shape.lines;
+  std::size_t lastLine = 0;
   for (const Field& field : fields) {
+    lastLine = std::max(lastLine, static_cast<std::size_t>(field.line));
     if (field.kind != Kind::kDate && !(shape.runOn && IsNumber(field.kind))) {
       needed = std::max(needed, static_cast<std::size_t>(field.line));
     }
   }
+  // Only the lines that fields name are held; the rest of a file of any length is only walked.
+  const Lines all(text);
+  std::vector<std::string_view> lines;
+  Lines::iterator next = all.begin();
+  for (; next != all.end() && lines.size() < lastLine; ++next) lines.push_back(*next);
+  for (Lines::iterator more = next; more != all.end() && lines.size() < needed; ++more) lines.push_back(*more);
   if (lines.size() < needed) {
     return Failed("the file ends after " + std::to_string(lines.size()) + " of " + std::to_string(needed) + " lines");
   }
   std::vector<std::size_t> numbers;
-  std::size_t lastLine = 0;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     const Field& field = fields[i];
-    lastLine = std::max(lastLine, static_cast<std::size_t>(field.line));
     if (IsNumber(field.kind)) {
       numbers.push_back(i);
     } else if (field.kind == Kind::kLine) {
@@ -187,9 +190,11 @@ Parsed Parse(const Shape& shape, const std::vector<Field>& fields, const std::ve
   std::stable_sort(numbers.begin(), numbers.end(),
                    [&fields](std::size_t a, std::size_t b) { return fields[a].line < fields[b].line; });
   std::vector<Token> tokens;
-  std::size_t next = lastLine;
   if (shape.runOn && !numbers.empty()) {
-    tokens = RunOnTokens(lines, fields[numbers.front()].line - 1, numbers.size(), next);
+    const std::size_t first = static_cast<std::size_t>(fields[numbers.front()].line);
+    next = all.begin();
+    for (std::size_t skip = 1; skip < first && next != all.end(); ++skip) ++next;
+    tokens = RunOnTokens(next, all.end(), first, numbers.size());
     if (tokens.size() < numbers.size()) {
       return Failed("the file holds " + std::to_string(tokens.size()) + " of its " + std::to_string(numbers.size()) +
                     " numbers");
@@ -232,7 +237,7 @@ Parsed Parse(const Shape& shape, const std::vector<Field>& fields, const std::ve
   Parsed parsed;
   parsed.ok = true;
   parsed.values = std::move(values);
-  parsed.next = next;
+  parsed.rest = next == all.end() ? std::string_view() : next.Rest();
   return parsed;
 }
 

@@ -13,7 +13,6 @@ using platform::CreateNewFile;
 using platform::FileReadResult;
 using platform::FileWriteResult;
 using platform::ReadWholeFile;
-using platform::SplitLines;
 
 static_assert(std::tuple_size_v<SavedPiles> == kPiles && std::tuple_size_v<SavedCardPlaces> == kCards);
 
@@ -28,7 +27,7 @@ std::string Digits(int value, int width) {
   return buffer;
 }
 
-int Number(const std::string& line, std::size_t from, std::size_t count) {
+int Number(std::string_view line, std::size_t from, std::size_t count) {
   int value = 0;
   for (std::size_t i = from; i < from + count; ++i) value = value * 10 + (line[i] - '0');
   return value;
@@ -108,15 +107,19 @@ GameFileReadResult LoadGameFile(const std::string& path) {
     result.message = LoadFailed(path, "the file could not be read (" + file.error + ")");
     return result;
   }
-  std::vector<std::string> lines = SplitLines(file.text);
-  // Blank lines at the very end (an editor's extra line end) are harmless.
-  while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos) lines.pop_back();
-
   SavedGame game;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string& line = lines[i];
-    const std::string where = "line " + std::to_string(i + 1);
-    if (line.size() != kLineLength ||
+  std::size_t number = 0;
+  // Blank lines are counted until a line with text follows them: at the very end (an editor's
+  // extra line end) they are harmless.
+  std::size_t blankFrom = 0;
+  for (const std::string_view line : platform::Lines(file.text)) {
+    ++number;
+    if (line.find_first_not_of(" \t") == std::string_view::npos) {
+      if (blankFrom == 0) blankFrom = number;
+      continue;
+    }
+    const std::string where = "line " + std::to_string(blankFrom != 0 ? blankFrom : number);
+    if (blankFrom != 0 || line.size() != kLineLength ||
         !std::all_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; })) {
       result.message = LoadFailed(path, where + " is not 14 digits");
       return result;

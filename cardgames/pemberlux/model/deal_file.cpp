@@ -14,10 +14,10 @@ std::string LoadFailed(const std::string& path, const std::string& problem) {
   return "Cannot load game file:\r\n" + path + "\r\n" + problem;
 }
 
-std::string Trimmed(const std::string& line) {
+std::string Trimmed(std::string_view line) {
   const std::size_t first = line.find_first_not_of(" \t");
-  if (first == std::string::npos) return {};
-  return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+  if (first == std::string_view::npos) return {};
+  return std::string(line.substr(first, line.find_last_not_of(" \t") - first + 1));
 }
 
 }  // namespace
@@ -35,17 +35,18 @@ DealFileRead ReadDealFile(const std::string& path) {
     result.message = LoadFailed(path, file.missing ? "the file does not exist" : file.error);
     return result;
   }
-  const std::vector<std::string> lines = platform::SplitLines(file.text);
-  if (lines.size() != static_cast<std::size_t>(numberdeck::kCards)) {
-    result.message = LoadFailed(path, "a deal file holds 50 lines, this one " + std::to_string(lines.size()));
+  const platform::Lines lines(file.text);
+  if (const std::size_t count = lines.size(); count != static_cast<std::size_t>(numberdeck::kCards)) {
+    result.message = LoadFailed(path, "a deal file holds 50 lines, this one " + std::to_string(count));
     return result;
   }
   std::array<bool, numberdeck::kCards> seen{};
   std::vector<std::string> order;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    const std::string item = Trimmed(lines[i]);
+  std::size_t i = 0;
+  for (const std::string_view line : lines) {
+    const std::string item = Trimmed(line);
     const int card = numberdeck::CardOfItem(item);
-    const std::string where = "line " + std::to_string(i + 1);
+    const std::string where = "line " + std::to_string(++i);
     if (card < 0) {
       result.message = LoadFailed(path, where + " holds no card number 00 to 49: \"" + item + "\"");
       return result;

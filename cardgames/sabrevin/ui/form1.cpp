@@ -3,7 +3,6 @@
 #include "sabrevin/ui/form1.h"
 
 #include <QAction>
-#include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
@@ -16,6 +15,7 @@
 #include "common/scores_box.h"
 #include "numberdeck/ui/window_support.h"
 #include "platform/core/units.h"
+#include "platform/picture_file.h"
 #include "platform/widgets.h"
 #include "sabrevin/faces/sabrevin_face.h"
 #include "sabrevin/ui/face_card.h"
@@ -186,8 +186,7 @@ void Form1::LoadColorScheme(const std::string& key) { LoadScheme(state_.cfg.Sche
 void Form1::LoadCardPicture() {
   SabrevinCfg& cfg = state_.cfg;
   if (cfg.PictureOn != state_.ctx.TrueValue) return;
-  QImageReader reader(QString::fromStdString(cfg.CardPicturePath));
-  const QImage picture = reader.read();
+  const QImage picture = platform::ReadPicture(cfg.CardPicturePath);
   if (!picture.isNull()) {
     state_.Picture1 = picture;
     return;

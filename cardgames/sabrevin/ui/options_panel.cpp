@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QGroupBox>
-#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -17,6 +16,7 @@
 #include "numberdeck/options/form6.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
+#include "platform/picture_file.h"
 #include "platform/qt_color.h"
 #include "platform/widgets.h"
 
@@ -169,7 +169,7 @@ void OptionsPanel::Load(const SabrevinCfg& cfg, const QString& cardText) {
     if (kAnimSteps[i] == cfg.AnimSteps) Option1[i]->setChecked(true);
   fixedBackground_ = cfg.CardBackColor;
   picturePath_ = QString::fromStdString(cfg.CardPicturePath);
-  ShowPreview(picturePath_.isEmpty() ? QImage() : QImageReader(picturePath_).read());
+  ShowPreview(picturePath_.isEmpty() ? QImage() : platform::ReadPicture(picturePath_.toStdString()));
   Text2->setText(cardText);
   Text1->setText(QString::number(cfg.PictureMargin));
 }

@@ -9,10 +9,10 @@ namespace trellimar {
 
 namespace {
 
-std::string Trimmed(const std::string& line) {
+std::string Trimmed(std::string_view line) {
   const auto first = line.find_first_not_of(" \t");
-  if (first == std::string::npos) return "";
-  return line.substr(first, line.find_last_not_of(" \t") - first + 1);
+  if (first == std::string_view::npos) return "";
+  return std::string(line.substr(first, line.find_last_not_of(" \t") - first + 1));
 }
 
 BackupRead Failed(std::string error) {
@@ -34,7 +34,7 @@ BackupRead ParseBackup(const std::string& text) {
   // The places a deal fills: the 52 cards and the 11 blanks that the ordered layout lays out.
   std::vector<bool> seen(kPositionCount, false);
   int lineNumber = 0;
-  for (const std::string& raw : platform::SplitLines(text)) {
+  for (const std::string_view raw : platform::Lines(text)) {
     ++lineNumber;
     const std::string line = Trimmed(raw);
     if (line.empty()) continue;

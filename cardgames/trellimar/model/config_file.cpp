@@ -1,6 +1,5 @@
 #include "trellimar/model/config_file.h"
 
-#include <span>
 #include <vector>
 
 namespace trellimar {
@@ -53,7 +52,7 @@ const platform::settings::File<CfgSettings>& CfgFile() {
           .NumbersRunOn()
           .NumbersOf32Bits()
           // Older readers stop after the numbers, so the card text goes on the line after them.
-          .Rest([](CfgSettings& s, std::span<const std::string> rest) { s.CardText = rest.empty() ? "" : rest[0]; },
+          .Rest([](CfgSettings& s, platform::Lines rest) { s.CardText = rest.front(); },
                 [](const CfgSettings& s) {
                   return s.CardText.empty() ? std::vector<std::string>{} : std::vector<std::string>{s.CardText};
                 });

@@ -100,7 +100,7 @@ HighScoreTable WithEntry(const HighScoreTable& table, const std::string& entry) 
 HighScoreRead ParseHighScores(const std::string& text) {
   HighScoreRead read;
   read.ok = true;
-  const std::vector<std::string> lines = platform::SplitLines(text);
+  const std::vector<std::string> lines = platform::SplitLines(text, kHighScoreEntries);
   for (int i = 0; i < kHighScoreEntries; ++i) {
     std::string entry;
     if (static_cast<std::size_t>(i) >= lines.size()) {

@@ -13,6 +13,7 @@
 #include "common/box_control.h"
 #include "common/module1.h"
 #include "platform/core/units.h"
+#include "platform/picture_file.h"
 #include "platform/widgets.h"
 #include "trellimar/faces/trellimar_face.h"
 #include "trellimar/ui/card_surface.h"
@@ -229,8 +230,9 @@ void Form1::LoadCardPicture() {
   // A picture that cannot be loaded leaves the built-in one in the holder.
   state_.Picture1 = faces::DefaultCardPicture();
   if (state_.settings.PictureOn == state_.ctx.TrueValue) {
-    QImage picture;
-    if (picture.load(QString::fromStdString(state_.settings.CardPicturePath))) state_.Picture1 = picture;
+    if (QImage picture = platform::ReadPicture(state_.settings.CardPicturePath); !picture.isNull()) {
+      state_.Picture1 = picture;
+    }
   }
 }
 

@@ -19,6 +19,7 @@
 #include "schemepanel/scheme_frame.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
+#include "platform/picture_file.h"
 #include "platform/qt_color.h"
 #include "platform/widgets.h"
 #include "trellimar/model/config_file.h"
@@ -180,7 +181,7 @@ void Form6::Form_Activate() {
   // preview as it was.
   if (s.CardPicturePath.empty()) {
     ShowPreview(QImage());
-  } else if (QImage picture; picture.load(QString::fromStdString(s.CardPicturePath))) {
+  } else if (QImage picture = platform::ReadPicture(s.CardPicturePath); !picture.isNull()) {
     ShowPreview(picture);
   }
   Frame6->ShowFont(QString::fromStdString(s.FontName));

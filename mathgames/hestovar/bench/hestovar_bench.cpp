@@ -1,11 +1,14 @@
-// Creation per level, solving of a fixed set of created puzzles, and runs of puzzles appended to a
-// large puzzle file as Multiple Puzzles writes them, on one core.
+// Creation per level, solving of a fixed set of created puzzles, runs of puzzles appended to a
+// large puzzle file as Multiple Puzzles writes them, and reading a huge file without puzzles, on
+// one core.
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -143,5 +146,26 @@ BENCHMARK(BM_AppendRunToEightMegabytes)
     ->Args({2000, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+// A puzzle file of 100 MB of blank lines and no record: the count, and the search for puzzle 1.
+// Reports the peak memory of the process so far: run it alone (--benchmark_filter) for its own.
+void BM_LoadFromHundredMegabytesOfBlankLines(benchmark::State& state) {
+  const std::string path = (std::filesystem::temp_directory_path() / "hestovar_bench_blank.hvr").string();
+  {
+    // Written a megabyte at a time, so that the peak memory is the reader's.
+    const std::string megabyte(1u << 20, '\n');
+    std::ofstream out(path, std::ios::binary);
+    for (int i = 0; i < 100; ++i) out << megabyte;
+  }
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(hestovar::CountPuzzles(path));
+    benchmark::DoNotOptimize(hestovar::LoadPuzzle(path, 1));
+  }
+  std::filesystem::remove(path);
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+BENCHMARK(BM_LoadFromHundredMegabytesOfBlankLines)->Unit(benchmark::kMillisecond);
 
 }  // namespace

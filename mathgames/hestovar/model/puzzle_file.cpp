@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "hestovar/model/puzzle_appender.h"
@@ -20,13 +21,20 @@ char CellChar(int value) { return static_cast<char>(kCodeBase + value); }
 
 bool IsMark(std::string_view line) { return !line.empty() && line.front() == '#'; }
 
-std::vector<std::string> ReadLines(const std::string& path, std::string& error) {
-  const platform::FileReadResult read = platform::ReadWholeFile(path);
-  if (!read.ok) {
-    error = read.error;
-    return {};
-  }
-  return platform::SplitLines(read.text);
+using LineAt = platform::Lines::iterator;
+
+// The file's text; "" with error set when it cannot be read.
+std::string ReadText(const std::string& path, std::string& error) {
+  platform::FileReadResult read = platform::ReadWholeFile(path);
+  if (!read.ok) error = read.error;
+  return std::move(read.text);
+}
+
+// The line after at, or nothing at the end of the text or at a record mark.
+const std::string_view* NextOfRecord(LineAt& at, const LineAt& end) {
+  if (at == end) return nullptr;
+  ++at;
+  return at == end || IsMark(*at) ? nullptr : &*at;
 }
 
 // The numeric value of a size field ("  7", " 7.0"), rounded to a whole number; nothing for text
@@ -42,10 +50,13 @@ bool ReadSizeField(const std::string& field, int& value) {
   return true;
 }
 
-// Reads the size line and the rows that follow it; an error in words, or "" when all is sound.
-std::string ParseBody(const std::vector<std::string>& lines, std::size_t at, PuzzleRecord& record) {
-  if (at >= lines.size() || IsMark(lines[at])) return "the size line is missing";
-  const std::string& size = lines[at];
+// Reads the size line and the rows that follow the title line at; an error in words, or "" when
+// all is sound. at ends on the last line read.
+std::string ParseBody(LineAt& at, const LineAt& end, PuzzleRecord& record, std::string* sizeLine,
+                      std::vector<std::string>* rowLines) {
+  const std::string_view* sizeAt = NextOfRecord(at, end);
+  if (sizeAt == nullptr) return "the size line is missing";
+  const std::string size(*sizeAt);
   const auto comma = size.find(',');
   if (comma == std::string::npos) return "the size line has no \",\"";
   const auto second = size.find(',', comma + 1);
@@ -55,14 +66,15 @@ std::string ParseBody(const std::vector<std::string>& lines, std::size_t at, Puz
       record.rows > kMaxSide || record.cols < 1 || record.cols > kMaxSide) {
     return "the size line \"" + size + "\" gives no size from 1 to 9";
   }
+  *sizeLine = size;
   bool solutionKnown = true;
   for (int r = 1; r <= record.rows; ++r) {
-    const std::size_t index = at + static_cast<std::size_t>(r);
-    if (index >= lines.size() || IsMark(lines[index])) return "row " + std::to_string(r) + " is missing";
-    const std::string& line = lines[index];
+    const std::string_view* rowAt = NextOfRecord(at, end);
+    if (rowAt == nullptr) return "row " + std::to_string(r) + " is missing";
+    const std::string_view line = *rowAt;
     if (line.size() < static_cast<std::size_t>(record.cols)) return "row " + std::to_string(r) + " is too short";
     const auto bar = line.find('|');
-    if (bar == std::string::npos) {
+    if (bar == std::string_view::npos) {
       solutionKnown = false;
     } else if (line.size() < bar + 1 + static_cast<std::size_t>(record.cols)) {
       return "the solution of row " + std::to_string(r) + " is too short";
@@ -71,12 +83,13 @@ std::string ParseBody(const std::vector<std::string>& lines, std::size_t at, Puz
       const int value = static_cast<unsigned char>(line[static_cast<std::size_t>(c - 1)]) - kCodeBase;
       if (value < -kSuits || value > kDeckSize) return "row " + std::to_string(r) + " holds an unknown cell code";
       record.grid[CellIndex(r, c)] = value;
-      if (bar == std::string::npos) continue;
+      if (bar == std::string_view::npos) continue;
       const int card = static_cast<unsigned char>(line[bar + static_cast<std::size_t>(c)]) - kCodeBase;
       if (card < kEmpty || card > kDeckSize) return "row " + std::to_string(r) + " holds an unknown solution code";
       record.solution[CellIndex(r, c)] = card;
       if (card == kEmpty) solutionKnown = false;
     }
+    rowLines->emplace_back(line);
   }
   if (!solutionKnown) record.solution.fill(kEmpty);
   return "";
@@ -92,36 +105,29 @@ std::string TitleLine(const std::string& title) {
   return line;
 }
 
-std::string JoinLines(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
-  std::string text;
-  for (std::size_t i = from; i < to; ++i) text += lines[i] + kCrLf;
-  return text;
-}
-
 PuzzleWriteResult Written(const platform::FileWriteResult& result) { return {result.ok, result.error}; }
 
 }  // namespace
 
 int CountPuzzles(const std::string& path) {
   std::string error;
+  const std::string text = ReadText(path, error);
   int count = 0;
-  for (const std::string& line : ReadLines(path, error)) count += IsMark(line) ? 1 : 0;
+  for (const std::string_view line : platform::Lines(text)) count += IsMark(line) ? 1 : 0;
   return count;
 }
 
 namespace {
 
-// The record whose mark stands at lines[at]: its title, size line and rows, checked.
-std::string ReadRecordAt(const std::vector<std::string>& lines, std::size_t at, int number,
-                         PuzzleFileRecord& out) {
-  out.mark = lines[at];
-  if (at + 1 >= lines.size() || IsMark(lines[at + 1])) return "puzzle " + std::to_string(number) + " has no title";
-  out.title = lines[at + 1];
+// The record whose mark stands at at: its title, size line and rows, checked.
+std::string ReadRecordAt(LineAt at, const LineAt& end, int number, PuzzleFileRecord& out) {
+  out.mark = *at;
+  const std::string_view* title = NextOfRecord(at, end);
+  if (title == nullptr) return "puzzle " + std::to_string(number) + " has no title";
+  out.title = *title;
   out.record.title = out.title;
-  const std::string error = ParseBody(lines, at + 2, out.record);
+  const std::string error = ParseBody(at, end, out.record, &out.size, &out.rows);
   if (!error.empty()) return "puzzle " + std::to_string(number) + ": " + error;
-  out.size = lines[at + 2];
-  for (int r = 1; r <= out.record.rows; ++r) out.rows.push_back(lines[at + 2 + static_cast<std::size_t>(r)]);
   return "";
 }
 
@@ -130,7 +136,7 @@ std::string ReadRecordAt(const std::vector<std::string>& lines, std::size_t at, 
 PuzzleLoadResult LoadPuzzle(const std::string& path, int number) {
   PuzzleLoadResult result;
   std::string error;
-  const std::vector<std::string> lines = ReadLines(path, error);
+  const std::string text = ReadText(path, error);
   if (!error.empty()) {
     result.error = error;
     return result;
@@ -138,10 +144,11 @@ PuzzleLoadResult LoadPuzzle(const std::string& path, int number) {
   // One pass over the text gives the record and the count, so a caller that needs both reads the
   // file once.
   bool found = false;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!IsMark(lines[i]) || ++result.count != number) continue;
+  const platform::Lines lines(text);
+  for (LineAt at = lines.begin(); at != lines.end(); ++at) {
+    if (!IsMark(*at) || ++result.count != number) continue;
     PuzzleFileRecord record;
-    result.error = ReadRecordAt(lines, i, number, record);
+    result.error = ReadRecordAt(at, lines.end(), number, record);
     result.ok = result.error.empty();
     if (result.ok) result.record = record.record;
     found = true;
@@ -152,12 +159,13 @@ PuzzleLoadResult LoadPuzzle(const std::string& path, int number) {
 
 PuzzleFileReadResult ReadPuzzleRecords(const std::string& path) {
   PuzzleFileReadResult result;
-  const std::vector<std::string> lines = ReadLines(path, result.error);
+  const std::string text = ReadText(path, result.error);
   if (!result.error.empty()) return result;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (!IsMark(lines[i])) continue;
+  const platform::Lines lines(text);
+  for (LineAt at = lines.begin(); at != lines.end(); ++at) {
+    if (!IsMark(*at)) continue;
     PuzzleFileRecord record;
-    result.error = ReadRecordAt(lines, i, static_cast<int>(result.records.size()) + 1, record);
+    result.error = ReadRecordAt(at, lines.end(), static_cast<int>(result.records.size()) + 1, record);
     if (!result.error.empty()) {
       result.records.clear();
       return result;
@@ -213,20 +221,23 @@ PuzzleWriteResult WritePuzzle(const std::string& path, int number, const Board& 
 
 PuzzleWriteResult DeletePuzzle(const std::string& path, int number) {
   std::string error;
-  const std::vector<std::string> lines = ReadLines(path, error);
+  const std::string text = ReadText(path, error);
   if (!error.empty()) return {false, error};
-  std::vector<std::size_t> marks;
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (IsMark(lines[i])) marks.push_back(i);
+  int marks = 0;
+  for (const std::string_view line : platform::Lines(text)) marks += IsMark(line) ? 1 : 0;
+  if (marks < 2) return {false, "the file holds only one puzzle"};
+  if (number < 1 || number > marks) return {false, "there is no puzzle " + std::to_string(number)};
+  // Every line but those of the record, from its mark to the next mark or the end of the file.
+  std::string kept;
+  kept.reserve(text.size());
+  int mark = 0;
+  for (const std::string_view line : platform::Lines(text)) {
+    mark += IsMark(line) ? 1 : 0;
+    if (mark == number) continue;
+    kept += line;
+    kept += kCrLf;
   }
-  if (marks.size() < 2) return {false, "the file holds only one puzzle"};
-  if (number < 1 || static_cast<std::size_t>(number) > marks.size()) {
-    return {false, "there is no puzzle " + std::to_string(number)};
-  }
-  const std::size_t from = marks[static_cast<std::size_t>(number - 1)];
-  const std::size_t to =
-      static_cast<std::size_t>(number) < marks.size() ? marks[static_cast<std::size_t>(number)] : lines.size();
-  return Written(platform::ReplaceFileAtomically(path, JoinLines(lines, 0, from) + JoinLines(lines, to, lines.size())));
+  return Written(platform::ReplaceFileAtomically(path, kept));
 }
 
 PuzzleWriteResult CopyPuzzleFile(const std::string& source, const std::string& target) {

@@ -13,8 +13,9 @@
 // "@", or a row without "|", means the solution is not known.
 //
 // The reader checks the whole record (codes, size, bars, row lengths) before it hands anything
-// out, so a bad record never replaces the puzzle on the board. Every write goes to a temporary
-// beside the file and is renamed over it, so a failed write leaves the old file whole.
+// out, so a bad record never replaces the puzzle on the board. Every write, appends included,
+// goes the file layer's one way (platform/core/file_io.h), so a failed write leaves the old file
+// whole.
 
 #include <array>
 #include <string>

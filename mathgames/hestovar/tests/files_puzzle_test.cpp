@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "hestovar/model/creator.h"
@@ -259,6 +262,57 @@ TEST_F(PuzzleFileTest, AWriteFailingInARunKeepsTheRecordsBeforeIt) {
   EXPECT_EQ(CountPuzzles(Path("p.hvr")), 2);
   EXPECT_EQ(Read("p.hvr").size(), std::string(kRecord).size() + record);
   EXPECT_TRUE(LoadPuzzle(Path("p.hvr"), 2).ok);
+}
+
+TEST_F(PuzzleFileTest, AppendsReachALinkedFileAndAFolderThatTakesNoNewFiles) {
+  const std::string two = Record("#1", "a") + Record("#2", "b");
+  Write("p.hvr", kRecord);
+  const Board board = Loaded("p.hvr", 1);
+  const std::filesystem::path games = dir_ / "games";
+  std::filesystem::create_directories(games);
+  // Save, Append and a Multiple Puzzles run, each on a puzzles.hvr that links to the file.
+  const std::function<bool(const std::string&)> appends[] = {
+      [&](const std::string& path) { return AppendPuzzle(path, board, "c").number == 3; },
+      [&](const std::string& path) { return WritePuzzle(path, 3, board, "c").ok; },
+      [&](const std::string& path) {
+        PuzzleAppender run(path);
+        return run.Start().ok && run.Add(board, "c").number == 3 && run.Finish().ok;
+      },
+  };
+  for (const auto& append : appends) {
+    for (const bool shut : {false, true}) {
+      SCOPED_TRACE(shut ? "a folder that takes no new files" : "a folder that does");
+      std::filesystem::remove(Path("puzzles.hvr"));
+      Write("games/p.hvr", two);
+      std::filesystem::create_symlink("games/p.hvr", Path("puzzles.hvr"));
+      if (shut) {
+        // Root writes in any folder: the append is tried by nobody, for whom the folder (root's)
+        // takes no new files while the file is writable.
+        std::filesystem::permissions(games, std::filesystem::perms::owner_all | std::filesystem::perms::others_exec);
+        ::chmod((games / "p.hvr").c_str(), 0666);
+      }
+      const auto run = [&] {
+        if (shut) platform::testing::BecomeOrdinaryUser();
+        std::_Exit(append(Path("puzzles.hvr")) ? 0 : 3);
+      };
+      EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");
+      std::filesystem::permissions(games, std::filesystem::perms::owner_all);
+      EXPECT_TRUE(std::filesystem::is_symlink(Path("puzzles.hvr")));
+      const std::string text = Read("games/p.hvr");
+      EXPECT_EQ(text.substr(0, two.size()), two);
+      EXPECT_EQ(CountPuzzles(Path("puzzles.hvr")), 3);
+      EXPECT_EQ(LoadPuzzle(Path("puzzles.hvr"), 3).record.title, "c");
+      EXPECT_EQ(std::distance(std::filesystem::directory_iterator(games), std::filesystem::directory_iterator()), 1);
+    }
+  }
+}
+
+TEST_F(PuzzleFileTest, AHugeFileOfBlankLinesHoldsNoPuzzle) {
+  Write("p.hvr", std::string(1'000'000, '\n') + Record("#1", "a"));
+  EXPECT_EQ(CountPuzzles(Path("p.hvr")), 1);
+  EXPECT_EQ(LoadPuzzle(Path("p.hvr"), 1).record.title, "a");
+  Write("blank.hvr", std::string(1'000'000, '\n'));
+  EXPECT_FALSE(LoadPuzzle(Path("blank.hvr"), 1).ok);
 }
 
 TEST(ShippedPuzzles, EveryRecordLoadsAndSolvesToItsSolution) {

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -47,6 +52,18 @@ class FileIoTest : public testing::ScratchFolderTest {
     std::sort(names.begin(), names.end());
     return names;
   }
+  // Makes the folder one that takes no new files from the writer of a death test's child (an
+  // ordinary user, see BecomeOrdinaryUser), though the files named stay writable for it. Root may
+  // create files in any folder, so a test run as root tries its writes as nobody, for whom the
+  // folder (root's) takes no new files; any other user gets the same from a folder without write
+  // permission.
+  void ShutFolder(const std::vector<std::string>& writable) const {
+    const bool root = ::geteuid() == 0;
+    for (const std::string& name : writable) ::chmod(Path(name).c_str(), root ? 0666 : 0644);
+    fs::permissions(dir_, root ? fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec
+                               : fs::perms::owner_read | fs::perms::owner_exec);
+  }
+  void OpenFolder() const { fs::permissions(dir_, fs::perms::owner_all); }
   static unsigned Mode(const std::string& path) {
     struct stat info {};
     ::stat(path.c_str(), &info);
@@ -84,7 +101,14 @@ TEST(SplitLines, EitherLineEndAndNoEmptyLastLine) {
       {"\r\n", {""}},
       {"a\rb\r\n", {"a\rb"}},  // a lone CR is no line end
   };
-  for (const auto& c : cases) EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+    EXPECT_EQ(Lines(c.text).size(), c.lines.size()) << c.text;
+    EXPECT_EQ(Lines(c.text).front(), c.lines.empty() ? "" : c.lines.front()) << c.text;
+  }
+  EXPECT_EQ(SplitLines("one\ntwo\nthree", 2), (std::vector<std::string>{"one", "two"}));
+  auto second = std::next(Lines("one\r\ntwo\nthree").begin());
+  EXPECT_EQ(second.Rest(), "two\nthree");
 }
 
 TEST_F(FileIoTest, ReplacingKeepsThePermissionsAndLeavesNoTemporary) {
@@ -125,7 +149,7 @@ TEST_F(FileIoTest, AReadOnlyFileIsNeverReplaced) {
   fs::permissions(dir_, fs::perms::all);
   // Root may write any file, so the writes are tried by an ordinary user.
   const auto as_user = [this] {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+    testing::BecomeOrdinaryUser();
     const FileWriteResult replaced = ReplaceFileAtomically(Path("a.cfg"), "new");
     const FileWriteResult through = WriteThroughScratch(Path("a.new"), Path("a.cfg"), "new");
     const bool refused = !replaced.ok && replaced.errorNumber == EACCES && !through.ok && through.errorNumber == EACCES;
@@ -207,16 +231,12 @@ TEST_F(FileIoTest, AWriteThroughALinkReplacesItsTargetAndTheLinkStays) {
 TEST_F(FileIoTest, AFolderThatTakesNoNewFilesStillLetsAWritableFileBeWritten) {
   Write("a.cfg", "old contents");
   Write("ro.cfg", "kept");
-  // Root may create files in any folder, so the writes are tried by an ordinary user, for whom the
-  // folder (root's) takes no new files and a.cfg is writable. Any other user gets the same from
-  // a folder without write permission.
-  const bool root = ::geteuid() == 0;
-  ::chmod(Path("a.cfg").c_str(), root ? 0666 : 0644);
+  // A scratch file left from before the folder took no new names can be written, not renamed.
+  Write("a.new", "left");
+  ShutFolder({"a.cfg", "a.new"});
   ::chmod(Path("ro.cfg").c_str(), 0444);
-  fs::permissions(dir_, root ? fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec
-                             : fs::perms::owner_read | fs::perms::owner_exec);
   const auto as_user = [this] {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+    testing::BecomeOrdinaryUser();
     if (!ReplaceFileAtomically(Path("a.cfg"), "replaced").ok) std::_Exit(3);
     if (!WriteThroughScratch(Path("a.new"), Path("a.cfg"), "new").ok) std::_Exit(4);
     // Nothing new can be made there, and a read-only file stays refused.
@@ -226,10 +246,209 @@ TEST_F(FileIoTest, AFolderThatTakesNoNewFilesStillLetsAWritableFileBeWritten) {
     std::_Exit(0);
   };
   EXPECT_EXIT(as_user(), ::testing::ExitedWithCode(0), "");
-  fs::permissions(dir_, fs::perms::owner_all);
+  OpenFolder();
   EXPECT_EQ(Read("a.cfg"), "new") << "the shorter contents are cut to their length";
   EXPECT_EQ(Read("ro.cfg"), "kept");
-  EXPECT_EQ(Entries(), (std::vector<std::string>{"a.cfg", "ro.cfg"}));
+  EXPECT_EQ(Entries(), (std::vector<std::string>{"a.cfg", "a.new", "ro.cfg"}));
+}
+
+TEST_F(FileIoTest, AWriteInPlaceWithoutRoomLeavesTheFileUntouched) {
+  // A scheme file that grows by a block, as Add writes it; the disk takes 10 bytes more than the
+  // old contents, less than the new ones need.
+  const std::string old = "k0.col\r\n 1;2;3\r\n";
+  const std::string grown = old + "k1.col\r\n 4;5;6\r\n 7;8;9\r\n";
+  Write("all.col", old);
+  ShutFolder({"all.col"});
+  const auto as_user = [&] {
+    testing::BecomeOrdinaryUser();
+    FailingWrites full(old.size() + 10);
+    const FileWriteResult written = WriteThroughScratch(Path("all.new"), Path("all.col"), grown);
+    std::_Exit(!written.ok && written.errorNumber == EFBIG ? 0 : 3);
+  };
+  EXPECT_EXIT(as_user(), ::testing::ExitedWithCode(0), "");
+  OpenFolder();
+  EXPECT_EQ(Read("all.col"), old);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"all.col"});
+}
+
+TEST_F(FileIoTest, AnAppendRunKeepsTheOldContentsWholeBesideTheFileOrInPlace) {
+  const std::string old = "#1\r\nold\r\n";
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "in place" : "through a copy");
+    OpenFolder();
+    fs::remove_all(dir_);
+    fs::create_directories(Path("sub"));
+    Write("sub/p.hvr", old);
+    // Through a link, the link's target grows and the link stays.
+    fs::create_symlink("sub/p.hvr", Path("p.hvr"));
+    if (inPlace) {
+      ShutFolder({});
+      fs::permissions(Path("sub"), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+      ::chmod(Path("sub/p.hvr").c_str(), 0666);
+    }
+    const auto as_user = [&] {
+      if (inPlace) testing::BecomeOrdinaryUser();
+      std::string contents;
+      {
+        // A run left unfinished changes nothing.
+        AppendRun run;
+        if (!run.Start(Path("p.hvr"), &contents).ok || contents != old) std::_Exit(3);
+        if (!run.Append("#2\r\n").ok) std::_Exit(4);
+      }
+      if (Read("sub/p.hvr") != old) std::_Exit(5);
+      AppendRun run;
+      if (!run.Start(Path("p.hvr"), &contents).ok) std::_Exit(6);
+      if (!run.Append("#2\r\n").ok) std::_Exit(7);
+      {
+        // A write that finds no room is taken back whole.
+        FailingWrites full(old.size() + 8);
+        if (run.Append("#3\r\nno room for it\r\n").ok) std::_Exit(8);
+      }
+      if (!run.Append("#3\r\n").ok || !run.Finish().ok) std::_Exit(9);
+      std::_Exit(0);
+    };
+    EXPECT_EXIT(as_user(), ::testing::ExitedWithCode(0), "");
+    OpenFolder();
+    fs::permissions(Path("sub"), fs::perms::owner_all);
+    EXPECT_EQ(Read("sub/p.hvr"), old + "#2\r\n#3\r\n");
+    EXPECT_TRUE(fs::is_symlink(Path("p.hvr")));
+    EXPECT_EQ(AllEntries(), (std::vector<std::string>{"p.hvr", "sub", "sub/p.hvr"}));
+  }
+}
+
+TEST_F(FileIoTest, AReaderRefusesAPipeOrAFolderAtOnce) {
+  // Opened as a file, a pipe waits for a writer that never comes.
+  ASSERT_EQ(::mkfifo(Path("pipe").c_str(), 0644), 0);
+  fs::create_directory(Path("folder"));
+  fs::create_symlink("pipe", Path("to pipe"));
+  fs::create_symlink("folder", Path("to folder"));
+  for (const char* name : {"pipe", "to pipe", "folder", "to folder"}) {
+    const FileReadResult read = ReadWholeFile(Path(name));
+    EXPECT_FALSE(read.ok) << name;
+    EXPECT_FALSE(read.missing) << name;
+    EXPECT_EQ(read.error, "not a regular file") << name;
+  }
+  Write("a.cfg", "0123456789");
+  EXPECT_EQ(ReadFileStart(Path("a.cfg"), 4).text, "0123");
+  EXPECT_EQ(ReadFileStart(Path("a.cfg"), 40).text, "0123456789");
+}
+
+TEST_F(FileIoTest, AWriteReachesOnlyARegularFileAndLeavesAnythingElseAsItIs) {
+  const std::function<FileWriteResult()> writers[] = {
+      [this] { return ReplaceFileAtomically(Path("a.cfg"), "new"); },
+      [this] { return WriteThroughScratch(Path("a.new"), Path("a.cfg"), "new"); },
+      [this] { return AppendToFile(Path("a.cfg"), "new"); },
+  };
+  const struct {
+    const char* what;
+    bool pipe;  // a pipe at sub/p, else a folder
+    bool linked;
+  } cases[] = {{"a pipe", true, false}, {"a link to a pipe", true, true}, {"a folder", false, false},
+               {"a link to a folder", false, true}};
+  for (const auto& write : writers) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      fs::remove_all(dir_);
+      fs::create_directories(Path("sub"));
+      const std::string thing = c.linked ? Path("sub/p") : Path("a.cfg");
+      if (c.pipe) {
+        ASSERT_EQ(::mkfifo(thing.c_str(), 0644), 0);
+      } else {
+        fs::create_directory(thing);
+      }
+      if (c.linked) fs::create_symlink("sub/p", Path("a.cfg"));
+      const std::vector<std::string> before = AllEntries();
+
+      const FileWriteResult written = write();
+      EXPECT_FALSE(written.ok);
+      EXPECT_FALSE(written.error.empty());
+      EXPECT_EQ(fs::is_symlink(Path("a.cfg")), c.linked);
+      EXPECT_EQ(c.pipe ? fs::is_fifo(thing) : fs::is_directory(thing), true);
+      EXPECT_EQ(AllEntries(), before);
+    }
+  }
+}
+
+TEST_F(FileIoTest, AWriteClearsTheTemporariesThatKilledWritesLeft) {
+  const std::function<FileWriteResult()> writers[] = {
+      [this] { return ReplaceFileAtomically(Path("a.cfg"), "new"); },
+      // The scratch file is the one a killed write left: it is written and renamed.
+      [this] { return WriteThroughScratch(Path(".a.cfg.Ab12Cd.tmp"), Path("a.cfg"), "new"); },
+      [this] { return AppendToFile(Path("a.cfg"), "new"); },
+  };
+  for (const auto& write : writers) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Write("a.cfg", "");
+    Write(".a.cfg.Ab12Cd.tmp", "half written");
+    Write(".a.cfg.Ef34Gh.tmp", "half written");
+    // Not temporaries of this file: the player's own, another file's.
+    Write("a.cfg.backup", "kept");
+    Write("a.cfg.backup.tmp", "kept");
+    Write(".a.cfg.backup", "kept");
+    Write(".b.cfg.Ab12Cd.tmp", "kept");
+    // A temporary that a running write holds stays.
+    Write(".a.cfg.Busy56.tmp", "being written");
+    const int held = ::open(Path(".a.cfg.Busy56.tmp").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+
+    ASSERT_TRUE(write().ok);
+    ::close(held);
+    EXPECT_EQ(Read("a.cfg"), "new");
+    EXPECT_EQ(Entries(), (std::vector<std::string>{".a.cfg.Busy56.tmp", ".a.cfg.backup", ".b.cfg.Ab12Cd.tmp", "a.cfg",
+                                                   "a.cfg.backup", "a.cfg.backup.tmp"}));
+  }
+
+  // The scratch file goes too when a link takes the write into another folder.
+  fs::remove_all(dir_);
+  fs::create_directories(Path("sub"));
+  Write("all.new", "left from a killed write");
+  Write("sub/all.col", "old");
+  fs::create_symlink("sub/all.col", Path("all.col"));
+  ASSERT_TRUE(WriteThroughScratch(Path("all.new"), Path("all.col"), "new").ok);
+  EXPECT_EQ(Read("sub/all.col"), "new");
+  EXPECT_EQ(AllEntries(), (std::vector<std::string>{"all.col", "sub", "sub/all.col"}));
+}
+
+TEST_F(FileIoTest, AFullDiskLeavesTheOldFileWhole) {
+  // A small file system of its own, in a mount namespace of this test's process, so nothing else
+  // sees it; where the system allows neither, there is nothing to test it with.
+  fs::create_directories(Path("disk"));
+  if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+      ::mount("suite-test", Path("disk").c_str(), "tmpfs", 0, "size=64k,mode=0755") != 0) {
+    GTEST_SKIP() << "no small file system can be mounted here: " << std::strerror(errno);
+  }
+  struct Unmount {
+    std::string at;
+    ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+  } unmount{Path("disk")};
+  const std::string old = "k0.col\r\n 1;2;3\r\n";
+  Write("disk/all.col", old);
+  ::chmod(Path("disk/all.col").c_str(), 0666);
+  {
+    // Everything else the disk holds.
+    std::ofstream filler(Path("disk/filler"), std::ios::binary);
+    const std::string block(4096, 'x');
+    while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+  }
+  const std::string grown = old + std::string(8192, ';');
+  const FileWriteResult replaced = WriteThroughScratch(Path("disk/all.new"), Path("disk/all.col"), grown);
+  EXPECT_FALSE(replaced.ok);
+  EXPECT_EQ(replaced.errorNumber, ENOSPC);
+  // In place, where the folder takes no new files for the writer.
+  const auto as_user = [&] {
+    testing::BecomeOrdinaryUser();
+    const FileWriteResult inPlace = ReplaceFileAtomically(Path("disk/all.col"), grown);
+    std::_Exit(!inPlace.ok && inPlace.errorNumber == ENOSPC ? 0 : 3);
+  };
+  if (::geteuid() == 0) {
+    EXPECT_EXIT(as_user(), ::testing::ExitedWithCode(0), "");
+  }
+  EXPECT_EQ(Read("disk/all.col"), old);
+  fs::remove(Path("disk/filler"));
+  std::vector<std::string> left;
+  for (const auto& e : fs::directory_iterator(Path("disk"))) left.push_back(e.path().filename().string());
+  EXPECT_EQ(left, std::vector<std::string>{"all.col"});
 }
 
 TEST_F(FileIoTest, ANewFileNeverReplacesAnotherAndAFailedOneIsRemoved) {

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -181,7 +185,7 @@ const File<Deck>& DeckFile() {
           .Whole(3, &Deck::Levels)
           .NumbersRunOn()
           .Mend([](Deck& d) { d.Levels = d.Style * 4; })
-          .Rest([](Deck& d, std::span<const std::string> rest) { d.Note = rest.empty() ? "" : rest.front(); },
+          .Rest([](Deck& d, Lines rest) { d.Note = rest.front(); },
                 [](const Deck& d) { return d.Note.empty() ? std::vector<std::string>{} : std::vector{d.Note}; });
   return file;
 }
@@ -244,6 +248,24 @@ TEST_F(SettingsRecovery, AWriteThatFailsIsReportedAsAFailure) {
   notices.clear();
   EXPECT_TRUE(SaveOrReport(LookFile(), Path("look.cfg"), Look{}, report));
   EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(SettingsRecovery, APipeIsReportedAtOnceAndNeverReplaced) {
+  // Opened as a file, the pipe would wait for a writer for ever.
+  const std::string path = Path("look.cfg");
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  EXPECT_FALSE(ReadOrRecover(LookFile(), path, report).ok);
+  EXPECT_EQ(notices, (std::vector<std::string>{ReadFailedMessage(path), SaveFailedMessage(path)}));
+  EXPECT_TRUE(std::filesystem::is_fifo(path));
+}
+
+TEST_F(SettingsRecovery, AFileFarLargerThanAnySettingsFileIsRefusedAsGarbled) {
+  const std::string sound = LookFile().Format(Look{}, FixedTime());
+  for (const std::size_t blanks : {std::size_t{1000}, File<Look>::kMaxFileBytes}) {
+    std::ofstream(Path("look.cfg"), std::ios::binary) << sound << std::string(blanks, '\n');
+    const ReadResult<Look> read = LookFile().Read(Path("look.cfg"));
+    EXPECT_EQ(read.ok, blanks < File<Look>::kMaxFileBytes) << read.problem;
+  }
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "zolbery/components/error_log.h"
 
-#include <QFile>
 
+#include "platform/core/file_io.h"
 #include "platform/dialogs.h"
 #include "platform/program_folder.h"
 
@@ -47,11 +47,15 @@ void ErrorLog::LogError(bool show, const ErrorRecord& error) {
     platform::StandardMsgBox(*ctx_.dialogs, nullptr, ErrorMessage(error).toStdString(),
                              platform::vbOKOnly + platform::vbCritical, ctx_.ProductName + " - ERROR");
   }
-  QFile file(QString::fromStdString(ctx_.PathOf(kFileName)));
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-  file.write(ErrorLogLine(QDateTime::currentDateTime(), error, product, version_,
-                          QString::fromStdString(platform::UserName()), QString::fromStdString(platform::ComputerName()))
-                 .toUtf8());
+  // Through the one write path: a link to a device or a pipe is refused, never waited on, and a
+  // failed append leaves the earlier lines whole. A log that cannot be written is no reason to
+  // trouble the player a second time.
+  platform::AppendToFile(ctx_.PathOf(kFileName),
+                         ErrorLogLine(QDateTime::currentDateTime(), error, product, version_,
+                                      QString::fromStdString(platform::UserName()),
+                                      QString::fromStdString(platform::ComputerName()))
+                             .toUtf8()
+                             .toStdString());
 }
 
 }  // namespace zolbery

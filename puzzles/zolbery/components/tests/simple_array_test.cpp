@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -210,6 +214,15 @@ TEST_F(SimpleArrayTest, FindStringAllCountsEachLetterAsOftenAsItIsGiven) {
   EXPECT_EQ(a.FindStringAll("pl"), -1);
   a.AddItem("", 0);
   EXPECT_EQ(a.FindStringAll("q"), 0);
+}
+
+TEST_F(SimpleArrayTest, ALogThatLinksToAPipeIsPassedOverAndLeftAsItIs) {
+  // Opened for appending, the pipe would wait for a reader for ever.
+  ASSERT_EQ(::mkfifo(PathOf("log.pipe").c_str(), 0644), 0);
+  std::filesystem::create_symlink("log.pipe", PathOf(ErrorLog::kFileName));
+  ErrorLog(*ctx).LogError(false, {"1", "d", "m", "f"});
+  EXPECT_TRUE(std::filesystem::is_symlink(PathOf(ErrorLog::kFileName)));
+  EXPECT_TRUE(std::filesystem::is_fifo(PathOf(ErrorLog::kFileName)));
 }
 
 TEST(ErrorLogLine, KeepsEveryFieldInsideItsQuotesAndTheRecordOnOneLine) {

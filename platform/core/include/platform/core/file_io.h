@@ -1,12 +1,21 @@
 #pragma once
 
-// Whole-file reads and writes that never leave a file half written: a replacement goes to a
-// temporary beside the file and is renamed over it, and a new file is created exclusively.
+// Whole-file reads and writes that never hang on a pipe and never leave a file half written.
 //
-// A replacement writes to the file that the path reaches: through a symbolic link, the link's
-// target is replaced and the link stays. In a folder that takes no new files, an existing file
-// that the user may write is written in place instead, as no temporary can stand beside it.
+// A reader opens regular files only: a pipe, a device or a folder where a file belongs is refused
+// at once, never waited on.
+//
+// Every write goes one way. It reaches the file that the path names, through any symbolic links
+// (the link's target is written and the link stays), and only when that is a regular file or
+// nothing yet: a link to a device, a pipe or a folder is refused. The new contents go to a
+// temporary beside that file, which is renamed over it, so a failed write leaves the old file
+// whole; a temporary that an earlier, killed write left beside the file is cleared first. In a
+// folder that takes no new files, an existing file that the user may write is written in place
+// instead, after room for its new length is reserved, so that a full disk leaves it untouched.
 
+#include <cstddef>
+#include <iterator>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,9 +40,70 @@ struct FileWriteResult {
 
 FileReadResult ReadWholeFile(const std::string& path);
 
-// The lines of text; each may end in CR LF or LF alone (the line end is not part of the line). A
-// final line without a line end counts; text ending in a line end gives no empty last line.
-std::vector<std::string> SplitLines(std::string_view text);
+// At most maxBytes from the start of the file; what follows is not read.
+FileReadResult ReadFileStart(const std::string& path, std::size_t maxBytes);
+
+// The lines of text, one after another, each a view into text (which must outlive it); a reader
+// walks a file of any number of lines without holding them. A line may end in CR LF or LF alone
+// (the line end is not part of the line). A final line without a line end counts; text ending in
+// a line end gives no empty last line.
+class Lines {
+ public:
+  class iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const std::string_view*;
+    using reference = const std::string_view&;
+
+    iterator() = default;
+    reference operator*() const { return line_; }
+    pointer operator->() const { return &line_; }
+    iterator& operator++() {
+      Take(next_);
+      return *this;
+    }
+    iterator operator++(int) {
+      iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+    // The text from this line on.
+    std::string_view Rest() const { return std::string_view(at_, static_cast<std::size_t>(end_ - at_)); }
+
+   private:
+    friend class Lines;
+    iterator(const char* at, const char* end) : end_(end) { Take(at); }
+    void Take(const char* at);
+
+    const char* at_ = nullptr;
+    const char* end_ = nullptr;
+    const char* next_ = nullptr;
+    std::string_view line_;
+  };
+
+  explicit Lines(std::string_view text) : text_(text) {}
+  explicit Lines(const char* text) : text_(text) {}
+  // The lines would outlive a string that dies at the end of the statement.
+  explicit Lines(std::string&&) = delete;
+  iterator begin() const { return iterator(text_.data(), text_.data() + text_.size()); }
+  iterator end() const { return iterator(text_.data() + text_.size(), text_.data() + text_.size()); }
+  bool empty() const { return text_.empty(); }
+  // The first line; "" when there is none.
+  std::string_view front() const { return empty() ? std::string_view() : *begin(); }
+  // How many lines there are, counted without holding them.
+  std::size_t size() const;
+
+ private:
+  std::string_view text_;
+};
+
+// The first maxLines lines of text as strings (see Lines), for text of a known, small size.
+std::vector<std::string> SplitLines(std::string_view text,
+                                    std::size_t maxLines = std::numeric_limits<std::size_t>::max());
 
 // Writes bytes to a temporary file beside path, flushes and closes it, and renames it over path,
 // so that a failed write leaves the old file whole. The old file's permissions are kept. An
@@ -42,11 +112,49 @@ FileWriteResult ReplaceFileAtomically(const std::string& path, std::string_view 
 
 // Writes bytes to the scratch file (replacing it), then renames the scratch file over path. A
 // failure leaves path whole; a path that the user may not write is refused (EACCES). When path is a
-// link into another folder, a temporary beside its target serves instead of the scratch file.
+// link into another folder, a temporary beside its target serves instead of the scratch file, and
+// a scratch file left from an earlier write is removed.
 FileWriteResult WriteThroughScratch(const std::string& scratch, const std::string& path, std::string_view bytes);
 
 // Creates path, which must not exist yet, and writes bytes to it. An existing file is never
 // touched; a failed write removes the half-written new file.
 FileWriteResult CreateNewFile(const std::string& path, std::string_view bytes);
+
+// Adds to the end of a file over a run of writes of any length, the one write path above serving:
+// the run writes to a copy of the file beside it, and Finish puts the copy in the file's place, so
+// until then the file stays as it was, and a run left unfinished leaves it so. Where the folder
+// takes no new files, the run writes at the end of the file itself, each write after its room is
+// reserved; a write that fails is taken back, and a run left unfinished is cut back to where it
+// began. Either way the old contents stay whole.
+class AppendRun {
+ public:
+  AppendRun() = default;
+  // Abandons a run that did not finish.
+  ~AppendRun();
+  AppendRun(const AppendRun&) = delete;
+  AppendRun& operator=(const AppendRun&) = delete;
+
+  // Starts a run on the file that path reaches (a missing file starts empty) and gives its contents
+  // as they stand. Refused for a file that cannot be read or written, or is no regular file.
+  FileWriteResult Start(const std::string& path, std::string* contents);
+  // Appends bytes whole, or not at all.
+  FileWriteResult Append(std::string_view bytes);
+  // Puts the file with everything appended in place; on failure the file keeps its old contents.
+  FileWriteResult Finish();
+  // Drops what the run appended; the file is as it was.
+  void Abandon();
+
+ private:
+  std::string target_;
+  std::string temp_;
+  int fd_ = -1;
+  bool inPlace_ = false;
+  // The length of the file where the run began, and up to the end of its last whole write.
+  long long begun_ = 0;
+  long long length_ = 0;
+};
+
+// A run of one write: bytes added to the end of the file (a missing one is created).
+FileWriteResult AppendToFile(const std::string& path, std::string_view bytes);
 
 }  // namespace platform

@@ -25,7 +25,6 @@
 #include <ctime>
 #include <functional>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -123,12 +122,11 @@ struct Parsed {
   bool ok = false;
   std::vector<Value> values;
   std::string problem;
-  // The first line that no field took.
-  std::size_t next = 0;
+  // The text from the first line that no field took.
+  std::string_view rest;
 };
 
-Parsed Parse(const Shape& shape, const std::vector<Field>& fields, const std::vector<std::string>& lines,
-             std::vector<Value> values);
+Parsed Parse(const Shape& shape, const std::vector<Field>& fields, std::string_view text, std::vector<Value> values);
 std::string Format(const std::vector<Field>& fields, const std::vector<Value>& values, const std::tm& when);
 
 }  // namespace detail
@@ -153,6 +151,10 @@ class Slot {
 template <class S>
 class File {
  public:
+  // A settings file holds a few lines of numbers and names; even names typed at their longest
+  // stay far below this.
+  static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
   // A file of fewer lines fails when read.
   explicit File(std::size_t lines) { shape_.lines = lines; }
 
@@ -191,7 +193,7 @@ class File {
   }
   // Free-form lines after the last line the fields take: read gets what follows in the file,
   // write gives the lines to put there.
-  File& Rest(std::function<void(S&, std::span<const std::string>)> read,
+  File& Rest(std::function<void(S&, Lines)> read,
              std::function<std::vector<std::string>(const S&)> write) {
     readRest_ = std::move(read);
     writeRest_ = std::move(write);
@@ -199,9 +201,8 @@ class File {
   }
 
   ReadResult<S> Parse(std::string_view text) const {
-    const std::vector<std::string> lines = SplitLines(text);
     S settings{};
-    detail::Parsed parsed = detail::Parse(shape_, fields_, lines, ValuesOf(settings));
+    detail::Parsed parsed = detail::Parse(shape_, fields_, text, ValuesOf(settings));
     ReadResult<S> result;
     if (!parsed.ok) {
       result.problem = std::move(parsed.problem);
@@ -210,19 +211,21 @@ class File {
     for (std::size_t i = 0; i < fields_.size(); ++i) {
       if (slots_[i]) detail::Put((*slots_[i])(settings), parsed.values[i]);
     }
-    if (readRest_) readRest_(settings, std::span<const std::string>(lines).subspan(std::min(parsed.next, lines.size())));
+    if (readRest_) readRest_(settings, Lines(parsed.rest));
     if (mend_) mend_(settings);
     result.ok = true;
     result.settings = std::move(settings);
     return result;
   }
 
-  // A missing or unreadable file fails as a garbled one does.
+  // A missing or unreadable file fails as a garbled one does, and so does one far larger than any
+  // settings file the program writes, which is not read beyond that size.
   ReadResult<S> Read(const std::string& path) const {
-    const FileReadResult file = ReadWholeFile(path);
-    if (file.ok) return Parse(file.text);
+    const FileReadResult file = ReadFileStart(path, kMaxFileBytes + 1);
+    if (file.ok && file.text.size() <= kMaxFileBytes) return Parse(file.text);
     ReadResult<S> result;
-    result.problem = file.missing ? "the file does not exist" : file.error;
+    result.problem = file.ok ? "the file is larger than any settings file"
+                             : file.missing ? "the file does not exist" : file.error;
     return result;
   }
 
@@ -274,7 +277,7 @@ class File {
   std::vector<detail::Field> fields_;
   std::vector<std::optional<Slot<S>>> slots_;
   std::function<void(S&)> mend_;
-  std::function<void(S&, std::span<const std::string>)> readRest_;
+  std::function<void(S&, Lines)> readRest_;
   std::function<std::vector<std::string>(const S&)> writeRest_;
 };
 

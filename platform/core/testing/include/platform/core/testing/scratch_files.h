@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -35,6 +36,12 @@ class FailingWrites {
   rlimit old_{};
   void (*old_handler_)(int) = nullptr;
 };
+
+// In a death test's child: goes on as an ordinary user (nobody) when run as root, for whom
+// permissions hold; the child ends with code 2 when that fails.
+inline void BecomeOrdinaryUser() {
+  if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+}
 
 // Gives each test an empty folder of its own, removed after it.
 class ScratchFolderTest : public ::testing::Test {
