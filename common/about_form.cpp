@@ -7,6 +7,7 @@
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
+#include "platform/window_place.h"
 
 namespace common {
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/units.h"
 #include "platform/widgets.h"
+#include "platform/window_place.h"
 
 namespace common {
 

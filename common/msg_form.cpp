@@ -13,6 +13,7 @@
 #include "platform/qt_color.h"
 #include "platform/shown_text.h"
 #include "platform/widgets.h"
+#include "platform/window_place.h"
 
 namespace common {
 
@@ -129,10 +130,11 @@ int CloseAnswerOf(const std::vector<MsgButton>& buttons) {
   return kCancel.value;
 }
 
-MsgFormLayout ArrangeMsgForm(int promptWidth, int promptTextHeight, int lastButton, const MsgFormGeometry& g) {
+MsgFormLayout ArrangeMsgForm(int promptWidth, int promptTextHeight, int lastButton, const MsgFormGeometry& g,
+                             int minWidth) {
   MsgFormLayout l;
   const int used = std::clamp(lastButton, 0, MsgForm::kButtonCount - 1) + 1;
-  l.Width = std::max(2 * g.promptLeft + promptWidth, MsgForm::kButtonCount * g.buttonWidth);
+  l.Width = std::max({2 * g.promptLeft + promptWidth, MsgForm::kButtonCount * g.buttonWidth, minWidth});
   l.PromptHeight = promptTextHeight + 120;
   l.ButtonTop = g.promptTop + l.PromptHeight + 120;
   l.Height = l.ButtonTop + g.buttonHeight + 600;
@@ -141,6 +143,8 @@ MsgFormLayout ArrangeMsgForm(int promptWidth, int promptTextHeight, int lastButt
   for (int i = 0; i < used; ++i) l.ButtonLeft.push_back(first + i * g.buttonWidth);
   return l;
 }
+
+int MsgTitleWidth(const QString& caption) { return Twips(platform::TitleBarWidth(caption)); }
 
 QFont MsgPromptFont(const MsgLook& look) {
   QFont font(look.FontName);
@@ -254,7 +258,8 @@ void MsgForm::Prepare(const std::string& prompt, const std::string& typ) {
 
 void MsgForm::ArrangeButtons(int lastButton) {
   const QSize text = QFontMetrics(Label1->font()).size(0, Label1->text());
-  const MsgFormLayout l = ArrangeMsgForm(Twips(text.width()), Twips(text.height()), lastButton);
+  const MsgFormLayout l =
+      ArrangeMsgForm(Twips(text.width()), Twips(text.height()), lastButton, {}, MsgTitleWidth(windowTitle()));
 
   Label1->setGeometry(PixelRect(kPromptLeft, kPromptTop, Twips(text.width()), l.PromptHeight));
   for (BoxControl* button : cmd) button->hide();
@@ -279,10 +284,14 @@ void MsgForm::reject() {
   QDialog::reject();
 }
 
-// The dialog has centred itself over its owner by now; the window takes its final size for each
-// question before it is shown, so the screen's centre is worked out here every time.
+// The window takes its final size for each question before it is shown, so its place is worked
+// out here every time, before the window manager maps it.
 void MsgForm::showEvent(QShowEvent* event) {
-  if (centred_on_screen_) platform::CenterOnScreen(this);
+  if (centred_on_screen_) {
+    platform::CenterOnScreen(this);
+  } else {
+    platform::CenterOverOwnerOrScreen(this);
+  }
   QDialog::showEvent(event);
 }
 
@@ -312,11 +321,6 @@ int MsgboxA(ProgramContext& ctx, MsgForm& form, const std::string& prompt, const
 MessageBox::MessageBox(ProgramContext& ctx, QWidget* owner) : ctx_(ctx), owner_(owner) {}
 
 MessageBox::~MessageBox() { delete form_.data(); }
-
-void MessageBox::SetOwner(QWidget* owner) {
-  owner_ = owner;
-  if (form_) form_->setParent(owner, form_->windowFlags());
-}
 
 void MessageBox::SetCentredOnScreen(bool on) {
   centred_on_screen_ = on;

@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QIcon>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
@@ -34,7 +33,7 @@ std::string AboutText(const std::string& product, const std::string& game) {
 void DoEvents() { QCoreApplication::processEvents(); }
 
 ProgramShell::ProgramShell(ProgramContext& ctx, QWidget& window, std::string productFile, QPixmap (*drawIcon)())
-    : ctx_(ctx), window_(window), productFile_(std::move(productFile)), drawIcon_(drawIcon) {
+    : ctx_(ctx), window_(window), productFile_(std::move(productFile)), icons_(window, drawIcon) {
   // main sets the folder from the executable's, tests from their own; every file name is
   // appended to it.
   if (!ctx.AppPath.empty() && ctx.AppPath.back() != '/') ctx.AppPath += '/';
@@ -73,7 +72,7 @@ void ProgramShell::FinishStartUp() {
   steps_.clear();
   // The icon draws text, which starts the font system: it waits until the window is on the
   // screen.
-  if (drawIcon_) window_.setWindowIcon(QIcon(Icon()));
+  icons_.GiveMainWindowItsIcon();
   finished_ = true;
   ReleasePainting();
 }
@@ -101,10 +100,7 @@ QMenuBar* MenuBarAtFirstTurn(QMainWindow& window, ProgramShell& shell) {
   return bar;
 }
 
-const QPixmap& ProgramShell::Icon() {
-  if (icon_.isNull() && drawIcon_) icon_ = drawIcon_();
-  return icon_;
-}
+const QPixmap& ProgramShell::Icon() { return icons_.Icon(); }
 
 // --- Help and About -------------------------------------------------------------------------------
 

@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
@@ -8,6 +9,7 @@
 #include <algorithm>
 
 #include "platform/shown_text.h"
+#include "platform/window_place.h"
 
 namespace platform {
 
@@ -75,13 +77,38 @@ int ResultOf(int button, int style) {
   }
 }
 
+// The platform's box, sized by itself (as it shows and on every layout request) but at least as
+// wide as its title needs, and opening where the program's own boxes open.
+class PlainBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  bool event(QEvent* e) override {
+    const bool done = QMessageBox::event(e);
+    if (e->type() == QEvent::LayoutRequest) WidenForTitle();
+    return done;
+  }
+  void showEvent(QShowEvent* e) override {
+    QMessageBox::showEvent(e);
+    WidenForTitle();
+    CenterOverOwnerOrScreen(this);
+  }
+
+ private:
+  void WidenForTitle() {
+    const int titleWidth = TitleBarWidth(windowTitle());
+    if (width() < titleWidth) setFixedWidth(titleWidth);
+  }
+};
+
 }  // namespace
 
 int StandardMsgBox(DialogSeam& seam, QWidget* parent, const std::string& prompt, int style,
                    const std::string& title) {
   const Question q{"MsgBox", prompt, title, std::to_string(style)};
   return seam.Ask(q, [&] {
-           QMessageBox box(IconOf(style), QString::fromStdString(title), QString(), ButtonsOf(style), parent);
+           PlainBox box(IconOf(style), QString::fromStdString(title), QString(), ButtonsOf(style), parent);
            box.setTextFormat(Qt::PlainText);
            box.setText(PromptToShow(box, prompt));
            const int pressed = box.exec();

@@ -90,8 +90,8 @@ class PainterPrinter : public Printer {
 
 class DevicePrinter final : public PainterPrinter {
  public:
-  explicit DevicePrinter(const QPrinterInfo& info, std::unique_ptr<QPrinter> printer)
-      : PainterPrinter(info.printerName().toStdString(), printer->resolution(), printer->resolution()),
+  explicit DevicePrinter(std::unique_ptr<QPrinter> printer)
+      : PainterPrinter(printer->printerName().toStdString(), printer->resolution(), printer->resolution()),
         printer_(std::move(printer)) {}
 
   // A job left without EndDoc is not sent.
@@ -105,6 +105,8 @@ class DevicePrinter final : public PainterPrinter {
   QPagedPaintDevice* Device() override { return printer_.get(); }
 
   bool OpenJob(std::string& error) override {
+    // Without it the queue lists the job nameless and the document sent has an empty title.
+    printer_->setDocName(QString::fromStdString(JobName()));
     if (painter_.begin(printer_.get())) return true;
     error = "The printer " + DeviceName() + " could not start the print job.";
     return false;
@@ -140,7 +142,8 @@ class PdfPrinter final : public PainterPrinter {
     writer_ = std::make_unique<QPdfWriter>(&file_);
     writer_->setResolution(kPdfDpi);
     writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-    writer_->setTitle(QFileInfo(file_).fileName());
+    // The printout stands for the job: it goes by the job's name, or by its file's without one.
+    writer_->setTitle(JobName().empty() ? QFileInfo(file_).fileName() : QString::fromStdString(JobName()));
     if (painter_.begin(writer_.get())) return true;
     error = "The printout " + file_.fileName().toStdString() + " could not be started.";
     Discard();
@@ -203,11 +206,15 @@ std::string DefaultPrinterName() { return QPrinterInfo::defaultPrinterName().toS
 
 std::unique_ptr<Printer> OpenPdfPrinter(const std::string& pdfPath) { return std::make_unique<PdfPrinter>(pdfPath); }
 
+std::unique_ptr<Printer> OpenDevicePrinter(std::unique_ptr<QPrinter> device) {
+  return std::make_unique<DevicePrinter>(std::move(device));
+}
+
 std::unique_ptr<Printer> OpenPrinter(const std::string& pdfPath, const std::string& printerName) {
   QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(printerName));
   if (printerName.empty() || info.isNull()) info = QPrinterInfo::defaultPrinter();
   if (info.isNull()) return OpenPdfPrinter(pdfPath);
-  return std::make_unique<DevicePrinter>(info, std::make_unique<QPrinter>(info, QPrinter::HighResolution));
+  return OpenDevicePrinter(std::make_unique<QPrinter>(info, QPrinter::HighResolution));
 }
 
 }  // namespace platform

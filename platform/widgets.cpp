@@ -3,8 +3,6 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCursor>
-#include <QGuiApplication>
-#include <QScreen>
 #include <QWidget>
 
 #include <algorithm>
@@ -61,15 +59,6 @@ int ShiftBits(Qt::KeyboardModifiers modifiers) {
   if (modifiers & Qt::ControlModifier) bits |= 2;
   if (modifiers & Qt::AltModifier) bits |= 4;
   return bits;
-}
-
-void CenterOnScreen(QWidget* window) {
-  const QScreen* screen = window->parentWidget() ? window->parentWidget()->screen() : QGuiApplication::primaryScreen();
-  if (!screen) return;
-  // The frame counts in once the window system has reported it; move() places the frame's corner.
-  QRect r(QPoint(), window->frameGeometry().size());
-  r.moveCenter(screen->availableGeometry().center());
-  window->move(r.topLeft());
 }
 
 void SetMousePointer(int pointer) {

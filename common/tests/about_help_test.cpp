@@ -11,6 +11,7 @@
 #include "common/about_form.h"
 #include "common/help_form.h"
 #include "common/testing/program_folder_test.h"
+#include "platform/shown_text.h"
 #include "common/web_browser.h"
 #include "platform/qt_color.h"
 
@@ -218,6 +219,29 @@ TEST_F(AboutFormTest, OkHidesTheModalBoxWithTheSchemeColours) {
   EXPECT_EQ(box.ShowModal(), platform::vbOK);
   EXPECT_EQ(box.aboutok->BackColor(), RGB(4, 5, 6));
   EXPECT_EQ(ColourOf(&box, QPalette::Window), QColor(1, 2, 3));
+}
+
+// Both open in the middle of the screen, wherever the game's window stands.
+TEST_F(AboutFormTest, AboutAndHelpOpenInTheMiddleOfTheScreen) {
+  const QRect screen = platform::AvailableScreenArea(nullptr);
+  QWidget game;
+  game.setGeometry(screen.left() + 5, screen.top() + 5, 200, 150);
+  game.show();
+
+  AboutForm box(*ctx, "Quandrel June 2007", QPixmap(), &game);
+  QRect shown;
+  QTimer::singleShot(0, &box, [&] {
+    shown = box.frameGeometry();
+    QTest::mouseClick(box.aboutok, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  });
+  dialogs->ThenShow("AboutForm");
+  box.ShowModal();
+  EXPECT_LE((shown.center() - screen.center()).manhattanLength(), 1);
+
+  Form4 help(*ctx, &game);
+  help.SetTag(QString::fromStdString(PathOf("helpsample.htm")));
+  help.Show();
+  EXPECT_LE((help.frameGeometry().center() - screen.center()).manhattanLength(), 1);
 }
 
 TEST_F(AboutFormTest, AClickOnTheTextOrTheCloseBoxEndsItButEscapeDoesNot) {

@@ -23,6 +23,7 @@
 #include "common/testing/program_folder_test.h"
 #include "platform/qt_color.h"
 #include "platform/shown_text.h"
+#include "platform/window_place.h"
 
 namespace common {
 
@@ -157,6 +158,12 @@ TEST(MsgFormLayout, ArithmeticInTwips) {
   EXPECT_EQ(l.Width, 2880);
   EXPECT_EQ(l.Height, 300 + 675 + 120 + 120 + 350 + 600);
   EXPECT_EQ(l.ButtonLeft, (std::vector<double>{997.5}));
+
+  // A title wider than prompt and buttons widens the window; the buttons stay in its middle.
+  l = ArrangeMsgForm(600, 195, 1, {}, 4000);
+  EXPECT_EQ(l.Width, 4000);
+  EXPECT_EQ(l.ButtonLeft, (std::vector<double>{1115, 2000}));
+  EXPECT_EQ(ArrangeMsgForm(3000, 195, 1, {}, 4000).Width, 4680) << "a narrower title changes nothing";
 }
 
 TEST(MsgFormLayout, WindowFollowsThePrompt) {
@@ -193,6 +200,12 @@ TEST(MsgFormLayout, WindowFollowsThePrompt) {
   form.Prepare("Ok?", "vbok");
   EXPECT_EQ(form.width(), 3 * 59);
   EXPECT_EQ(form.cmd[0]->geometry(), QRect(59, yes.top(), 59, 23));
+
+  // A title that three buttons do not leave room for widens the box, so that it shows whole.
+  form.SetCaption("A program with a name longer than three buttons");
+  form.Prepare("Ok?", "vbok");
+  EXPECT_GE(form.width(), platform::TitleBarWidth(form.Caption()) - 1);
+  EXPECT_LE(std::abs(form.cmd[0]->geometry().center().x() - form.rect().center().x()), 1);
 }
 
 TEST(MsgFormWindow, LookIsAppliedOnEveryQuestion) {
@@ -402,17 +415,23 @@ TEST_F(MsgboxATest, ModalWindowEndsWithTheButtonOrTheClose) {
   }
 }
 
-TEST_F(MsgboxATest, OpensCentredOverItsOwnerOrOnTheScreen) {
+// A notice of the start-up comes before its owner is on the screen: it opens in the middle of the
+// screen, as a program that asks for that has all its boxes open.
+TEST_F(MsgboxATest, OpensCentredOverItsShownOwnerElseOnTheScreen) {
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   QWidget owner;
   owner.setGeometry(screen.left() + 10, screen.top() + 10, 300, 200);
-  owner.show();
   struct Case {
+    const char* what;
+    bool ownerShown;
     bool onScreen;
     QPoint centre;
   };
-  for (const Case& c : {Case{false, owner.geometry().center()}, Case{true, screen.center()}}) {
-    SCOPED_TRACE(c.onScreen);
+  for (const Case& c : {Case{"owner not shown yet", false, false, screen.center()},
+                        Case{"owner shown", true, false, owner.geometry().center()},
+                        Case{"on the screen by choice", true, true, screen.center()}}) {
+    SCOPED_TRACE(c.what);
+    owner.setVisible(c.ownerShown);
     MessageBox box(*ctx, &owner);
     box.SetCentredOnScreen(c.onScreen);
     // Two questions of different sizes: each is centred for its own size.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
@@ -70,6 +71,29 @@ class ProgramShellTest : public testing::ProgramFolderTest {
 
   std::unique_ptr<ShellWindow> window;
 };
+
+// Every window of the program wears the program's icon from its first showing: a notice shown
+// while the main window is still being made, a box with no owner; the main window takes it on
+// its first turn, and nothing draws it before a window needs it.
+TEST_F(ProgramShellTest, EveryWindowWearsTheProgramsIconFromItsFirstShowing) {
+  const QImage icon = DrawIcon().toImage();
+  iconsDrawn = 0;
+  QDialog notice(window.get());
+  QDialog ownerless;
+  EXPECT_EQ(iconsDrawn, 0);
+
+  notice.show();
+  EXPECT_EQ(notice.windowIcon().pixmap(16).toImage(), icon);
+  EXPECT_TRUE(window->windowIcon().isNull()) << "the main window's waits for its first turn";
+  ownerless.show();
+  EXPECT_EQ(ownerless.windowIcon().pixmap(16).toImage(), icon);
+  EXPECT_EQ(iconsDrawn, 1) << "drawn once for all";
+
+  window->show();
+  window->shell.FinishStartUp();
+  EXPECT_EQ(window->windowIcon().pixmap(16).toImage(), icon);
+  EXPECT_EQ(iconsDrawn, 1);
+}
 
 TEST_F(ProgramShellTest, PaintingWaitsForTheFirstTurnAfterTheWindowShowsWhereTheDeferredStepsRunInOrder) {
   std::vector<std::string> ran;

@@ -9,6 +9,7 @@
 #include "common/help_form.h"
 #include "zolbery/components/about_form.h"
 #include "ondravel/tests/window_fixture.h"
+#include "ondravel/ui/program_icon.h"
 
 namespace ondravel::testing {
 namespace {
@@ -163,6 +164,25 @@ TEST_F(OptionsWindowTest, WebLinkOpensOnlyAWebAddress) {
 namespace ondravel::testing {
 namespace {
 
+// The icon is guests round a table: a brown table, gentlemen in blue and ladies in plum.
+TEST(ProgramIcon, ShowsGuestsRoundATable) {
+  const QImage icon = ProgramIcon().toImage();
+  ASSERT_EQ(icon.size(), QSize(32, 32));
+  int table = 0, gentlemen = 0, ladies = 0;
+  for (int y = 0; y < icon.height(); ++y) {
+    for (int x = 0; x < icon.width(); ++x) {
+      const QColor c = icon.pixelColor(x, y);
+      if (c.alpha() < 255) continue;
+      table += c == QColor(170, 110, 60) ? 1 : 0;
+      gentlemen += c == QColor(20, 40, 120) ? 1 : 0;
+      ladies += c == QColor(150, 20, 90) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(table, 40);
+  EXPECT_GT(gentlemen, 10);
+  EXPECT_GT(ladies, 10);
+}
+
 TEST_F(OptionsWindowTest, HelpShowsTheGamesOwnPageAndAboutItsBox) {
   StartWindow();
   form->Helpx_MouseUp();
@@ -177,6 +197,11 @@ TEST_F(OptionsWindowTest, HelpShowsTheGamesOwnPageAndAboutItsBox) {
   form->Aboutx_MouseUp();
   ASSERT_NE(form->AboutBox(), nullptr);
   EXPECT_EQ(form->AboutBox()->windowTitle(), "About Ondravel");
+  // The box shows the game's picture, the icon its windows wear.
+  const QPixmap picture = form->AboutBox()->Image1->pixmap();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.toImage(), ProgramIcon().toImage());
+  EXPECT_EQ(form->windowIcon().pixmap(32).toImage(), ProgramIcon().toImage());
 }
 
 }  // namespace

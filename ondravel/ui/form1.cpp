@@ -29,6 +29,7 @@
 #include "ondravel/ui/bx.h"
 #include "ondravel/ui/form2.h"
 #include "ondravel/ui/hint_overlay.h"
+#include "ondravel/ui/program_icon.h"
 #include "zolbery/components/about_form.h"
 
 namespace ondravel {
@@ -77,7 +78,7 @@ long LeadingNumber(const std::string& text) {
 }  // namespace
 
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), shell_(ctx, *this, "ondravel") {
+    : QWidget(parent), ctx_(ctx), shell_(ctx, *this, "ondravel", &ProgramIcon) {
   setObjectName("Form1");
   setFixedSize(platform::TwipsToPixels(kWindowWidth), platform::TwipsToPixels(kWindowHeight));
   setMouseTracking(true);
@@ -491,7 +492,8 @@ void Form1::Exitx_MouseUp() {
 void Form1::Aboutx_MouseUp() {
   PlaySound("command.wav");
   // The OK button and the version line take the button-face colour of the scheme.
-  shell_.ShowAbout([this] { return new zolbery::AboutForm(ctx_, kAboutText, zolbery::AboutColours{5, {}}, QPixmap(), this); });
+  shell_.ShowAbout(
+      [this] { return new zolbery::AboutForm(ctx_, kAboutText, zolbery::AboutColours{5, {}}, shell_.Icon(), this); });
 }
 
 void Form1::Helpx_MouseUp() {

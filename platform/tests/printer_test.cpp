@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -186,6 +187,44 @@ TEST(PdfPrinterTest, APrintoutHasItsPagesAndTextAndNeverReplacesAFile) {
   const QString text = Poppler("pdftotext", {QString::fromStdString(first.file), "-"});
   EXPECT_TRUE(text.contains("Page 1") && text.contains("Page 3") && text.contains("turned")) << text.toStdString();
   EXPECT_TRUE(Poppler("pdftotext", {QString::fromStdString(second.file), "-"}).contains("second job"));
+}
+
+// Whether the PDF file at path has the title; a PDF text string is UTF-16, high byte first, after
+// a byte order mark.
+bool HasPdfTitle(const QString& path, const QString& title) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return false;
+  QByteArray entry("/Title (\xfe\xff");
+  for (const QChar c : title) entry.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+  return file.readAll().contains(entry.append(')'));
+}
+
+// What a print queue lists a job by is the document name the printer device is given; the PDF
+// that the device writes for the queue carries it as its title.
+TEST(DevicePrinterTest, AJobCarriesItsNameToTheQueueAndTheDocumentTitle) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("queued.pdf");
+  auto device = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  device->setOutputFormat(QPrinter::PdfFormat);
+  device->setOutputFileName(path);
+  QPrinter* const seen = device.get();
+  auto printer = OpenDevicePrinter(std::move(device));
+  printer->SetJobName("Sabrevin - cards");
+  EXPECT_EQ(printer->JobName(), "Sabrevin - cards");
+  printer->Print("a card");
+  EXPECT_EQ(seen->docName(), "Sabrevin - cards");
+  const PrintResult result = printer->EndDoc();
+  ASSERT_TRUE(result.ok) << result.error;
+
+  EXPECT_TRUE(HasPdfTitle(path, "Sabrevin - cards"));
+
+  // Written to a file in place of a printer, the job goes by its name too.
+  const QString file = dir.filePath("cards.pdf");
+  auto pdf = OpenPdfPrinter(file.toStdString());
+  pdf->SetJobName("Trellimar - cards");
+  pdf->Print("a card");
+  ASSERT_TRUE(pdf->EndDoc().ok);
+  EXPECT_TRUE(HasPdfTitle(file, "Trellimar - cards"));
 }
 
 TEST(PdfPrinterTest, AFolderThatCannotTakeTheFileIsAFailureAndLeavesNothing) {

@@ -108,6 +108,7 @@ TEST_F(PrintTest, TenPagesWithTheDeckInItsPlaces) {
   form->mnuprint_Click();
   ASSERT_NE(recorder, nullptr);
   EXPECT_EQ(recorder->pages, 10);
+  EXPECT_EQ(recorder->JobName(), "Sabrevin - cards") << "the name the print queue lists";
   EXPECT_EQ(dialogs->LastPrompt(), "Done");
   ASSERT_EQ(recorder->calls.size(), static_cast<std::size_t>(kPrintPlaces));
 

@@ -43,6 +43,7 @@ void Form1::mnuprint_Click() {
       printerFactory_ ? printerFactory_() : platform::OpenPrinter(state_.ctx.AppPath + kPrintFileName);
   platform::PrintResult result;
   if (printer) {
+    printer->SetJobName(state_.ctx.ProductName + " - cards");
     ActivityScope scope(activity_, Activity::Dealing);
     result = PrintDeck(*printer, state_.CardSettings());
   } else {

@@ -1,6 +1,7 @@
 // Print Cards: the pack on nine pages with the card and joker places, the faces that go on paper,
 // the question and the report of the job's end.
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTest>
@@ -135,6 +136,14 @@ TEST_F(TrellimarPrintWindowTest, PrintsOnlyAfterTheFirstDealAndAYes) {
                                        PathOf("cards.pdf"));
   EXPECT_TRUE(QFileInfo(QString::fromStdString(PathOf("cards.pdf"))).size() > 0);
   EXPECT_EQ(form->State().Picture1, picture);
+  // The printout goes by the job's name: its title, UTF-16 high byte first after a byte order mark.
+  QFile printout(QString::fromStdString(PathOf("cards.pdf")));
+  ASSERT_TRUE(printout.open(QIODevice::ReadOnly));
+  QByteArray title("/Title (\xfe\xff");
+  for (const QChar c : QStringLiteral("Trellimar - cards")) {
+    title.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+  }
+  EXPECT_TRUE(printout.readAll().contains(title.append(')')));
 }
 
 TEST_F(TrellimarPrintWindowTest, AFailedJobIsReportedNotDone) {

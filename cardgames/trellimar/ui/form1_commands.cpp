@@ -127,6 +127,7 @@ void Form1::PrintCards_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float
   platform::SetMousePointer(platform::kHourglassPointer);
   const std::unique_ptr<platform::Printer> printer =
       printer_factory_ ? printer_factory_() : platform::OpenPrinter(state_.ctx.PathOf(kPdfFileName));
+  printer->SetJobName(state_.ctx.ProductName + " - cards");
   LoadCardPicture();
   PrintPack(*printer, state_.CardSettings());
   const platform::PrintResult result = printer->EndDoc();

@@ -91,9 +91,13 @@ struct MsgFormGeometry {
   int buttonHeight = 350;
 };
 
-// Places the prompt (promptWidth by promptTextHeight twips of text) and lastButton + 1 buttons.
+// Places the prompt (promptWidth by promptTextHeight twips of text) and lastButton + 1 buttons in
+// a window at least minWidth twips wide (room for its title).
 MsgFormLayout ArrangeMsgForm(int promptWidth, int promptTextHeight, int lastButton,
-                             const MsgFormGeometry& geometry = {});
+                             const MsgFormGeometry& geometry = {}, int minWidth = 0);
+
+// The width in twips that a box needs to show its title whole.
+int MsgTitleWidth(const QString& caption);
 
 // The look of a message box: colours, font and title.
 struct MsgLook {
@@ -159,7 +163,8 @@ class MsgForm : public QDialog {
   QString Caption() const { return look_.Caption; }
   void SetCaption(const QString& caption);
 
-  // Where the window opens: centred over its owner, or centred on the screen whatever the owner.
+  // Where the window opens: centred over its owner while the owner is shown, else (or always, when
+  // set) centred on the screen; the frame counts in.
   void SetCentredOnScreen(bool on) { centred_on_screen_ = on; }
 
   // Makes the window ready for one question: applies the look, shows the prompt as plain text and
@@ -206,16 +211,14 @@ int MsgboxA(ProgramContext& ctx, MsgForm& form, const std::string& prompt, const
 
 // A program's one message box. The host sets its look at start-up, but the window is only built
 // for the first question (or when asked for), so a program starts without it; it is hidden between
-// questions and opens centred over its owner (on the screen when there is none, or when the program
-// asks for it).
+// questions and opens centred over its owner while the owner is shown (on the screen before, when
+// there is none, or when the program asks for it).
 class MessageBox {
  public:
   explicit MessageBox(ProgramContext& ctx, QWidget* owner = nullptr);
   ~MessageBox();
   MessageBox(const MessageBox&) = delete;
   MessageBox& operator=(const MessageBox&) = delete;
-
-  void SetOwner(QWidget* owner);
 
   // The window, built hidden in the current look on first use.
   MsgForm& Form();

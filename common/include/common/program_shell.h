@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/program_context.h"
+#include "common/window_icons.h"
 
 class QMainWindow;
 class QMenuBar;
@@ -118,8 +119,7 @@ class ProgramShell : public QObject {
   ProgramContext& ctx_;
   QWidget& window_;
   std::string productFile_;
-  QPixmap (*drawIcon_)();
-  QPixmap icon_;
+  WindowIcons icons_;
   std::vector<std::function<void()>> steps_;
   bool posted_ = false;
   bool started_ = false;

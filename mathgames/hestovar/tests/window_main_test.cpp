@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "common/about_form.h"
 #include "common/box_control.h"
 #include "hestovar/model/puzzle_file.h"
 #include "platform/dialogs.h"
@@ -22,6 +23,7 @@
 #include "common/help_form.h"
 #include "hestovar/ui/form3.h"
 #include "hestovar/ui/form5.h"
+#include "hestovar/ui/program_icon.h"
 #include "hestovar/ui/sort_form.h"
 #include "platform/qt_color.h"
 #include "window_fixture.h"
@@ -248,6 +250,25 @@ TEST_F(MainWindowTest, ThePrintWindowListsThePrintersWhenOpened) {
   EXPECT_EQ(dialog.Combo1->count(), listed);
 }
 
+// The icon is cells of the card grid: white faces, black and red suits.
+TEST(ProgramIcon, ShowsCellsOfTheGridWithBlackAndRedCards) {
+  const QImage icon = ProgramIcon().toImage();
+  ASSERT_EQ(icon.size(), QSize(32, 32));
+  int white = 0, dark = 0, red = 0;
+  for (int y = 0; y < icon.height(); ++y) {
+    for (int x = 0; x < icon.width(); ++x) {
+      const QColor c = icon.pixelColor(x, y);
+      if (c.alpha() < 255) continue;
+      white += c.lightness() > 240 ? 1 : 0;
+      dark += c.lightness() < 80 ? 1 : 0;
+      red += c.red() > 150 && c.green() < 90 && c.blue() < 90 ? 1 : 0;
+    }
+  }
+  EXPECT_GT(white, 32 * 32 / 3);
+  EXPECT_GT(dark, 20);
+  EXPECT_GT(red, 10);
+}
+
 TEST_F(MainWindowTest, HelpAndAboutShowTheProgramsOwnAndTheEndPutsThemAway) {
   StartOn("p.hvr", ShippedRecords(1));
   form->show();
@@ -261,6 +282,10 @@ TEST_F(MainWindowTest, HelpAndAboutShowTheProgramsOwnAndTheEndPutsThemAway) {
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_EQ(dialogs->asked[0].title, "About Hestovar");
   EXPECT_EQ(dialogs->asked[0].prompt.rfind("Hestovar Puzzle Creator and Solver\n", 0), 0u);
+  // The box shows the program's own icon, the one its windows wear.
+  ASSERT_NE(form->Shell().AboutBox(), nullptr);
+  EXPECT_EQ(form->Shell().AboutBox()->Image1->pixmap().toImage(), ProgramIcon().toImage());
+  EXPECT_EQ(form->windowIcon().pixmap(32).toImage(), ProgramIcon().toImage());
   // The close box ends the program at once: no question, the settings file as it was.
   const std::string cfg = ReadFile(kCfgFileName);
   form->close();

@@ -46,13 +46,17 @@ std::vector<Printed> Headers(const platform::RecordingPrinter& printer) {
   return headers;
 }
 
-// Keeps the texts of its jobs in a list that outlives it.
+// Keeps the texts of its jobs, and the names the jobs went by, in lists that outlive it.
 class TextPrinter final : public platform::Printer {
  public:
-  explicit TextPrinter(std::vector<std::string>& texts) : Printer("Texts", 600, 600), texts_(texts) {}
+  explicit TextPrinter(std::vector<std::string>& texts, std::vector<std::string>* jobs = nullptr)
+      : Printer("Texts", 600, 600), texts_(texts), jobs_(jobs) {}
 
  protected:
-  bool OpenJob(std::string&) override { return true; }
+  bool OpenJob(std::string&) override {
+    if (jobs_) jobs_->push_back(JobName());
+    return true;
+  }
   void StartPage() override {}
   void DrawLine(QPointF, QPointF, const Ink&) override {}
   void DrawRect(const QRectF&, const Ink&) override {}
@@ -67,6 +71,7 @@ class TextPrinter final : public platform::Printer {
 
  private:
   std::vector<std::string>& texts_;
+  std::vector<std::string>* jobs_;
 };
 
 using PrintTest = testing::WindowTest;
@@ -74,11 +79,12 @@ using PrintTest = testing::WindowTest;
 // A number typed into the box without Enter has loaded nothing: the header names the puzzle shown.
 TEST_F(PrintTest, TheCurrentPuzzleIsTheOneShownNotTheNumberTyped) {
   StartOn("p.hvr", ShippedRecords(3), 2);
-  std::vector<std::string> texts;
-  form->SetPrinterFactory([&texts](const std::string&) { return std::make_unique<TextPrinter>(texts); });
+  std::vector<std::string> texts, jobs;
+  form->SetPrinterFactory([&](const std::string&) { return std::make_unique<TextPrinter>(texts, &jobs); });
   form->PuzNumNow->setText("3");
   dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
   form->mnuprintcurrent_Click();
+  EXPECT_EQ(jobs, (std::vector<std::string>{"Hestovar - puzzle and solution 2"}));
   std::vector<std::string> headers;
   std::copy_if(texts.begin(), texts.end(), std::back_inserter(headers),
                [](const std::string& t) { return t.rfind("Puz#", 0) == 0 || t.rfind("Sol#", 0) == 0; });
@@ -166,6 +172,21 @@ TEST_F(PrintTest, CreditLineOnlyWhenSet) {
       EXPECT_NEAR(found->y, kPrintTop, 3);
     }
   }
+}
+
+// A print queue lists each job by the program and what it prints.
+TEST_F(PrintTest, EachJobIsNamedAfterTheProgramAndWhatItPrints) {
+  StartOn("p.hvr", ShippedRecords(3), 2);
+  std::vector<std::string> texts, jobs;
+  form->SetPrinterFactory([&](const std::string&) { return std::make_unique<TextPrinter>(texts, &jobs); });
+  dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox").Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+  form->mnuprintcurrentpuz_Click();
+  form->mnuprintcurrentsol_Click();
+  form->PrintForm()->Text1->setText("1");
+  dialogs->Then(vbOK, "", "Form5").Then(vbOK, "", "MsgBox");
+  form->mnuprintfile_Click();
+  EXPECT_EQ(jobs, (std::vector<std::string>{"Hestovar - puzzle 2", "Hestovar - solution 2",
+                                            "Hestovar - puzzles 1 to 3 of p.hvr"}));
 }
 
 TEST_F(PrintTest, PrintingAFileLeavesTheBoardAsItWas) {

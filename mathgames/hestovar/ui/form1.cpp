@@ -26,6 +26,7 @@
 #include "hestovar/ui/form3.h"
 #include "hestovar/ui/form5.h"
 #include "hestovar/ui/messages.h"
+#include "hestovar/ui/program_icon.h"
 #include "hestovar/ui/sort_form.h"
 #include "zolbery/components/about_form.h"
 #include "zolbery/components/fn_dialog.h"
@@ -70,7 +71,7 @@ class KeyForwarder : public QObject {
 }  // namespace
 
 Form1::Form1(common::ProgramContext& ctx, std::function<std::tm()> clock, QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), shell_(ctx, *this, "hestovar"), clock_(std::move(clock)) {
+    : QMainWindow(parent), ctx_(ctx), shell_(ctx, *this, "hestovar", &ProgramIcon), clock_(std::move(clock)) {
   setObjectName("Form1");
   // The standard box's style travels as its number.
   shell_.SetMessageBox([this](const std::string& prompt, const std::string& style) {
@@ -485,7 +486,7 @@ void Form1::mnusortpuz_Click() {
 void Form1::mnuabout_Click() {
   if (RefuseWhileBusy()) return;
   shell_.ShowAbout([this] {
-    auto* about = new zolbery::AboutForm(ctx_, AboutText(), zolbery::AboutColours{5, {}}, QPixmap(), this);
+    auto* about = new zolbery::AboutForm(ctx_, AboutText(), zolbery::AboutColours{5, {}}, shell_.Icon(), this);
     about->setWindowTitle("About Hestovar");
     return about;
   });

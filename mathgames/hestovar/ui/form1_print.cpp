@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include <filesystem>
+#include <string>
+
 #include "hestovar/model/puzzle_file.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -38,6 +41,8 @@ void Form1::PrintCurrent(const std::string& question, bool puzzle, bool solution
   // The puzzle on the board, whatever has been typed into the number box since.
   const int number = PuzzleNumber;
   const std::string title = PuzTitle->text().toStdString();
+  const char* what = !solution ? "puzzle " : puzzle ? "puzzle and solution " : "solution ";
+  printer->SetJobName(ctx_.ProductName + " - " + what + std::to_string(number));
   double y = kPrintTop;
   if (puzzle) PrintPuzzle(*printer, kPrintLeft, y, number, title, PrintMode::Puzzle, board_, CreditLine);
   if (solution) {
@@ -65,8 +70,11 @@ void Form1::mnuprintfile_Click() {
   QApplication::setOverrideCursor(Qt::WaitCursor);
   const std::unique_ptr<platform::Printer> printer =
       printer_factory_ ? printer_factory_(PrinterName) : platform::OpenPrinter(ctx_.PathOf(kPdfFileName), PrinterName);
+  const FilePrintRequest request = dialog.Request();
+  printer->SetJobName(ctx_.ProductName + " - puzzles " + std::to_string(request.first) + " to " +
+                      std::to_string(request.last) + " of " + std::filesystem::path(request.file).filename().string());
   // The puzzles are read into boards of their own: the one on the window stays as it is.
-  PrintPuzzleFile(*printer, dialog.Request(), CreditLine);
+  PrintPuzzleFile(*printer, request, CreditLine);
   const platform::PrintResult result = printer->EndDoc();
   board_.CancelFlag = false;
   pb->clear();

@@ -12,6 +12,8 @@
 
 #include "platform/core/color.h"
 
+class QPrinter;
+
 namespace platform {
 
 // The units of the positions and sizes given to a printer.
@@ -42,6 +44,10 @@ class Printer {
 
   // The printer's name, or "PDF" for a file.
   const std::string& DeviceName() const { return device_name_; }
+  // The name the next job goes by in the print queue and in the title of the document sent or
+  // written (the program and what it prints).
+  const std::string& JobName() const { return job_name_; }
+  void SetJobName(std::string name) { job_name_ = std::move(name); }
   // Twips per printer pixel, across and down (1440 / dots per inch).
   double TwipsPerPixelX() const { return 1440.0 / dpi_x_; }
   double TwipsPerPixelY() const { return 1440.0 / dpi_y_; }
@@ -154,6 +160,7 @@ class Printer {
   QRectF PixelRect(double x1, double y1, double x2, double y2) const;
 
   std::string device_name_;
+  std::string job_name_;
   double dpi_x_;
   double dpi_y_;
 
@@ -228,6 +235,9 @@ class RecordingPrinter final : public Printer {
 std::vector<std::string> InstalledPrinters();
 // The default printer's name, or "" when none is installed.
 std::string DefaultPrinterName();
+
+// A printer on a print device of the platform (a print queue, or a file the device writes).
+std::unique_ptr<Printer> OpenDevicePrinter(std::unique_ptr<QPrinter> device);
 
 // The program's printer: the printer named printerName, or the default printer when printerName is
 // "" or not installed. With no printer installed, a PDF file: pdfPath when no file of that name

@@ -30,10 +30,6 @@ QPixmap PictureFromPng(const std::string& bytes);
 int MouseButtonBits(Qt::MouseButtons buttons);
 int ShiftBits(Qt::KeyboardModifiers modifiers);
 
-// Moves a window so that it stands in the middle of the screen of its parent, or of the primary
-// screen when it has none.
-void CenterOnScreen(QWidget* window);
-
 // Mouse pointers of the screen.
 inline constexpr int kDefaultPointer = 0;
 inline constexpr int kHourglassPointer = 13;

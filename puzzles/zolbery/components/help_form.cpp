@@ -5,6 +5,7 @@
 
 #include "platform/core/units.h"
 #include "platform/widgets.h"
+#include "platform/window_place.h"
 
 namespace zolbery {
 

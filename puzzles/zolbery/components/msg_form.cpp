@@ -15,6 +15,7 @@
 #include "platform/qt_color.h"
 #include "platform/shown_text.h"
 #include "platform/widgets.h"
+#include "platform/window_place.h"
 
 namespace zolbery {
 
@@ -165,8 +166,9 @@ void MsgForm::PrepareInput(const QString& s, const QString& def, long NumOnly) {
 
 void MsgForm::ArrangeMsgBox(int last) {
   const QSize text = PromptTextSize();
-  const common::MsgFormLayout l = common::ArrangeMsgForm(
-      Twips(text.width()), Twips(text.height()), last, {kPromptLeft, kPromptTop, kButtonWidth, kButtonHeight});
+  const common::MsgFormLayout l =
+      common::ArrangeMsgForm(Twips(text.width()), Twips(text.height()), last,
+                             {kPromptLeft, kPromptTop, kButtonWidth, kButtonHeight}, common::MsgTitleWidth(Caption()));
   // The prompt always starts at its own place, also after an input box moved it.
   platform::PlaceInTwips(Label1, kPromptLeft, kPromptTop, Twips(text.width()), l.PromptHeight);
   for (QPushButton* button : cmd) {
@@ -259,6 +261,7 @@ void MsgForm::keyPressEvent(QKeyEvent* e) {
 }
 
 void MsgForm::showEvent(QShowEvent* e) {
+  platform::CenterOverOwnerOrScreen(this);
   QDialog::showEvent(e);
   if (input_mode_) Text1->setFocus();
   else if (focusWidget() == nullptr || !focusWidget()->isVisible()) cmd[0]->setFocus();

@@ -18,6 +18,7 @@
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
 #include "platform/shown_text.h"
+#include "platform/window_place.h"
 
 namespace common {
 void PrintTo(const MsgButton& b, std::ostream* os) { *os << b.caption << "=" << b.value; }
@@ -226,6 +227,29 @@ TEST_F(MsgFormTest, QuestionsGoThroughTheDialogSeam) {
   // The real modal window, answered by a click once it shows.
   QTimer::singleShot(0, form.get(), [this] { QTest::mouseClick(form->cmd[1], Qt::LeftButton, {}, QPoint(5, 5)); });
   EXPECT_EQ(form->MsgboxA("Go on?", "vbcontinuecancel"), 2);
+}
+
+// The box opens over its owner once the owner is on the screen, in the middle of the screen
+// before, and is wide enough for its title.
+TEST_F(MsgFormTest, OpensOverItsShownOwnerElseOnTheScreenAndShowsItsWholeTitle) {
+  const QRect screen = platform::AvailableScreenArea(nullptr);
+  QWidget owner;
+  owner.setGeometry(screen.left() + 100, screen.top() + 60, 500, 300);
+  MsgForm box(*ctx, &owner);
+  box.SetCaption("A program with a name longer than three buttons");
+  for (const bool ownerShown : {false, true}) {
+    owner.setVisible(ownerShown);
+    dialogs->ThenShow("MsgboxA");
+    QRect shown;
+    QTimer::singleShot(0, &box, [&] {
+      shown = box.frameGeometry();
+      QTest::mouseClick(box.cmd[0], Qt::LeftButton, {}, QPoint(5, 5));
+    });
+    box.MsgboxA("Done", "vbok");
+    const QPoint centre = ownerShown ? owner.geometry().center() : screen.center();
+    EXPECT_LE((shown.center() - centre).manhattanLength(), 2) << ownerShown;
+    EXPECT_GE(shown.width(), platform::TitleBarWidth(box.Caption()) - 1);
+  }
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ InputBoxLayout ArrangeInputBoxLayout(int promptWidth, int promptTextHeight);
 // buttons chosen by a style string (MsgboxA), or a prompt with a one-line field and the buttons
 // "Enter", "Default" and "Cancel" (Inputbox). The buttons take the keyboard focus; Enter on the
 // focused one answers with it, and every other key on them is swallowed, so neither Space nor
-// Escape answers. The window is made once and reused; every question dresses it afresh.
+// Escape answers. The window is made once and reused; every question dresses it afresh. It opens
+// centred over its owner while the owner is shown, else centred on the screen.
 class MsgForm : public QDialog {
  public:
   static constexpr int kPromptLeft = 780;

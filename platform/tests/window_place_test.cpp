@@ -1,0 +1,106 @@
+#include "platform/window_place.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include "platform/dialogs.h"
+#include "platform/shown_text.h"
+
+namespace platform {
+namespace {
+
+TEST(CentredFrameOrigin, CentresTheOuterRectangleAndKeepsItInsideTheArea) {
+  const QRect screen(0, 0, 1280, 1000);
+  const QMargins titleBar(1, 20, 1, 1);
+  const struct {
+    const char* what;
+    QSize client;
+    QMargins frame;
+    QRect over;
+    QRect area;
+    QPoint origin;
+  } cases[] = {
+      // 361 x 136 outside: the frame's middle is the screen's, not the client area's.
+      {"on the screen, frame counted", {359, 115}, titleBar, screen, screen, {459, 432}},
+      {"on the screen, no frame", {361, 136}, {}, screen, screen, {459, 432}},
+      {"on a screen with a panel on top", {359, 115}, titleBar, QRect(0, 30, 1280, 970), QRect(0, 30, 1280, 970),
+       {459, 447}},
+      {"over an owner", {100, 50}, titleBar, QRect(100, 200, 400, 300), screen, {249, 314}},
+      {"over an owner in the bottom-right corner", {200, 100}, titleBar, QRect(1100, 900, 300, 200), screen,
+       {1078, 879}},
+      {"over an owner partly above and left of the screen", {200, 100}, titleBar, QRect(-200, -100, 200, 100), screen,
+       {0, 0}},
+      {"larger than the screen", {2000, 1200}, titleBar, screen, screen, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CentredFrameOrigin(c.client, c.frame, c.over, c.area), c.origin) << c.what;
+  }
+}
+
+TEST(FrameMarginsBeforeShowing, NoneWhereThePlatformDrawsNoFrame) {
+  QWidget window;
+  EXPECT_EQ(FrameMarginsBeforeShowing(&window), QMargins());
+}
+
+TEST(CenterOnScreen, AWindowPlacedBeforeItsFirstShowingOpensInTheMiddle) {
+  QWidget window;
+  window.resize(300, 200);
+  CenterOnScreen(&window);
+  window.show();
+  QCoreApplication::processEvents();
+  const QRect area = AvailableScreenArea(&window);
+  EXPECT_LE((window.frameGeometry().center() - area.center()).manhattanLength(), 1);
+}
+
+// What a plain box shows of itself when it is up, read before it is answered.
+struct ShownBox {
+  QRect frame;
+  int widthAfterLayout = 0;
+};
+
+ShownBox AskPlainBox(QWidget* owner, const std::string& prompt, const std::string& title) {
+  ModalDialogs dialogs;
+  ShownBox shown;
+  QTimer::singleShot(0, [&shown] {
+    QWidget* box = QApplication::activeModalWidget();
+    ASSERT_NE(box, nullptr);
+    shown.frame = box->frameGeometry();
+    // The box sizes itself again on every layout request; the title's room must stay.
+    QCoreApplication::postEvent(box, new QEvent(QEvent::LayoutRequest));
+    QCoreApplication::processEvents();
+    shown.widthAfterLayout = box->width();
+    box->close();
+  });
+  StandardMsgBox(dialogs, owner, prompt, vbOKOnly, title);
+  return shown;
+}
+
+TEST(StandardMsgBox, AShortNoticeIsWideEnoughForItsTitle) {
+  const ShownBox done = AskPlainBox(nullptr, "Done", "Hestovar");
+  EXPECT_GE(done.frame.width(), TitleBarWidth("Hestovar"));
+  EXPECT_GE(done.widthAfterLayout, TitleBarWidth("Hestovar"));
+  EXPECT_GT(TitleBarWidth("A much longer title than that"), TitleBarWidth("Hestovar"));
+}
+
+TEST(StandardMsgBox, OpensOverItsOwnerWhileTheOwnerIsShownElseInTheMiddleOfTheScreen) {
+  const QRect area = AvailableScreenArea(nullptr);
+  QWidget owner;
+  owner.setGeometry(area.left() + 20, area.top() + 30, 500, 400);
+  const struct {
+    bool ownerShown;
+    QPoint centre;
+  } cases[] = {{false, area.center()}, {true, owner.geometry().center()}};
+  for (const auto& c : cases) {
+    if (c.ownerShown) owner.show();
+    const ShownBox box = AskPlainBox(&owner, "Cell 1, 1 - invalid value", "Hestovar");
+    EXPECT_LE((box.frame.center() - c.centre).manhattanLength(), 2) << c.ownerShown;
+  }
+}
+
+}  // namespace
+}  // namespace platform
