@@ -6,7 +6,6 @@
 
 #include "platform/core/file_names.h"
 #include "platform/qt_color.h"
-#include "platform/widgets.h"
 
 namespace common {
 
@@ -20,14 +19,42 @@ QColor MenuBase(const QColor& colour) {
   return QColor::fromHsvF(hue, saturation, value * 100.0f / 108.0f);
 }
 
-// A menu and, through the actions that open them, all the menus below it, wherever they are owned.
-void PaintMenu(QMenu* menu, const QColor& colour) {
-  QPalette p = menu->palette();
-  p.setColor(QPalette::Window, colour);
-  p.setColor(QPalette::Base, MenuBase(colour));
+// A menu and, through the actions that open them, all the menus below it, wherever they are owned;
+// without a colour, their own palette again.
+void PaintMenu(QMenu* menu, const std::optional<QColor>& colour) {
+  QPalette p;
+  if (colour) {
+    p = menu->palette();
+    p.setColor(QPalette::Window, *colour);
+    p.setColor(QPalette::Base, MenuBase(*colour));
+  }
   menu->setPalette(p);
   for (const QAction* action : menu->actions()) {
     if (QMenu* sub = action->menu(); sub && sub != menu) PaintMenu(sub, colour);
+  }
+}
+
+QMenuBar* MenuBarOf(QWidget* form) {
+  if (!form) return nullptr;
+  if (auto* main = qobject_cast<QMainWindow*>(form); main && main->menuWidget()) {
+    if (auto* bar = qobject_cast<QMenuBar*>(main->menuWidget())) return bar;
+  }
+  return form->findChild<QMenuBar*>();
+}
+
+void PaintMenuBar(QMenuBar* bar, const std::optional<QColor>& colour) {
+  if (!bar) return;
+  if (colour) {
+    QPalette p = bar->palette();
+    p.setColor(QPalette::Window, *colour);
+    bar->setPalette(p);
+  } else {
+    bar->setPalette(QPalette());
+  }
+  // Filled, the bar shows the colour across its whole width, not only behind its items.
+  bar->setAutoFillBackground(colour.has_value());
+  for (const QAction* action : bar->actions()) {
+    if (QMenu* menu = action->menu()) PaintMenu(menu, colour);
   }
 }
 
@@ -52,19 +79,8 @@ void PlayWav(const ProgramContext& ctx, const std::string& name) {
   ctx.sound->Play(ctx.AppPath + name);
 }
 
-void SetMenuColor(QWidget* form, platform::Color colour) {
-  if (!form) return;
-  QMenuBar* bar = nullptr;
-  if (auto* main = qobject_cast<QMainWindow*>(form); main && main->menuWidget()) {
-    bar = qobject_cast<QMenuBar*>(main->menuWidget());
-  }
-  if (!bar) bar = form->findChild<QMenuBar*>();
-  if (!bar) return;
-  platform::SetColorRole(bar, QPalette::Window, colour);
-  bar->setAutoFillBackground(true);
-  for (const QAction* action : bar->actions()) {
-    if (QMenu* menu = action->menu()) PaintMenu(menu, platform::ToQColor(colour));
-  }
-}
+void SetMenuColor(QWidget* form, platform::Color colour) { PaintMenuBar(MenuBarOf(form), platform::ToQColor(colour)); }
+
+void SetMenuSystemColor(QWidget* form) { PaintMenuBar(MenuBarOf(form), std::nullopt); }
 
 }  // namespace common

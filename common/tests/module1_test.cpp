@@ -89,7 +89,7 @@ QColor ShownColour(QWidget* widget) {
   return image.pixelColor(image.width() - 4, image.height() - 4);
 }
 
-TEST(SetMenuColor, PaintsTheBarAndEveryMenuInTheColourItselfAndLeavesAWindowWithoutOne) {
+TEST(SetMenuColor, PaintsTheBarAndEveryMenuInTheColourItselfOrTheSystemColourAndLeavesAWindowWithoutOne) {
   QMainWindow form;
   form.resize(300, 200);
   QMenu* game = form.menuBar()->addMenu("Game");
@@ -110,9 +110,21 @@ TEST(SetMenuColor, PaintsTheBarAndEveryMenuInTheColourItselfAndLeavesAWindowWith
     EXPECT_EQ(ShownColour(help), colour);
   }
 
+  // Back to the system colour, as a bar and menus never coloured show it.
+  QMainWindow untouched;
+  untouched.resize(300, 200);
+  QMenu* plainGame = untouched.menuBar()->addMenu("Game");
+  plainGame->addAction("New");
+  const QImage plainBar = untouched.menuBar()->grab().toImage();
+  SetMenuSystemColor(&form);
+  const QImage bar = form.menuBar()->grab().toImage();
+  EXPECT_EQ(bar.pixelColor(bar.width() - 3, bar.height() / 2), plainBar.pixelColor(plainBar.width() - 3, plainBar.height() / 2));
+  for (QMenu* menu : {game, more, help}) EXPECT_EQ(ShownColour(menu), ShownColour(plainGame));
+
   QWidget plain;
   const QPalette before = plain.palette();
   SetMenuColor(&plain, platform::RGB(10, 20, 30));
+  SetMenuSystemColor(&plain);
   EXPECT_EQ(plain.palette(), before);
 }
 

@@ -76,7 +76,7 @@ long LeadingNumber(const std::string& text) {
 }  // namespace
 
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), shell_(ctx, *this, "ondravel") {
+    : QWidget(parent), ctx_(ctx), shell_(ctx, *this) {
   setObjectName("Form1");
   setFixedSize(platform::TwipsToPixels(kWindowWidth), platform::TwipsToPixels(kWindowHeight));
   setMouseTracking(true);

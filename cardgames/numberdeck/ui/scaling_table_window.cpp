@@ -25,9 +25,9 @@ constexpr char kExitSound[] = "_exit.wav";
 
 using platform::TwipsToPixels;
 
-ScalingTableWindow::ScalingTableWindow(common::ProgramContext& ctx, std::string productFile, QPixmap (*drawIcon)(),
-                                       ResizeRatio rule, QWidget* parent)
-    : TableWindow(ctx, std::move(productFile), drawIcon, parent), resizeRule_(rule) {
+ScalingTableWindow::ScalingTableWindow(common::ProgramContext& ctx, QPixmap (*drawIcon)(), ResizeRatio rule,
+                                       QWidget* parent)
+    : TableWindow(ctx, drawIcon, parent), resizeRule_(rule) {
   Picture2->setGeometry(TwipsToPixels(kPictureLeft), TwipsToPixels(kPictureTop), 1, 1);
   Timer3 = new QTimer(this);
   Timer3->setInterval(kResizeInterval);
@@ -50,7 +50,7 @@ void ScalingTableWindow::SetHeightTwips(int height) {
 
 // --- Configuration and colours --------------------------------------------------------------------
 
-std::string ScalingTableWindow::CfgPath() const { return Context().AppPath + CfgFileName(ProductFile()); }
+std::string ScalingTableWindow::CfgPath() const { return Context().AppPath + CfgFileName(Context().ProductFile); }
 
 void ScalingTableWindow::ReadcfgFile() {
   const auto notice = [this](const std::string& text) { Ask(text, "vbcritical+vbok"); };

@@ -26,12 +26,8 @@ constexpr int kLeftButton = 1;
 
 using platform::TwipsToPixels;
 
-TableWindow::TableWindow(common::ProgramContext& ctx, std::string productFile, QPixmap (*drawIcon)(), QWidget* parent)
-    : QWidget(parent),
-      MsgForm(ctx, this),
-      ctx_(ctx),
-      productFile_(std::move(productFile)),
-      shell_(ctx, *this, productFile_, drawIcon) {
+TableWindow::TableWindow(common::ProgramContext& ctx, QPixmap (*drawIcon)(), QWidget* parent)
+    : QWidget(parent), MsgForm(ctx, this), ctx_(ctx), shell_(ctx, *this, drawIcon) {
   shell_.SetMessageBox([this](const std::string& prompt, const std::string& typ) { return MsgboxA(prompt, typ); });
   shell_.SetAskingState(activity_, Activity::Asking);
 

@@ -35,6 +35,7 @@ class PemberluxWindow : public common::testing::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     ctx->ProductName = "Pemberlux";
+    ctx->ProductFile = "pemberlux";
     numberdeck::CfgSettings settings;
     settings.SoundOn = 1;
     WriteFile("pemberlux.cfg", numberdeck::CfgFile().Format(settings, platform::testing::FixedTime()));

@@ -23,7 +23,7 @@ using namespace numberdeck;
 using platform::TwipsToPixels;
 
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
-    : ScalingTableWindow(ctx, "pemberlux", &ProgramIcon, ResizeRatio::First, parent), state_(ctx) {
+    : ScalingTableWindow(ctx, &ProgramIcon, ResizeRatio::First, parent), state_(ctx) {
   Picture1 = new QFrame(this);
   Picture1->setObjectName("Picture1");
 

@@ -24,8 +24,8 @@ using namespace numberdeck;
 
 using platform::TwipsToPixels;
 
-Form1::Form1(common::ProgramContext& ctx, std::string productFile, QWidget* parent)
-    : ScalingTableWindow(ctx, productFile, &ProgramIcon, ResizeRatio::Last, parent), state_(ctx, productFile) {
+Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
+    : ScalingTableWindow(ctx, &ProgramIcon, ResizeRatio::Last, parent), state_(ctx) {
   // cardy(0) is the model the others are made after; CreateCards makes cardy(1) to cardy(69).
   cardy[0] = new CardLabel(0, Picture2);
   cardy[0]->SetSize(kDesignCardWidth, kDesignCardHeight);

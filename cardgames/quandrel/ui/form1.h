@@ -54,9 +54,9 @@ class Form1 : public numberdeck::ScalingTableWindow {
   static constexpr int kBlinkInterval = 500;
   static constexpr int kBlinkTicks = 5;
 
-  // productFile: the program file name without extension ("quandrel"). The window runs Form_Load
-  // before it returns; the button rows wait for the first turn of the event loop.
-  Form1(common::ProgramContext& ctx, std::string productFile, QWidget* parent = nullptr);
+  // The window runs Form_Load before it returns; the button rows wait for the first turn of the
+  // event loop.
+  explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
 
   QuandrelState& State() { return state_; }
   numberdeck::FreeCellTable& table() override { return state_.table; }

@@ -28,7 +28,7 @@ using namespace numberdeck;
 using platform::TwipsToPixels;
 
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
-    : TableWindow(ctx, "sabrevin", &ProgramIcon, parent), state_(ctx) {
+    : TableWindow(ctx, &ProgramIcon, parent), state_(ctx) {
   // Cardy(0) is the model the others are made after; CreateCards makes 1 to 69.
   Cardy[0] = new FaceCard(0, Picture2);
   Cardy[0]->SetSize(cardfaces::kCardWidth, cardfaces::kCardHeight);

@@ -53,7 +53,7 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
     : QWidget(parent),
       MsgForm(ctx, this),
       state_(ctx),
-      shell_(ctx, *this, "trellimar", &ProgramIcon),
+      shell_(ctx, *this, &ProgramIcon),
       faces_(faces::MakeTrellimarFaces()) {
   shell_.SetMessageBox([this](const std::string& prompt, const std::string& typ) { return MsgboxA(prompt, typ); });
   shell_.SetAskingState(activity_, Activity::Asking);

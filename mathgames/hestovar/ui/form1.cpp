@@ -69,7 +69,7 @@ class KeyForwarder : public QObject {
 }  // namespace
 
 Form1::Form1(common::ProgramContext& ctx, std::function<std::tm()> clock, QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), shell_(ctx, *this, "hestovar"), clock_(std::move(clock)) {
+    : QMainWindow(parent), ctx_(ctx), shell_(ctx, *this), clock_(std::move(clock)) {
   setObjectName("Form1");
   // The standard box's style travels as its number.
   shell_.SetMessageBox([this](const std::string& prompt, const std::string& style) {

@@ -50,7 +50,7 @@ int PileCountOf(const QString& text) {
 }  // namespace
 
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), shell_(ctx, *this, "zolbery", &ProgramIcon), help_(ctx, this) {
+    : QMainWindow(parent), ctx_(ctx), shell_(ctx, *this, &ProgramIcon), help_(ctx, this) {
   setObjectName("Form1");
   setWindowTitle(" Zolbery  ");
   shell_.SetMessageBox([this](const std::string& prompt, const std::string& typ) { return MsgboxA(prompt, typ); });

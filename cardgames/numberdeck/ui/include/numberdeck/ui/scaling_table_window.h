@@ -97,8 +97,7 @@ class ScalingTableWindow : public TableWindow {
   void cmdexit_MouseUp(int Button, int Shift, float X, float Y);
 
  protected:
-  ScalingTableWindow(common::ProgramContext& ctx, std::string productFile, QPixmap (*drawIcon)(), ResizeRatio rule,
-                     QWidget* parent);
+  ScalingTableWindow(common::ProgramContext& ctx, QPixmap (*drawIcon)(), ResizeRatio rule, QWidget* parent);
 
   CardLabel& CardAt(int index) override { return *cardy[static_cast<std::size_t>(index)]; }
   // Place, size, border, look and font size of the label, as the table says.

@@ -47,9 +47,6 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   // The model the window shows.
   virtual Table& table() = 0;
   Activity CurrentActivity() const { return activity_; }
-  // The program file name without extension ("quandrel"); it names the help page and the
-  // configuration file.
-  const std::string& ProductFile() const { return productFile_; }
   // Start-up, help, about, questions and the end of the program.
   common::ProgramShell& Shell() { return shell_; }
 
@@ -103,7 +100,7 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   // ctx must hold AppPath and ProductName already and outlive the window; drawIcon draws the
   // program's icon, shown in the title bar and the about box. The window's painting waits for the
   // first turn of the event loop (see ProgramShell).
-  TableWindow(common::ProgramContext& ctx, std::string productFile, QPixmap (*drawIcon)(), QWidget* parent);
+  TableWindow(common::ProgramContext& ctx, QPixmap (*drawIcon)(), QWidget* parent);
 
   // --- What each game does its own way -----------------------------------------------------------
   // The label of a card or place marker.
@@ -170,7 +167,6 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   void PlaceScoreBox();
 
   common::ProgramContext& ctx_;
-  std::string productFile_;
   common::ProgramShell shell_;
   // The mouse buttons (1, 2, 4) whose press the table took; a release acts only for these.
   int pressesTaken_ = 0;
