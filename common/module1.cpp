@@ -19,15 +19,11 @@ QColor MenuBase(const QColor& colour) {
   return QColor::fromHsvF(hue, saturation, value * 100.0f / 108.0f);
 }
 
-// A menu and, through the actions that open them, all the menus below it, wherever they are owned;
-// without a colour, their own palette again.
-void PaintMenu(QMenu* menu, const std::optional<QColor>& colour) {
-  QPalette p;
-  if (colour) {
-    p = menu->palette();
-    p.setColor(QPalette::Window, *colour);
-    p.setColor(QPalette::Base, MenuBase(*colour));
-  }
+// A menu and, through the actions that open them, all the menus below it, wherever they are owned.
+void PaintMenu(QMenu* menu, const QColor& colour) {
+  QPalette p = menu->palette();
+  p.setColor(QPalette::Window, colour);
+  p.setColor(QPalette::Base, MenuBase(colour));
   menu->setPalette(p);
   for (const QAction* action : menu->actions()) {
     if (QMenu* sub = action->menu(); sub && sub != menu) PaintMenu(sub, colour);
@@ -42,19 +38,16 @@ QMenuBar* MenuBarOf(QWidget* form) {
   return form->findChild<QMenuBar*>();
 }
 
-void PaintMenuBar(QMenuBar* bar, const std::optional<QColor>& colour) {
+// The bar takes its colour explicitly either way: a palette left to inherit would take the colour of
+// the window under it. filled: the widget fills its whole width itself, over what the style draws.
+void PaintMenuBar(QMenuBar* bar, const QColor& colour, const QColor& menus, bool filled) {
   if (!bar) return;
-  if (colour) {
-    QPalette p = bar->palette();
-    p.setColor(QPalette::Window, *colour);
-    bar->setPalette(p);
-  } else {
-    bar->setPalette(QPalette());
-  }
-  // Filled, the bar shows the colour across its whole width, not only behind its items.
-  bar->setAutoFillBackground(colour.has_value());
+  QPalette p = bar->palette();
+  p.setColor(QPalette::Window, colour);
+  bar->setPalette(p);
+  bar->setAutoFillBackground(filled);
   for (const QAction* action : bar->actions()) {
-    if (QMenu* menu = action->menu()) PaintMenu(menu, colour);
+    if (QMenu* menu = action->menu()) PaintMenu(menu, menus);
   }
 }
 
@@ -79,8 +72,13 @@ void PlayWav(const ProgramContext& ctx, const std::string& name) {
   ctx.sound->Play(ctx.AppPath + name);
 }
 
-void SetMenuColor(QWidget* form, platform::Color colour) { PaintMenuBar(MenuBarOf(form), platform::ToQColor(colour)); }
+void SetMenuColor(QWidget* form, platform::Color colour) {
+  PaintMenuBar(MenuBarOf(form), platform::ToQColor(colour), platform::ToQColor(colour), true);
+}
 
-void SetMenuSystemColor(QWidget* form) { PaintMenuBar(MenuBarOf(form), std::nullopt); }
+void SetMenuSystemColor(QWidget* form) {
+  PaintMenuBar(MenuBarOf(form), platform::ToQColor(platform::SystemColorValue(platform::kMenuBar)),
+               platform::ToQColor(platform::SystemColorValue(platform::kMenu)), false);
+}
 
 }  // namespace common

@@ -19,6 +19,7 @@
 #include "platform/core/file_names.h"
 #include "platform/program_folder.h"
 #include "platform/qt_color.h"
+#include "platform/widgets.h"
 
 void PrintTo(const QColor& colour, std::ostream* os) { *os << colour.name().toStdString(); }
 
@@ -110,16 +111,12 @@ TEST(SetMenuColor, PaintsTheBarAndEveryMenuInTheColourItselfOrTheSystemColourAnd
     EXPECT_EQ(ShownColour(help), colour);
   }
 
-  // Back to the system colour, as a bar and menus never coloured show it.
-  QMainWindow untouched;
-  untouched.resize(300, 200);
-  QMenu* plainGame = untouched.menuBar()->addMenu("Game");
-  plainGame->addAction("New");
-  const QImage plainBar = untouched.menuBar()->grab().toImage();
+  // The system colours again, even over a window of another colour.
+  platform::SetColorRole(&form, QPalette::Window, platform::RGB(10, 120, 30));
   SetMenuSystemColor(&form);
   const QImage bar = form.menuBar()->grab().toImage();
-  EXPECT_EQ(bar.pixelColor(bar.width() - 3, bar.height() / 2), plainBar.pixelColor(plainBar.width() - 3, plainBar.height() / 2));
-  for (QMenu* menu : {game, more, help}) EXPECT_EQ(ShownColour(menu), ShownColour(plainGame));
+  EXPECT_EQ(bar.pixelColor(bar.width() - 3, bar.height() / 2), platform::ToQColor(platform::SystemColorValue(platform::kMenuBar)));
+  for (QMenu* menu : {game, more, help}) EXPECT_EQ(ShownColour(menu), platform::ToQColor(platform::SystemColorValue(platform::kMenu)));
 
   QWidget plain;
   const QPalette before = plain.palette();

@@ -422,16 +422,11 @@ TEST_F(ShellSchemeTest, TheSchemeColoursTheGroundTheWholeMenuBarTheMessageBoxAnd
   EXPECT_TRUE(window->asked.empty());
 }
 
-// A strong scheme, then one whose name says default: the bar takes its system colour again, as a
-// bar that was never coloured shows it.
+// A strong scheme, then one whose name says default: the bar and its menu take their system
+// colours again.
 TEST_F(ShellSchemeTest, ASchemeNamedDefaultGivesTheMenuBarItsSystemColourAfterAStrongOne) {
   window->resize(400, 300);
-  QMainWindow untouched;
-  untouched.resize(400, 300);
-  untouched.menuBar()->addMenu("Sample")->addAction("Exit");
-  const QImage plain = untouched.menuBar()->grab().toImage();
-  const QColor system = plain.pixelColor(plain.width() - 3, plain.height() / 2);
-
+  const QColor system = platform::ToQColor(platform::SystemColorValue(platform::kMenuBar));
   window->shell.LoadScheme();
   window->shell.ApplyScheme();
   ASSERT_NE(BarColour(), system);
@@ -439,8 +434,9 @@ TEST_F(ShellSchemeTest, ASchemeNamedDefaultGivesTheMenuBarItsSystemColourAfterAS
     schemeName = name;
     window->shell.ApplyScheme();
     EXPECT_EQ(BarColour(), system) << name;
-    EXPECT_FALSE(window->menuBar()->autoFillBackground()) << name;
-    EXPECT_EQ(window->menuBar()->actions().front()->menu()->palette(), QPalette()) << name;
+    EXPECT_EQ(window->menuBar()->actions().front()->menu()->palette().color(QPalette::Window),
+              platform::ToQColor(platform::SystemColorValue(platform::kMenu)))
+        << name;
   }
 }
 

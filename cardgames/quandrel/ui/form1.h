@@ -74,7 +74,6 @@ class Form1 : public numberdeck::ScalingTableWindow {
 
   // --- Start-up and layout -----------------------------------------------------------------------
   void Form_Load();
-  void ApplyColors();
   void CreateCards();
   void SetUpCard(int card, int value, int suit);
   void NewDeal();
@@ -117,6 +116,9 @@ class Form1 : public numberdeck::ScalingTableWindow {
 
  private:
   std::string AboutGame() const override;
+  // What the scheme colours beside what every table window colours: the place markers, the
+  // panel behind the buttons, and cardy(0) its suit's colour.
+  void ApplyOwnColors();
   // --- Steps of a move (StepView) ---------------------------------------------------------------
   void PlaceCard(int card, int left, int top, const numberdeck::Label& look) override;
   void BlinkRed() override;
