@@ -313,11 +313,6 @@ MessageBox::MessageBox(ProgramContext& ctx, QWidget* owner) : ctx_(ctx), owner_(
 
 MessageBox::~MessageBox() { delete form_.data(); }
 
-void MessageBox::SetOwner(QWidget* owner) {
-  owner_ = owner;
-  if (form_) form_->setParent(owner, form_->windowFlags());
-}
-
 void MessageBox::SetCentredOnScreen(bool on) {
   centred_on_screen_ = on;
   if (form_) form_->SetCentredOnScreen(on);

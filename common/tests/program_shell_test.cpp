@@ -410,7 +410,6 @@ TEST_F(ShellSchemeTest, TheSchemeColoursTheGroundTheWholeMenuBarTheMessageBoxAnd
   window->shell.ApplyScheme();
   const platform::SchemeColorTable ocean = Loaded("ocean.col");
   EXPECT_EQ(ctx->SchemeColors, ocean);
-  EXPECT_EQ(window->shell.AppliedColors(), ocean);
   EXPECT_EQ(ctx->SchemePanelIndex, 4);
   EXPECT_EQ(window->centralWidget()->palette().color(QPalette::Window), platform::ToQColor(ocean[2]));
   EXPECT_TRUE(window->centralWidget()->autoFillBackground());

@@ -216,8 +216,6 @@ class MessageBox {
   MessageBox(const MessageBox&) = delete;
   MessageBox& operator=(const MessageBox&) = delete;
 
-  void SetOwner(QWidget* owner);
-
   // The window, built hidden in the current look on first use.
   MsgForm& Form();
   bool Created() const { return !form_.isNull(); }

@@ -153,8 +153,6 @@ class ProgramShell : public QObject {
   // the message box as declared, then the window's own colour uses. These are the colours in
   // effect from now on.
   void ApplyScheme();
-  // The colours last applied to the window.
-  const platform::SchemeColorTable& AppliedColors() const { return applied_; }
 
   // --- Options -----------------------------------------------------------------------------------
   // The hidden button that an options window presses to apply what it stored (named "Command2",
