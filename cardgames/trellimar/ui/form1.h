@@ -63,7 +63,7 @@ class Form1 : public QWidget {
   static constexpr double kFinderPoints = 9.0;
 
 
-  // ctx must hold AppPath and ProductName already; it outlives the window. The window runs
+  // ctx must hold AppPath, ProductName and ProductFile already; it outlives the window. The window runs
   // Form_Load before it returns; what the first frame does not need waits for the first turn of
   // the event loop or for its first use.
   explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);

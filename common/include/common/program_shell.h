@@ -141,8 +141,6 @@ class ProgramShell : public QObject {
   bool ReadSettings();
   // Writes the record; a failure is reported and gives false, the settings staying in memory only.
   bool SaveSettings();
-  // AppPath + the file's name.
-  std::string SettingsPath() const;
 
   // --- The colour scheme -------------------------------------------------------------------------
   void UseScheme(SchemeUse use);
@@ -225,6 +223,8 @@ class ProgramShell : public QObject {
   void ReleasePainting();
   void ColourMenuBar();
   platform::settings::Report Notice(const std::string& kind);
+  // AppPath + the configuration file's name.
+  std::string SettingsPath() const;
 
   ProgramContext& ctx_;
   QWidget& window_;

@@ -66,7 +66,8 @@ class Form1 : public QMainWindow {
   static constexpr platform::Color kLightColor = platform::RGB(240, 240, 240);
   static constexpr platform::Color kRedColor = platform::RGB(200, 9, 9);
 
-  // ctx holds AppPath (the current directory) and ProductName; the window runs its start-up.
+  // ctx holds AppPath (the current directory), ProductName and ProductFile; the window runs its
+  // start-up.
   // clock gives the time stamps of the files written (the local time when not given).
   explicit Form1(common::ProgramContext& ctx, std::function<std::tm()> clock = {}, QWidget* parent = nullptr);
   ~Form1() override;

@@ -48,8 +48,8 @@ class Form1 : public QMainWindow {
   static constexpr platform::Color kDarkColor = platform::RGB(28, 28, 28);
   static constexpr platform::Color kBrightColor = platform::RGB(250, 250, 250);
 
-  // ctx must hold AppPath, ProductName and the dialog seam; it outlives the window. The window runs
-  // Form_Load before it returns.
+  // ctx must hold AppPath, ProductName, ProductFile and the dialog seam; it outlives the window. The
+  // window runs Form_Load before it returns.
   explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
   ~Form1() override;
 

@@ -47,7 +47,7 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   // The model the window shows.
   virtual Table& table() = 0;
   Activity CurrentActivity() const { return activity_; }
-  // Start-up, help, about, questions and the end of the program.
+  // Start-up, configuration file, colours, help, about, questions, Exit and the end of the program.
   common::ProgramShell& Shell() { return shell_; }
 
   // --- Controls ---------------------------------------------------------------------------------
@@ -97,9 +97,9 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   void SetWaitPump(std::function<void()> pump) { waitPump_ = std::move(pump); }
 
  protected:
-  // ctx must hold AppPath and ProductName already and outlive the window; drawIcon draws the
-  // program's icon, shown in the title bar and the about box. The window's painting waits for the
-  // first turn of the event loop (see ProgramShell).
+  // ctx must hold AppPath, ProductName and ProductFile already and outlive the window; drawIcon
+  // draws the program's icon, shown in the title bar and the about box. The window's painting waits
+  // for the first turn of the event loop (see ProgramShell).
   TableWindow(common::ProgramContext& ctx, QPixmap (*drawIcon)(), QWidget* parent);
 
   // --- What each game does its own way -----------------------------------------------------------
