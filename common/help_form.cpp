@@ -39,6 +39,11 @@ void Form4::Show() {
   activateWindow();
 }
 
+void Form4::ShowPage(const std::string& path) {
+  SetTag(QString::fromStdString(path));
+  Show();
+}
+
 void Form4::Form_Load() {
   loaded_ = true;
   resize(platform::TwipsToPixels(kDesignWidth), platform::TwipsToPixels(kDesignHeight));

@@ -6,7 +6,6 @@
 
 #include "platform/core/file_names.h"
 #include "platform/qt_color.h"
-#include "platform/widgets.h"
 
 namespace common {
 
@@ -28,6 +27,27 @@ void PaintMenu(QMenu* menu, const QColor& colour) {
   menu->setPalette(p);
   for (const QAction* action : menu->actions()) {
     if (QMenu* sub = action->menu(); sub && sub != menu) PaintMenu(sub, colour);
+  }
+}
+
+QMenuBar* MenuBarOf(QWidget* form) {
+  if (!form) return nullptr;
+  if (auto* main = qobject_cast<QMainWindow*>(form); main && main->menuWidget()) {
+    if (auto* bar = qobject_cast<QMenuBar*>(main->menuWidget())) return bar;
+  }
+  return form->findChild<QMenuBar*>();
+}
+
+// The bar takes its colour explicitly either way: a palette left to inherit would take the colour of
+// the window under it. filled: the widget fills its whole width itself, over what the style draws.
+void PaintMenuBar(QMenuBar* bar, const QColor& colour, const QColor& menus, bool filled) {
+  if (!bar) return;
+  QPalette p = bar->palette();
+  p.setColor(QPalette::Window, colour);
+  bar->setPalette(p);
+  bar->setAutoFillBackground(filled);
+  for (const QAction* action : bar->actions()) {
+    if (QMenu* menu = action->menu()) PaintMenu(menu, menus);
   }
 }
 
@@ -53,18 +73,12 @@ void PlayWav(const ProgramContext& ctx, const std::string& name) {
 }
 
 void SetMenuColor(QWidget* form, platform::Color colour) {
-  if (!form) return;
-  QMenuBar* bar = nullptr;
-  if (auto* main = qobject_cast<QMainWindow*>(form); main && main->menuWidget()) {
-    bar = qobject_cast<QMenuBar*>(main->menuWidget());
-  }
-  if (!bar) bar = form->findChild<QMenuBar*>();
-  if (!bar) return;
-  platform::SetColorRole(bar, QPalette::Window, colour);
-  bar->setAutoFillBackground(true);
-  for (const QAction* action : bar->actions()) {
-    if (QMenu* menu = action->menu()) PaintMenu(menu, platform::ToQColor(colour));
-  }
+  PaintMenuBar(MenuBarOf(form), platform::ToQColor(colour), platform::ToQColor(colour), true);
+}
+
+void SetMenuSystemColor(QWidget* form) {
+  PaintMenuBar(MenuBarOf(form), platform::ToQColor(platform::SystemColorValue(platform::kMenuBar)),
+               platform::ToQColor(platform::SystemColorValue(platform::kMenu)), false);
 }
 
 }  // namespace common

@@ -4,11 +4,15 @@
 #include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
 #include "common/about_form.h"
 #include "common/help_form.h"
+#include "common/module1.h"
+#include "common/msg_form.h"
+#include "platform/dialogs.h"
 #include "platform/widgets.h"
 
 namespace common {
@@ -32,8 +36,8 @@ std::string AboutText(const std::string& product, const std::string& game) {
 
 void DoEvents() { QCoreApplication::processEvents(); }
 
-ProgramShell::ProgramShell(ProgramContext& ctx, QWidget& window, std::string productFile, QPixmap (*drawIcon)())
-    : ctx_(ctx), window_(window), productFile_(std::move(productFile)), icons_(window, drawIcon) {
+ProgramShell::ProgramShell(ProgramContext& ctx, QWidget& window, QPixmap (*drawIcon)())
+    : ctx_(ctx), window_(window), icons_(window, drawIcon) {
   // main sets the folder from the executable's, tests from their own; every file name is
   // appended to it.
   if (!ctx.AppPath.empty() && ctx.AppPath.back() != '/') ctx.AppPath += '/';
@@ -102,16 +106,94 @@ QMenuBar* MenuBarAtFirstTurn(QMainWindow& window, ProgramShell& shell) {
 
 const QPixmap& ProgramShell::Icon() { return icons_.Icon(); }
 
-// --- Help and About -------------------------------------------------------------------------------
+// --- The configuration file -----------------------------------------------------------------------
 
-std::string ProgramShell::HelpPath() const { return ctx_.AppPath + productFile_ + ".htm"; }
+std::string ProgramShell::SettingsPath() const { return ctx_.PathOf(settingsName_); }
 
-void ProgramShell::ShowHelp() {
-  if (!help_) help_ = new Form4(ctx_, &window_);
-  help_->SetTag(QString::fromStdString(HelpPath()));
-  help_->Show();
+bool ProgramShell::ReadSettings() { return readSettings_ && readSettings_(); }
+
+bool ProgramShell::SaveSettings() { return saveSettings_ && saveSettings_(); }
+
+platform::settings::Report ProgramShell::Notice(const std::string& kind) {
+  return [this, kind](const std::string& notice) { Ask(notice, kind); };
+}
+
+// --- The colour scheme ----------------------------------------------------------------------------
+
+void ProgramShell::UseScheme(SchemeUse use) { scheme_ = std::move(use); }
+
+void ProgramShell::LoadScheme() {
+  if (!scheme_.name) return;
+  const colorscheme::ShownScheme shown =
+      colorscheme::LoadSchemeOrDefault(colorscheme::SchemeStore(ctx_.AppPath, scheme_.match), *scheme_.name, scheme_.rows);
+  *scheme_.name = shown.key;
+  ctx_.SchemeColors = shown.colors;
+  if (!shown.message.empty()) Ask(shown.message, scheme_.noticeKind);
+}
+
+void ProgramShell::ApplyScheme() {
+  ctx_.SchemePanelIndex = platform::kSchemePanelRow;
+  applied_ = ctx_.SchemeColors;
+  const platform::Color background = applied_[platform::kSchemeBackgroundRow];
+  const platform::Color panel = applied_[platform::kSchemePanelRow];
+  if (scheme_.ground) {
+    platform::SetColorRole(scheme_.ground, QPalette::Window, background);
+    scheme_.ground->setAutoFillBackground(true);
+  }
+  if (scheme_.colourMenuBar) ColourMenuBar();
+  if (scheme_.box) {
+    scheme_.box->SetBackColor(background);
+    scheme_.box->SetFillColor(panel);
+    scheme_.box->SetForeColor(scheme_.boxText);
+  }
+  if (scheme_.colourOwn) scheme_.colourOwn();
+}
+
+void ProgramShell::ColourMenuBar() {
+  if (scheme_.name && colorscheme::IsDefaultSchemeName(*scheme_.name)) {
+    SetMenuSystemColor(&window_);
+  } else {
+    SetMenuColor(&window_, ctx_.SchemeColors[platform::kSchemeLighterRow]);
+  }
+}
+
+// --- Options --------------------------------------------------------------------------------------
+
+QPushButton* ProgramShell::MakeApplyTrigger(const QString& caption, QWidget* parent, std::function<void()> apply) {
+  auto* trigger = new QPushButton(caption, parent);
+  trigger->setObjectName("Command2");
+  trigger->hide();
+  QObject::connect(trigger, &QPushButton::clicked, this, std::move(apply));
+  return trigger;
+}
+
+void ProgramShell::ShowOptions(const std::function<void()>& show) {
+  show();
+  ctx_.SchemeColors = applied_;
   DoEvents();
 }
+
+// --- Help and About -------------------------------------------------------------------------------
+
+std::string ProgramShell::HelpPath() const { return ctx_.PathOf(ctx_.ProductFile + ".htm"); }
+
+void ProgramShell::ShowHelp() {
+  ShowHelp([this] { return new Form4(ctx_, &window_); });
+}
+
+void ProgramShell::ShowHelp(const std::function<HelpWindow*()>& make) {
+  HelpWindow* help = dynamic_cast<HelpWindow*>(help_.data());
+  if (!help) {
+    help = make();
+    // Every help window is a window of its own; the pointer follows it, so one destroyed by its
+    // close box is made again.
+    help_ = dynamic_cast<QWidget*>(help);
+  }
+  help->ShowPage(HelpPath());
+  DoEvents();
+}
+
+Form4* ProgramShell::HelpForm() const { return qobject_cast<Form4*>(help_.data()); }
 
 int ProgramShell::ShowAbout(const std::string& text) {
   return ShowAbout([this, &text] { return new AboutForm(ctx_, QString::fromStdString(text), Icon(), &window_); });
@@ -147,17 +229,33 @@ void ProgramShell::Track(QWidget* window) {
   if (window) tracked_.emplace_back(window);
 }
 
+bool ProgramShell::Exit() {
+  if (Ask("Exit?", exit_.kind) != platform::vbYes) return false;
+  if (exit_.beforeSave) exit_.beforeSave();
+  // A file that cannot be written is reported; the program ends all the same.
+  SaveSettings();
+  if (exit_.farewell) exit_.farewell();
+  EndProgram();
+  return true;
+}
+
 void ProgramShell::EndProgram() {
   if (ending_) return;
   ending_ = true;
-  // Every timer of the window (waits, blinks, re-layouts) stops with it; a wait under way ends.
-  for (QTimer* timer : window_.findChildren<QTimer*>(Qt::FindDirectChildrenOnly)) timer->stop();
   // Every other window of the program: those the window made over itself, and those made
-  // without a parent that it named. A window closed here may take others with it.
+  // without a parent that it named.
   std::vector<QPointer<QWidget>> others(tracked_.begin(), tracked_.end());
   for (QWidget* w : window_.findChildren<QWidget*>()) {
     if (w->isWindow()) others.emplace_back(w);
   }
+  // Every timer of the program (waits, blinks, re-layouts, replays), wherever it hangs, stops with
+  // it; a wait under way ends.
+  for (QTimer* timer : window_.findChildren<QTimer*>()) timer->stop();
+  for (const QPointer<QWidget>& w : tracked_) {
+    if (!w) continue;
+    for (QTimer* timer : w->findChildren<QTimer*>()) timer->stop();
+  }
+  // A window closed here may take others with it.
   for (const QPointer<QWidget>& w : others) {
     if (!w || !w->isVisible()) continue;
     w->close();

@@ -19,6 +19,7 @@ int RunProgram(int argc, char** argv, const ProgramInfo& info, const WindowMaker
   ProgramContext ctx;
   ctx.AppPath = platform::EnterProgramFolder(platform::ExecutableFolder());
   ctx.ProductName = info.product;
+  ctx.ProductFile = info.file;
   // A program without sounds keeps the silent player the context starts with.
   if (info.playsSounds) ctx.sound = platform::MakeSoundPlayer();
   ctx.dialogs = std::make_unique<platform::ModalDialogs>();

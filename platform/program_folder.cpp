@@ -8,13 +8,20 @@
 
 namespace platform {
 
-std::string ExecutableFolder() { return QCoreApplication::applicationDirPath().toStdString(); }
+namespace {
+
+std::string WithSeparator(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+}  // namespace
+
+std::string ExecutableFolder() { return WithSeparator(QCoreApplication::applicationDirPath().toStdString()); }
 
 std::string EnterProgramFolder(const std::string& folder) {
   QDir::setCurrent(QString::fromStdString(folder));
-  std::string path = folder;
-  if (path.empty() || path.back() != '/') path += '/';
-  return path;
+  return WithSeparator(folder);
 }
 
 std::string UserName() {

@@ -7,7 +7,6 @@
 #include "quandrel/ui/form1.h"
 
 int main(int argc, char** argv) {
-  return common::RunProgram(argc, argv, {PRODUCT_FILE, PRODUCT_NAME}, [](common::ProgramContext& ctx) {
-    return std::make_unique<quandrel::Form1>(ctx, PRODUCT_FILE);
-  });
+  return common::RunProgram(argc, argv, {PRODUCT_FILE, PRODUCT_NAME},
+                            [](common::ProgramContext& ctx) { return std::make_unique<quandrel::Form1>(ctx); });
 }

@@ -19,6 +19,7 @@
 #include "platform/core/file_names.h"
 #include "platform/program_folder.h"
 #include "platform/qt_color.h"
+#include "platform/widgets.h"
 
 void PrintTo(const QColor& colour, std::ostream* os) { *os << colour.name().toStdString(); }
 
@@ -89,7 +90,7 @@ QColor ShownColour(QWidget* widget) {
   return image.pixelColor(image.width() - 4, image.height() - 4);
 }
 
-TEST(SetMenuColor, PaintsTheBarAndEveryMenuInTheColourItselfAndLeavesAWindowWithoutOne) {
+TEST(SetMenuColor, PaintsTheBarAndEveryMenuInTheColourItselfOrTheSystemColourAndLeavesAWindowWithoutOne) {
   QMainWindow form;
   form.resize(300, 200);
   QMenu* game = form.menuBar()->addMenu("Game");
@@ -110,9 +111,17 @@ TEST(SetMenuColor, PaintsTheBarAndEveryMenuInTheColourItselfAndLeavesAWindowWith
     EXPECT_EQ(ShownColour(help), colour);
   }
 
+  // The system colours again, even over a window of another colour.
+  platform::SetColorRole(&form, QPalette::Window, platform::RGB(10, 120, 30));
+  SetMenuSystemColor(&form);
+  const QImage bar = form.menuBar()->grab().toImage();
+  EXPECT_EQ(bar.pixelColor(bar.width() - 3, bar.height() / 2), platform::ToQColor(platform::SystemColorValue(platform::kMenuBar)));
+  for (QMenu* menu : {game, more, help}) EXPECT_EQ(ShownColour(menu), platform::ToQColor(platform::SystemColorValue(platform::kMenu)));
+
   QWidget plain;
   const QPalette before = plain.palette();
   SetMenuColor(&plain, platform::RGB(10, 20, 30));
+  SetMenuSystemColor(&plain);
   EXPECT_EQ(plain.palette(), before);
 }
 

@@ -2,19 +2,25 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QDir>
 #include <QImage>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTimer>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "colorscheme/scheme_store.h"
 #include "common/about_form.h"
 #include "common/help_form.h"
+#include "common/module1.h"
+#include "common/msg_form.h"
 #include "common/program_shell.h"
 #include "common/testing/program_folder_test.h"
+#include "platform/qt_color.h"
 
 namespace common {
 namespace {
@@ -34,12 +40,13 @@ QPixmap DrawIcon() {
 // QMainWindow, as the puzzles' windows are.
 class ShellWindow : public QMainWindow {
  public:
-  explicit ShellWindow(ProgramContext& ctx) : shell(ctx, *this, "sample", &DrawIcon) {
+  explicit ShellWindow(ProgramContext& ctx) : shell(ctx, *this, &DrawIcon) {
     shell.SetAskingState(doing, Doing::Asking);
-    shell.SetMessageBox([this](const std::string& prompt, const std::string&) {
+    shell.SetMessageBox([this](const std::string& prompt, const std::string& typ) {
       asked.push_back(prompt);
+      kinds.push_back(typ);
       doingWhenAsked = doing;
-      return platform::vbYes;
+      return answer;
     });
     shell.SetQuitHandler([this] { ++quits; });
     timer = new QTimer(this);
@@ -50,6 +57,8 @@ class ShellWindow : public QMainWindow {
   Doing doing = Doing::Idle;
   Doing doingWhenAsked = Doing::Idle;
   std::vector<std::string> asked;
+  std::vector<std::string> kinds;
+  int answer = platform::vbYes;
   QTimer* timer = nullptr;
   int quits = 0;
 };
@@ -59,6 +68,7 @@ class ProgramShellTest : public testing::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     ctx->ProductName = "Sample";
+    ctx->ProductFile = "sample";
     // A folder given without its separator, as a caller may.
     ctx->AppPath.pop_back();
     iconsDrawn = 0;
@@ -221,12 +231,20 @@ TEST_F(ProgramShellTest, TheEndPutsAwayEveryWindowOfTheProgramAndQuitsOnce) {
   shell.Track(&parentless);
   QWidget stranger;
   stranger.show();
+  // Timers deeper in the window, and in a window of the program made without a parent.
+  auto* board = new QWidget(new QWidget(window.get()));
+  auto* replay = new QTimer(board);
+  replay->start(1000);
+  auto* blink = new QTimer(&parentless);
+  blink->start(1000);
 
   window->close();
   EXPECT_EQ(window->quits, 1);
   EXPECT_TRUE(shell.Ending());
   EXPECT_FALSE(window->isVisible());
   EXPECT_FALSE(window->timer->isActive());
+  EXPECT_FALSE(replay->isActive());
+  EXPECT_FALSE(blink->isActive());
   EXPECT_FALSE(shell.HelpForm()->isVisible());
   EXPECT_FALSE(options->isVisible());
   EXPECT_FALSE(parentless.isVisible());
@@ -248,6 +266,236 @@ TEST_F(ProgramShellTest, AGuardedCloseBoxLeavesTheProgramRunningUntilTheWindowEn
   busy = false;
   window->close();
   EXPECT_EQ(window->quits, 1);
+}
+
+// A help window of a program's own kind, destroyed by its close box.
+class OwnHelp : public QWidget, public HelpWindow {
+ public:
+  OwnHelp() : QWidget(nullptr, Qt::Window) { setAttribute(Qt::WA_DeleteOnClose); }
+  void ShowPage(const std::string& path) override {
+    pages.push_back(path);
+    show();
+  }
+  std::vector<std::string> pages;
+};
+
+TEST_F(ProgramShellTest, HelpOfAProgramsOwnKindIsMadeAgainOnceItsCloseBoxDestroyedIt) {
+  ProgramShell& shell = window->shell;
+  int made = 0;
+  const auto make = [&] {
+    ++made;
+    auto* help = new OwnHelp;
+    shell.Track(help);
+    return help;
+  };
+  shell.ShowHelp(make);
+  shell.ShowHelp(make);
+  auto* help = dynamic_cast<OwnHelp*>(shell.HelpWidget());
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(made, 1);
+  EXPECT_EQ(help->pages, (std::vector<std::string>{PathOf("sample.htm"), PathOf("sample.htm")}));
+  EXPECT_EQ(shell.HelpForm(), nullptr);
+
+  help->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(shell.HelpWidget(), nullptr);
+  shell.ShowHelp(make);
+  EXPECT_EQ(made, 2);
+  ASSERT_NE(shell.HelpWidget(), nullptr);
+  EXPECT_TRUE(shell.HelpWidget()->isVisible());
+  delete shell.HelpWidget();
+}
+
+// The settings of a sample program: a scheme key and a number.
+struct SampleSettings {
+  std::string SchemeName = "default.col";
+  int Count = 3;
+};
+
+const platform::settings::File<SampleSettings>& SampleFile() {
+  static const auto file = platform::settings::File<SampleSettings>(2)
+                               .Text(1, &SampleSettings::SchemeName)
+                               .Whole(2, &SampleSettings::Count, platform::settings::Rule::Clamp(1, 9));
+  return file;
+}
+
+class ShellSettingsTest : public ProgramShellTest {
+ protected:
+  void Keep(platform::settings::Report saveNotice = {}) {
+    window->shell.KeepSettings(SettingsFile<SampleSettings>{.name = "sample.cfg",
+                                                            .layout = &SampleFile(),
+                                                            .record = &settings,
+                                                            .saveNotice = std::move(saveNotice),
+                                                            .fresh = [] { return SampleSettings{"fresh.col", 5}; }});
+  }
+  SampleSettings settings;
+};
+
+TEST_F(ShellSettingsTest, AFileThatCannotBeReadIsReportedAndWrittenAnewFromTheFreshSettings) {
+  Keep();
+  settings.Count = 7;
+  EXPECT_FALSE(window->shell.ReadSettings());
+  EXPECT_EQ(window->asked, (std::vector<std::string>{platform::settings::ReadFailedMessage(PathOf("sample.cfg"))}));
+  EXPECT_EQ(window->kinds, (std::vector<std::string>{"vbcritical+vbok"}));
+  EXPECT_EQ(settings.SchemeName, "fresh.col");
+  EXPECT_EQ(settings.Count, 5);
+  EXPECT_EQ(ReadFile("sample.cfg"), "fresh.col\r\n 5 \r\n");
+
+  WriteFile("sample.cfg", "ocean.col\r\n 12 \r\n");
+  EXPECT_TRUE(window->shell.ReadSettings());
+  EXPECT_EQ(settings.SchemeName, "ocean.col");
+  EXPECT_EQ(settings.Count, 9);
+  EXPECT_EQ(window->asked.size(), 1u);
+}
+
+TEST_F(ShellSettingsTest, ExitAsksThenKeepsTheGameSavesAndEndsAndANoLeavesEverythingAsItWas) {
+  Keep();
+  std::vector<std::string> steps;
+  window->shell.DeclareExit({.kind = "4",
+                             .beforeSave =
+                                 [&] {
+                                   steps.push_back("keep");
+                                   settings.Count = 2;
+                                 },
+                             .farewell = [&] { steps.push_back("farewell " + ReadFile("sample.cfg")); }});
+  window->answer = platform::vbNo;
+  EXPECT_FALSE(window->shell.Exit());
+  EXPECT_EQ(window->asked, (std::vector<std::string>{"Exit?"}));
+  EXPECT_EQ(window->kinds, (std::vector<std::string>{"4"}));
+  EXPECT_TRUE(steps.empty());
+  EXPECT_FALSE(FileExists(PathOf("sample.cfg")));
+  EXPECT_EQ(window->quits, 0);
+
+  window->answer = platform::vbYes;
+  EXPECT_TRUE(window->shell.Exit());
+  EXPECT_EQ(steps, (std::vector<std::string>{"keep", "farewell default.col\r\n 2 \r\n"}));
+  EXPECT_EQ(window->quits, 1);
+  EXPECT_EQ(window->doingWhenAsked, Doing::Asking);
+}
+
+TEST_F(ShellSettingsTest, AFileThatCannotBeWrittenIsReportedInTheBoxGivenAndTheProgramEndsAllTheSame) {
+  std::vector<std::string> ownBox;
+  Keep([&](const std::string& notice) { ownBox.push_back(notice); });
+  // A folder where the file should be: nothing can replace it.
+  ASSERT_TRUE(QDir(QString::fromStdString(ctx->AppPath)).mkdir("sample.cfg"));
+  EXPECT_TRUE(window->shell.Exit());
+  EXPECT_EQ(ownBox, (std::vector<std::string>{platform::settings::SaveFailedMessage(PathOf("sample.cfg"))}));
+  EXPECT_EQ(window->asked, (std::vector<std::string>{"Exit?"}));
+  EXPECT_EQ(window->quits, 1);
+}
+
+// all.col with the default scheme and two of the player's.
+std::string SampleSchemes() {
+  std::string text;
+  const auto block = [&text](const std::string& key, platform::Color base) {
+    text += key + "\r\n";
+    for (platform::Color row : colorscheme::MakeSchemeFromBase(base, 100)) text += colorscheme::SchemeRowText(row) + "\r\n";
+  };
+  block("default.col", platform::RGB(212, 208, 200));
+  block("ocean.col", platform::RGB(20, 60, 160));
+  block("moss.col", platform::RGB(40, 120, 40));
+  return text;
+}
+
+class ShellSchemeTest : public ProgramShellTest {
+ protected:
+  void SetUp() override {
+    ProgramShellTest::SetUp();
+    WriteFile(colorscheme::kSchemeFileName, SampleSchemes());
+    window->setCentralWidget(new QWidget);
+    window->menuBar()->addMenu("Sample")->addAction("Exit");
+    box = std::make_unique<MessageBox>(*ctx, window.get());
+    window->shell.UseScheme({.name = &schemeName,
+                             .ground = window->centralWidget(),
+                             .box = box.get(),
+                             .boxText = platform::RGB(28, 28, 28),
+                             .colourOwn = [this] { ++ownColourings; }});
+  }
+  void TearDown() override {
+    box.reset();
+    ProgramShellTest::TearDown();
+  }
+  platform::SchemeColorTable Loaded(const std::string& key) const {
+    return colorscheme::SchemeStore(ctx->AppPath).LoadColorScheme(key).colors;
+  }
+  QColor BarColour() const {
+    const QImage bar = window->menuBar()->grab().toImage();
+    return bar.pixelColor(bar.width() - 3, bar.height() / 2);
+  }
+
+  std::string schemeName = "ocean.col";
+  std::unique_ptr<MessageBox> box;
+  int ownColourings = 0;
+};
+
+TEST_F(ShellSchemeTest, TheSchemeColoursTheGroundTheWholeMenuBarTheMessageBoxAndThenTheWindowsOwnParts) {
+  window->resize(400, 300);
+  window->shell.LoadScheme();
+  window->shell.ApplyScheme();
+  const platform::SchemeColorTable ocean = Loaded("ocean.col");
+  EXPECT_EQ(ctx->SchemeColors, ocean);
+  EXPECT_EQ(ctx->SchemePanelIndex, 4);
+  EXPECT_EQ(window->centralWidget()->palette().color(QPalette::Window), platform::ToQColor(ocean[2]));
+  EXPECT_TRUE(window->centralWidget()->autoFillBackground());
+  EXPECT_EQ(BarColour(), platform::ToQColor(ocean[3])) << "the bar's far end, beyond its one item";
+  EXPECT_EQ(box->Form().BackColor(), ocean[2]);
+  EXPECT_EQ(box->Form().FillColor(), ocean[4]);
+  EXPECT_EQ(box->Form().ForeColor(), platform::RGB(28, 28, 28));
+  EXPECT_EQ(ownColourings, 1);
+  EXPECT_TRUE(window->asked.empty());
+}
+
+// A strong scheme, then one whose name says default: the bar and its menu take their system
+// colours again.
+TEST_F(ShellSchemeTest, ASchemeNamedDefaultGivesTheMenuBarItsSystemColourAfterAStrongOne) {
+  window->resize(400, 300);
+  const QColor system = platform::ToQColor(platform::SystemColorValue(platform::kMenuBar));
+  window->shell.LoadScheme();
+  window->shell.ApplyScheme();
+  ASSERT_NE(BarColour(), system);
+  for (const char* name : {"default.col", "My Default.col"}) {
+    schemeName = name;
+    window->shell.ApplyScheme();
+    EXPECT_EQ(BarColour(), system) << name;
+    EXPECT_EQ(window->menuBar()->actions().front()->menu()->palette().color(QPalette::Window),
+              platform::ToQColor(platform::SystemColorValue(platform::kMenu)))
+        << name;
+  }
+}
+
+TEST_F(ShellSchemeTest, ASchemeThatCannotBeLoadedIsReportedAndTheDefaultLoadedAndNamed) {
+  schemeName = "gone.col";
+  window->shell.LoadScheme();
+  EXPECT_EQ(window->asked, (std::vector<std::string>{"Colour Scheme: gone.col not found"}));
+  EXPECT_EQ(window->kinds, (std::vector<std::string>{"vbcritical"}));
+  EXPECT_EQ(schemeName, "default.col");
+  EXPECT_EQ(ctx->SchemeColors, Loaded("default.col"));
+}
+
+// An options window previews in SchemeColors; whether it is left by Exit or after an Apply and a
+// further preview, the other windows read the colours last applied.
+TEST_F(ShellSchemeTest, OptionsPreviewsEndWithTheWindowAndTheTriggerApplies) {
+  window->shell.LoadScheme();
+  window->shell.ApplyScheme();
+  const platform::SchemeColorTable ocean = Loaded("ocean.col");
+  QPushButton* trigger = window->shell.MakeApplyTrigger("Apply trigger", window.get(), [this] {
+    window->shell.LoadScheme();
+    window->shell.ApplyScheme();
+  });
+  EXPECT_EQ(trigger->objectName(), "Command2");
+  EXPECT_EQ(trigger->text(), "Apply trigger");
+  EXPECT_TRUE(trigger->isHidden());
+
+  window->shell.ShowOptions([&] { ctx->SchemeColors = Loaded("moss.col"); });
+  EXPECT_EQ(ctx->SchemeColors, ocean);
+
+  window->shell.ShowOptions([&] {
+    schemeName = "moss.col";
+    trigger->click();
+    ctx->SchemeColors = Loaded("default.col");
+  });
+  EXPECT_EQ(ctx->SchemeColors, Loaded("moss.col"));
+  EXPECT_EQ(window->centralWidget()->palette().color(QPalette::Window), platform::ToQColor(Loaded("moss.col")[2]));
 }
 
 }  // namespace

@@ -78,12 +78,16 @@ long LeadingNumber(const std::string& text) {
 }  // namespace
 
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
-    : QWidget(parent), ctx_(ctx), shell_(ctx, *this, "ondravel", &ProgramIcon) {
+    : QWidget(parent), ctx_(ctx), shell_(ctx, *this, &ProgramIcon) {
   setObjectName("Form1");
   setFixedSize(platform::TwipsToPixels(kWindowWidth), platform::TwipsToPixels(kWindowHeight));
   setMouseTracking(true);
   OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
   ctx_.SoundOn = 0;
+  // The plain message box; its style travels as its number.
+  shell_.SetMessageBox(
+      [this](const std::string& prompt, const std::string& style) { return Message(prompt, std::stoi(style)); });
+  shell_.DeclareExit({.kind = std::to_string(platform::vbYesNo), .farewell = [this] { PlaySound("gameend.wav"); }});
 
   game_.CardsPerPlayer = kMaxCardsPerPlayer;
   CreateControls();
@@ -484,9 +488,7 @@ void Form1::Soundon_MouseUp() {
 
 void Form1::Exitx_MouseUp() {
   PlaySound("command.wav");
-  if (Message("Exit?", platform::vbYesNo) != platform::vbYes) return;
-  PlaySound("gameend.wav");
-  shell_.EndProgram();
+  shell_.Exit();
 }
 
 void Form1::Aboutx_MouseUp() {

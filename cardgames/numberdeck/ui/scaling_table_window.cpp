@@ -13,7 +13,6 @@
 #include "numberdeck/ui/card_label.h"
 #include "numberdeck/ui/window_support.h"
 #include "platform/core/units.h"
-#include "platform/dialogs.h"
 
 namespace numberdeck {
 
@@ -25,9 +24,9 @@ constexpr char kExitSound[] = "_exit.wav";
 
 using platform::TwipsToPixels;
 
-ScalingTableWindow::ScalingTableWindow(common::ProgramContext& ctx, std::string productFile, QPixmap (*drawIcon)(),
-                                       ResizeRatio rule, QWidget* parent)
-    : TableWindow(ctx, std::move(productFile), drawIcon, parent), resizeRule_(rule) {
+ScalingTableWindow::ScalingTableWindow(common::ProgramContext& ctx, QPixmap (*drawIcon)(), ResizeRatio rule,
+                                       QWidget* parent)
+    : TableWindow(ctx, drawIcon, parent), resizeRule_(rule) {
   Picture2->setGeometry(TwipsToPixels(kPictureLeft), TwipsToPixels(kPictureTop), 1, 1);
   Timer3 = new QTimer(this);
   Timer3->setInterval(kResizeInterval);
@@ -50,21 +49,23 @@ void ScalingTableWindow::SetHeightTwips(int height) {
 
 // --- Configuration and colours --------------------------------------------------------------------
 
-std::string ScalingTableWindow::CfgPath() const { return Context().AppPath + CfgFileName(ProductFile()); }
+void ScalingTableWindow::DeclareToShell(platform::Color text, std::function<void()> colourOwn) {
+  Shell().KeepSettings(common::SettingsFile<CfgSettings>{
+      .name = CfgFileName(Context().ProductFile), .layout = &CfgFile(), .record = &Settings()});
+  Shell().DeclareExit({.beforeSave =
+                           [this] {
+                             const Table& t = table();
+                             Settings().ScaleFactor = static_cast<float>(t.CardWidth) / static_cast<float>(t.BaseCardWidth);
+                             Settings().SoundOn = Context().SoundOn;
+                           },
+                       .farewell = [this] { common::PlayWav(Context(), kExitSound); }});
+  UseScheme(Settings().SchemeName, Buttons(), text, std::move(colourOwn));
+}
 
 void ScalingTableWindow::ReadcfgFile() {
-  const auto notice = [this](const std::string& text) { Ask(text, "vbcritical+vbok"); };
-  Settings() = platform::settings::ReadOrRecover(CfgFile(), CfgPath(), notice).settings;
+  Shell().ReadSettings();
   Context().SoundOn = Settings().SoundOn;
 }
-
-bool ScalingTableWindow::SavecfgFile() {
-  Settings().SoundOn = Context().SoundOn;
-  const auto notice = [this](const std::string& text) { Ask(text, "vbcritical+vbok"); };
-  return platform::settings::SaveOrReport(CfgFile(), CfgPath(), Settings(), notice);
-}
-
-void ScalingTableWindow::LoadColorScheme(const std::string& key) { LoadScheme(Settings().SchemeName, key); }
 
 // --- Layout ---------------------------------------------------------------------------------------
 
@@ -196,13 +197,7 @@ void ScalingTableWindow::cmdabout_MouseUp(int /*Button*/, int /*Shift*/, float /
 void ScalingTableWindow::cmdexit_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
   if (activity_ != Activity::Idle) return;
   common::PlayWav(Context(), kMenuSound);
-  if (Ask("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
-  const Table& t = table();
-  Settings().ScaleFactor = static_cast<float>(t.CardWidth) / static_cast<float>(t.BaseCardWidth);
-  // A file that cannot be written is reported; the program ends all the same.
-  SavecfgFile();
-  common::PlayWav(Context(), kExitSound);
-  Shell().EndProgram();
+  Shell().Exit();
 }
 
 }  // namespace numberdeck

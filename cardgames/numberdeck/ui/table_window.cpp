@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "colorscheme/scheme_fallback.h"
 #include "common/box_control.h"
 #include "common/fn_dialog.h"
 #include "common/module1.h"
@@ -26,12 +25,8 @@ constexpr int kLeftButton = 1;
 
 using platform::TwipsToPixels;
 
-TableWindow::TableWindow(common::ProgramContext& ctx, std::string productFile, QPixmap (*drawIcon)(), QWidget* parent)
-    : QWidget(parent),
-      MsgForm(ctx, this),
-      ctx_(ctx),
-      productFile_(std::move(productFile)),
-      shell_(ctx, *this, productFile_, drawIcon) {
+TableWindow::TableWindow(common::ProgramContext& ctx, QPixmap (*drawIcon)(), QWidget* parent)
+    : QWidget(parent), MsgForm(ctx, this), ctx_(ctx), shell_(ctx, *this, drawIcon) {
   shell_.SetMessageBox([this](const std::string& prompt, const std::string& typ) { return MsgboxA(prompt, typ); });
   shell_.SetAskingState(activity_, Activity::Asking);
 
@@ -49,10 +44,7 @@ TableWindow::TableWindow(common::ProgramContext& ctx, std::string productFile, Q
   Timer2 = new QTimer(this);
   connect(Timer2, &QTimer::timeout, this, &TableWindow::Timer2_Timer);
 
-  Command2 = new QPushButton(QStringLiteral("Command2Trigger"), this);
-  Command2->setObjectName("Command2");
-  Command2->hide();
-  connect(Command2, &QPushButton::clicked, this, &TableWindow::Command2_Click);
+  Command2 = shell_.MakeApplyTrigger(QStringLiteral("Command2Trigger"), this, [this] { Command2_Click(); });
 }
 
 Form6* TableWindow::OptionsForm() {
@@ -198,26 +190,19 @@ void TableWindow::ReportFile(bool done, const std::string& notice) {
   Ask(notice, done ? "vbok+vbinformation" : "vbcritical+vbok");
 }
 
-void TableWindow::LoadScheme(std::string& schemeName, const std::string& key) {
-  LoadColorScheme(ctx_, schemeName, key, [this](const std::string& p, const std::string& t) { return Ask(p, t); });
-  appliedColors_ = ctx_.SchemeColors;
-}
-
-void TableWindow::ApplyWindowColors(const std::vector<common::BoxControl*>& buttons, const std::string& schemeName,
-                                    platform::Color text) {
-  ctx_.SchemePanelIndex = platform::kSchemePanelRow;
-  const platform::Color background = ctx_.SchemeColors[platform::kSchemeBackgroundRow];
-  const platform::Color panel = ctx_.SchemeColors[platform::kSchemePanelRow];
-  Score1->SetBackColor(background);
-  PaintBackground(this, background);
-  PaintBackground(Picture2, background);
-  for (common::BoxControl* b : buttons) b->SetBackColor(panel);
-  if (!colorscheme::IsDefaultSchemeName(schemeName)) {
-    common::SetMenuColor(this, ctx_.SchemeColors[platform::kSchemeLighterRow]);
-  }
-  MsgForm.SetBackColor(background);
-  MsgForm.SetFillColor(panel);
-  MsgForm.SetForeColor(text);
+void TableWindow::UseScheme(std::string& schemeName, std::vector<common::BoxControl*> buttons, platform::Color text,
+                            std::function<void()> colourOwn) {
+  shell_.UseScheme({.name = &schemeName,
+                    .ground = this,
+                    .box = &MsgForm,
+                    .boxText = text,
+                    .colourOwn = [this, buttons = std::move(buttons), colourOwn = std::move(colourOwn)] {
+                      const platform::Color background = ctx_.SchemeColors[platform::kSchemeBackgroundRow];
+                      Score1->SetBackColor(background);
+                      PaintBackground(Picture2, background);
+                      for (common::BoxControl* b : buttons) b->SetBackColor(ctx_.SchemeColors[platform::kSchemePanelRow]);
+                      if (colourOwn) colourOwn();
+                    }});
 }
 
 // --- Commands -------------------------------------------------------------------------------------
@@ -225,12 +210,10 @@ void TableWindow::ApplyWindowColors(const std::vector<common::BoxControl*>& butt
 void TableWindow::PressApplyTrigger() { Command2->click(); }
 
 void TableWindow::ShowOptions() {
-  {
+  shell_.ShowOptions([this] {
     ActivityScope scope(activity_, Activity::Options);
     OptionsForm()->ShowModal();
-  }
-  ctx_.SchemeColors = appliedColors_;
-  common::DoEvents();
+  });
 }
 
 void TableWindow::PlaceScoreBox() {

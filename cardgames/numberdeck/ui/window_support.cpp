@@ -7,22 +7,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include "colorscheme/scheme_fallback.h"
 #include "numberdeck/ui/card_label.h"
 #include "platform/core/units.h"
 #include "platform/widgets.h"
 
 namespace numberdeck {
-
-void LoadColorScheme(common::ProgramContext& ctx, std::string& schemeName, const std::string& key,
-                     const AskFunction& ask) {
-  const colorscheme::ShownScheme shown = colorscheme::LoadSchemeOrDefault(colorscheme::SchemeStore(ctx.AppPath), key);
-  if (!shown.message.empty()) {
-    ask(shown.message, "vbcritical");
-    schemeName = shown.key;
-  }
-  std::copy(shown.colors.begin(), shown.colors.end(), ctx.SchemeColors.begin());
-}
 
 float ClampCardScale(const Table& table, float factor, float minScale) {
   if (!std::isfinite(factor) || factor <= 0) factor = 1.0f;

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QTest>
 #include <QTimer>
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "common/box_control.h"
+#include "common/help_form.h"
 #include "common/scores_box.h"
 #include "common/testing/program_folder_test.h"
 #include "numberdeck/config_file.h"
@@ -19,6 +21,7 @@
 #include "numberdeck/testing/positions.h"
 #include "numberdeck/ui/card_label.h"
 #include "platform/core/units.h"
+#include "platform/qt_color.h"
 #include "pemberlux/ui/form1.h"
 
 namespace pemberlux {
@@ -49,6 +52,7 @@ class PemberluxWindow : public common::testing::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     ctx->ProductName = "Pemberlux";
+    ctx->ProductFile = "pemberlux";
     numberdeck::CfgSettings settings;
     settings.SoundOn = 1;
     WriteFile("pemberlux.cfg", numberdeck::CfgFile().Format(settings, platform::testing::FixedTime()));
@@ -252,6 +256,28 @@ TEST_F(PemberluxWindow, ApplyShowsTheNewColoursOnEveryFaceUpCard) {
   // Card 0 takes its own face like every other card, never the table colour.
   const platform::Color panel = ctx->SchemeColors[4];
   EXPECT_EQ(form->cardy[0]->BackColor(), table().FaceUp[0] ? platform::RGB(1, 2, 3) : panel);
+}
+
+// A scheme picked and left by Exit without Apply ends with the options window: the window and the
+// windows opened afterwards show the scheme in effect.
+TEST_F(PemberluxWindow, APreviewLeftWithoutApplyEndsWithTheOptionsWindow) {
+  StartWindow();
+  const platform::SchemeColorTable applied = ctx->SchemeColors;
+  numberdeck::Form6* options = form->OptionsForm();
+  dialogs->ThenShow("Form6");
+  QTimer::singleShot(0, [options] {
+    options->List1->setCurrentItem(options->List1->findItems("rose", Qt::MatchExactly).value(0));
+    options->List1_MouseUp();
+    options->command4_MouseUp();
+  });
+  Click(form->cmdopts);
+  ASSERT_NE(options->List1->currentItem(), nullptr);
+  EXPECT_EQ(ctx->SchemeColors, applied);
+  EXPECT_EQ(form->Settings().SchemeName, "default.col");
+  EXPECT_EQ(form->cmdexit->BackColor(), applied[4]);
+  Click(form->cmdhelp);
+  form->Shell().HelpForm()->Form_Activate();
+  EXPECT_EQ(form->Shell().HelpForm()->palette().color(QPalette::Window), platform::ToQColor(applied[2]));
 }
 
 TEST_F(PemberluxWindow, WideningTheWindowScalesTheTableByTheFirstRatio) {

@@ -23,7 +23,7 @@ using namespace numberdeck;
 using platform::TwipsToPixels;
 
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
-    : ScalingTableWindow(ctx, "pemberlux", &ProgramIcon, ResizeRatio::First, parent), state_(ctx) {
+    : ScalingTableWindow(ctx, &ProgramIcon, ResizeRatio::First, parent), state_(ctx) {
   Picture1 = new QFrame(this);
   Picture1->setObjectName("Picture1");
 
@@ -32,6 +32,7 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
   cardy[0]->SetSize(kDesignCardWidth, kDesignCardHeight);
 
   CreateButtons();
+  DeclareToShell(state_.DarkColor, [this] { ApplyOwnColors(); });
 
   state_.table.OnStackMessage = [this](const std::string& message) {
     platform::StandardMsgBox(*state_.ctx.dialogs, this, message, platform::vbOKOnly, state_.ctx.ProductName);
@@ -123,11 +124,11 @@ void Form1::Form_Load() {
   common::GiveMessageBoxItsLook(MsgForm, window, window, platform::QBColor(0), ctx.ProductName);
 
   ReadcfgFile();
-  LoadColorScheme(state_.settings.SchemeName);
+  Shell().LoadScheme();
 
   Spacer->hide();
 
-  ApplyColors();
+  Shell().ApplyScheme();
   CreateCards();
   NewDeal();
   t.SetStackPositions();
@@ -138,8 +139,7 @@ void Form1::Form_Load() {
   Shell().DeferToFirstTurn([this] { SaveCardOrder(DealOrderPath()); });
 }
 
-void Form1::ApplyColors() {
-  ApplyWindowColors(Buttons(), state_.settings.SchemeName, state_.DarkColor);
+void Form1::ApplyOwnColors() {
   const platform::Color panel = state_.ctx.SchemeColors[platform::kSchemePanelRow];
   for (common::BoxControl* b : NextCard) b->SetBackColor(panel);
   PaintBackground(Spacer, panel);

@@ -52,7 +52,6 @@ class Form1 : public numberdeck::ScalingTableWindow {
 
   // --- Start-up, colours, layout ------------------------------------------------------------------
   void Form_Load();
-  void ApplyColors();
   void CreateCards();
   void NewDeal();
   void ArrangeCards(float factor) override;
@@ -87,6 +86,9 @@ class Form1 : public numberdeck::ScalingTableWindow {
 
  private:
   std::string AboutGame() const override;
+  // What the scheme colours beside what every table window colours: the stock buttons and the
+  // panel behind the buttons.
+  void ApplyOwnColors();
   // --- Steps of a move (StepView) ---------------------------------------------------------------
   void PlaceCard(int card, int left, int top, const numberdeck::Label& look) override;
   void ShowFace(int card) override;

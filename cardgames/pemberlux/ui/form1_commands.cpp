@@ -94,8 +94,8 @@ void Form1::cmdLoadGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, floa
 
 void Form1::Command2_Click() {
   if (activity_ != Activity::Idle && activity_ != Activity::Options) return;
-  LoadColorScheme(state_.settings.SchemeName);
-  ApplyColors();
+  Shell().LoadScheme();
+  Shell().ApplyScheme();
   // Every label takes its face from the table again, so face-up cards show the new colours and
   // face-down cards and markers the new panel colour.
   ArrangeCards(1.0f);

@@ -27,6 +27,7 @@ class WindowTest : public common::testing::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     ctx->ProductName = "Quandrel";
+    ctx->ProductFile = "quandrel";
   }
   void TearDown() override {
     form.reset();
@@ -48,7 +49,8 @@ class WindowTest : public common::testing::ProgramFolderTest {
   // Makes the main window (which runs its start-up); show also shows it and takes the re-layout
   // that its first size asks for.
   void StartWindow(const std::string& productFile = "quandrel", bool show = false) {
-    form = std::make_unique<Form1>(*ctx, productFile);
+    ctx->ProductFile = productFile;
+    form = std::make_unique<Form1>(*ctx);
     form->SetWaitPump([this] {
       ++waits;
       if (duringWait) duringWait();

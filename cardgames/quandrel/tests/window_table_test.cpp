@@ -229,7 +229,7 @@ TEST_F(WindowTableTest, TheButtonsShowTheirWholeCaptionsAboveTheTable) {
 
 TEST_F(WindowTableTest, TheButtonsAreLaidOutOnTheFirstTurnOfTheEventLoopBeforeAnyPaint) {
   // A window made as the program makes it, without the fixture's first turn.
-  form = std::make_unique<Form1>(*ctx, "quandrel");
+  form = std::make_unique<Form1>(*ctx);
   form->show();
   EXPECT_FALSE(form->Shell().StartUpFinished());
   EXPECT_FALSE(form->updatesEnabled()) << "nothing is painted before the buttons stand";

@@ -24,8 +24,8 @@ using namespace numberdeck;
 
 using platform::TwipsToPixels;
 
-Form1::Form1(common::ProgramContext& ctx, std::string productFile, QWidget* parent)
-    : ScalingTableWindow(ctx, productFile, &ProgramIcon, ResizeRatio::Last, parent), state_(ctx, productFile) {
+Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
+    : ScalingTableWindow(ctx, &ProgramIcon, ResizeRatio::Last, parent), state_(ctx) {
   // cardy(0) is the model the others are made after; CreateCards makes cardy(1) to cardy(69).
   cardy[0] = new CardLabel(0, Picture2);
   cardy[0]->SetSize(kDesignCardWidth, kDesignCardHeight);
@@ -39,6 +39,7 @@ Form1::Form1(common::ProgramContext& ctx, std::string productFile, QWidget* pare
   connect(Timer1, &QTimer::timeout, this, &Form1::Timer1_Timer);
 
   CreateButtons();
+  DeclareToShell(state_.DarkColor, [this] { ApplyOwnColors(); });
 
   state_.table.OnStackMessage = [this](const std::string& message) {
     platform::StandardMsgBox(*state_.ctx.dialogs, this, message, platform::vbOKOnly, state_.ctx.ProductName);
@@ -140,12 +141,12 @@ void Form1::Form_Load() {
   common::GiveMessageBoxItsLook(MsgForm, face, face, platform::QBColor(0), ctx.ProductName);
 
   ReadcfgFile();
-  LoadColorScheme(state_.settings.SchemeName);
+  Shell().LoadScheme();
 
   CreateCards();
   NewDeal();
-  // ApplyColors gives cardy(0) its suit colour itself.
-  ApplyColors();
+  // The colours give cardy(0) its suit colour themselves.
+  Shell().ApplyScheme();
 
   t.SetStackPositions();
   ArrangeCards(StartUpScale(state_.settings.ScaleFactor, PictureTop(), kDesignTableHeight));
@@ -157,8 +158,7 @@ int Form1::TableWidthAt(float factor) const {
   return probe.TableWidth();
 }
 
-void Form1::ApplyColors() {
-  ApplyWindowColors(Buttons(), state_.settings.SchemeName, state_.DarkColor);
+void Form1::ApplyOwnColors() {
   const platform::Color panel = state_.ctx.SchemeColors[platform::kSchemePanelRow];
   for (int m = kCards; m < kLabels; ++m) cardy[m]->SetBackColor(panel);
   cardy[0]->SetBackColor(state_.settings.SuitColor[0]);

@@ -54,9 +54,9 @@ class Form1 : public numberdeck::ScalingTableWindow {
   static constexpr int kBlinkInterval = 500;
   static constexpr int kBlinkTicks = 5;
 
-  // productFile: the program file name without extension ("quandrel"). The window runs Form_Load
-  // before it returns; the button rows wait for the first turn of the event loop.
-  Form1(common::ProgramContext& ctx, std::string productFile, QWidget* parent = nullptr);
+  // The window runs Form_Load before it returns; the button rows wait for the first turn of the
+  // event loop.
+  explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
 
   QuandrelState& State() { return state_; }
   numberdeck::FreeCellTable& table() override { return state_.table; }
@@ -74,7 +74,6 @@ class Form1 : public numberdeck::ScalingTableWindow {
 
   // --- Start-up and layout -----------------------------------------------------------------------
   void Form_Load();
-  void ApplyColors();
   void CreateCards();
   void SetUpCard(int card, int value, int suit);
   void NewDeal();
@@ -117,6 +116,9 @@ class Form1 : public numberdeck::ScalingTableWindow {
 
  private:
   std::string AboutGame() const override;
+  // What the scheme colours beside what every table window colours: the place markers, the
+  // panel behind the buttons, and cardy(0) its suit's colour.
+  void ApplyOwnColors();
   // --- Steps of a move (StepView) ---------------------------------------------------------------
   void PlaceCard(int card, int left, int top, const numberdeck::Label& look) override;
   void BlinkRed() override;

@@ -33,9 +33,9 @@ void Form1::cmdnewgame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float
 
 void Form1::Command2_Click() {
   if (activity_ != Activity::Idle && activity_ != Activity::Options) return;
-  LoadColorScheme(state_.settings.SchemeName);
+  Shell().LoadScheme();
   common::LockUpdate(state_.ctx, Picture2, true);
-  ApplyColors();
+  Shell().ApplyScheme();
   for (int suit = 1; suit <= kSuits; ++suit) {
     for (int value = 0; value < kValues; ++value) SetUpCard((suit - 1) * kValues + value, value, suit);
   }

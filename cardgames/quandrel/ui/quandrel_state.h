@@ -13,12 +13,9 @@ namespace quandrel {
 // table, and the settings the configuration file and the options window change. One per program;
 // the main window holds it, tests build a fresh one with their own context.
 struct QuandrelState {
-  QuandrelState(common::ProgramContext& context, std::string productFile);
+  explicit QuandrelState(common::ProgramContext& context) : ctx(context) {}
 
   common::ProgramContext& ctx;
-  // The program file name without extension: "quandrel", or "wistrane" in the second build. The
-  // configuration file and the help page are named after it.
-  std::string ProductFile;
 
   numberdeck::FreeCellTable table;
 

@@ -24,6 +24,7 @@ class WindowTest : public common::testing::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     ctx->ProductName = "Sabrevin";
+    ctx->ProductFile = "sabrevin";
   }
   void TearDown() override {
     form.reset();

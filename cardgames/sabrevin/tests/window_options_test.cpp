@@ -7,6 +7,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -15,6 +17,7 @@
 #include "common/box_control.h"
 #include "common/col_pik.h"
 #include "common/fn_dialog.h"
+#include "common/help_form.h"
 #include "platform/qt_color.h"
 #include "numberdeck/options/form6.h"
 #include "sabrevin/tests/window_fixture.h"
@@ -264,6 +267,54 @@ TEST_F(WindowTest, ResetStyleAndColoursAfterAYesResetsTheCardLookAndAppliesIt) {
   EXPECT_EQ(now.NumberColor, platform::RGB(250, 250, 0));
   EXPECT_EQ(now.CardBackColor, ctx->SchemeColors[2]);
   EXPECT_NE(form->Cardy[3]->Face().toImage(), before);
+}
+
+// Picks scheme in the options window's list (its preview), then Apply when apply, then Exit.
+void PickScheme(Form1& form, common::testing::ScriptedDialogs& dialogs, const QString& scheme, bool apply) {
+  InOptionsWindow(form, dialogs, [&form, scheme, apply](OptionsPanel&, numberdeck::Form6& window) {
+    const QList<QListWidgetItem*> found = window.List1->findItems(scheme, Qt::MatchExactly);
+    ASSERT_EQ(found.size(), 1) << scheme.toStdString();
+    window.List1->setCurrentItem(found.front());
+    window.List1_MouseUp();
+    if (apply) window.command3_MouseUp();
+  });
+}
+
+// The colour the menu bar shows at the window's far edge, beyond its one menu.
+QColor FarEndOf(QMenuBar& bar) {
+  const QImage image = bar.grab().toImage();
+  return image.pixelColor(image.width() - 3, image.height() / 2);
+}
+
+TEST_F(WindowTest, TheMenuBarTakesAStrongSchemeAcrossTheWindowAndItsSystemColourAgainForADefaultOne) {
+  WriteCfg(PlainCfg());
+  StartWindow();
+  ASSERT_EQ(form->MenuBar->width(), form->width());
+  const QColor system = platform::ToQColor(platform::SystemColorValue(platform::kMenuBar));
+  PickScheme(*form, *dialogs, "rose", true);
+  ASSERT_EQ(form->State().cfg.SchemeName, "rose.col");
+  EXPECT_EQ(FarEndOf(*form->MenuBar), platform::ToQColor(ctx->SchemeColors[platform::kSchemeLighterRow]));
+
+  PickScheme(*form, *dialogs, "default", true);
+  EXPECT_EQ(FarEndOf(*form->MenuBar), system);
+}
+
+// A scheme picked and left by Exit without Apply leaves the window as it was, and the windows
+// opened afterwards show the scheme in effect.
+TEST_F(WindowTest, APreviewLeftWithoutApplyEndsWithTheOptionsWindow) {
+  WriteCfg(PlainCfg());
+  StartWindow();
+  PickScheme(*form, *dialogs, "rose", true);
+  const platform::SchemeColorTable applied = ctx->SchemeColors;
+  const QColor bar = FarEndOf(*form->MenuBar);
+
+  PickScheme(*form, *dialogs, "slate", false);
+  EXPECT_EQ(ctx->SchemeColors, applied);
+  EXPECT_EQ(form->State().cfg.SchemeName, "rose.col");
+  EXPECT_EQ(FarEndOf(*form->MenuBar), bar);
+  form->mnuhelp_Click();
+  form->Shell().HelpForm()->Form_Activate();
+  EXPECT_EQ(form->Shell().HelpForm()->palette().color(QPalette::Window), platform::ToQColor(applied[2]));
 }
 
 }  // namespace

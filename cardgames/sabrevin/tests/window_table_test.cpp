@@ -85,7 +85,8 @@ TEST_F(WindowTest, FirstFrameWaitsForTheFacesTheLegendAndTheMenuBar) {
   ASSERT_NE(form->MenuBar, nullptr);
   EXPECT_FALSE(form->MenuBar->isHidden());
   EXPECT_GT(form->MenuBar->height(), 0);
-  EXPECT_EQ(form->MenuBar->size(), form->MenuBar->sizeHint());
+  EXPECT_EQ(form->MenuBar->height(), form->MenuBar->sizeHint().height());
+  EXPECT_EQ(form->MenuBar->width(), form->width());
   // Made after the colours were applied, it still takes the colour of a scheme of the player's.
   EXPECT_EQ(platform::FromQColor(form->MenuBar->palette().color(QPalette::Window)),
             ctx->SchemeColors[platform::kSchemeLighterRow]);

@@ -28,7 +28,7 @@ using namespace numberdeck;
 using platform::TwipsToPixels;
 
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
-    : TableWindow(ctx, "sabrevin", &ProgramIcon, parent), state_(ctx) {
+    : TableWindow(ctx, &ProgramIcon, parent), state_(ctx) {
   // Cardy(0) is the model the others are made after; CreateCards makes 1 to 69.
   Cardy[0] = new FaceCard(0, Picture2);
   Cardy[0]->SetSize(cardfaces::kCardWidth, cardfaces::kCardHeight);
@@ -46,6 +46,10 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
   }
 
   CreateButtons();
+  Shell().KeepSettings(
+      common::SettingsFile<SabrevinCfg>{.name = kCfgFileName, .layout = &CfgFile(), .record = &state_.cfg});
+  Shell().DeclareExit({.beforeSave = [this] { state_.cfg.AnimSteps = state_.table.AnimSteps; }});
+  UseScheme(state_.cfg.SchemeName, {cmdnewgame, CmdReset, cmdundo}, state_.DarkColor, {});
   // The window is first laid out for a bar of the usual height: the bar is made and measured on the
   // first turn of the event loop, and the window laid out again only where it differs.
   LayOutWindow(common::kMenuBarStartHeight);
@@ -132,8 +136,8 @@ void Form1::Form_Load() {
   cfg.FontName = "arial narrow";
 
   ReadcfgFile();
-  LoadColorScheme(cfg.SchemeName);
-  ApplyColors();
+  Shell().LoadScheme();
+  Shell().ApplyScheme();
   // The radius follows the switch, whatever the file held.
   cfg.CornerRadius = cardfaces::ComputeCornerRadius(cfg.RoundedOn, t.CardWidth);
   t.AnimSteps = cfg.AnimSteps;
@@ -149,12 +153,13 @@ void Form1::DeferStartUpSteps() {
   // until they are done, so the first frame shows the menu, the cards and the final layout.
   Shell().DeferToFirstTurn([this] {
     CreateMenu();
-    const QSize bar = MenuBar->sizeHint();
-    MenuBar->setGeometry(QRect(QPoint(0, 0), bar));
+    const int barHeight = MenuBar->sizeHint().height();
+    // Across the window's whole width, so that its colour is the bar's, not the window's beside it.
+    MenuBar->setGeometry(0, 0, width(), barHeight);
     MenuBar->show();
-    if (bar.height() != Picture2->y()) LayOutWindow(bar.height());
+    if (barHeight != Picture2->y()) LayOutWindow(barHeight);
     // The menu takes the scheme's colour that the window took before the bar was there.
-    ApplyColors();
+    Shell().ApplyScheme();
   });
   Shell().DeferToFirstTurn([this] {
     LoadCardPicture();
@@ -162,11 +167,8 @@ void Form1::DeferStartUpSteps() {
   });
 }
 
-std::string Form1::CfgPath() const { return state_.ctx.AppPath + kCfgFileName; }
-
 void Form1::ReadcfgFile() {
-  const auto notice = [this](const std::string& text) { Ask(text, "vbcritical+vbok"); };
-  state_.cfg = platform::settings::ReadOrRecover(CfgFile(), CfgPath(), notice).settings;
+  Shell().ReadSettings();
   SabrevinCfg& cfg = state_.cfg;
   if (cfg.PictureOn == state_.ctx.TrueValue && !common::FileExists(cfg.CardPicturePath)) {
     Ask(PictureNotFoundMessage(cfg.CardPicturePath), "vbok+vbcritical");
@@ -174,14 +176,6 @@ void Form1::ReadcfgFile() {
     cfg.PictureOn = state_.ctx.FalseValue;
   }
 }
-
-bool Form1::SavecfgFile() {
-  state_.cfg.AnimSteps = state_.table.AnimSteps;
-  const auto notice = [this](const std::string& text) { Ask(text, "vbcritical+vbok"); };
-  return platform::settings::SaveOrReport(CfgFile(), CfgPath(), state_.cfg, notice);
-}
-
-void Form1::LoadColorScheme(const std::string& key) { LoadScheme(state_.cfg.SchemeName, key); }
 
 void Form1::LoadCardPicture() {
   SabrevinCfg& cfg = state_.cfg;
@@ -196,10 +190,6 @@ void Form1::LoadCardPicture() {
   Ask(PictureNotFoundMessage(cfg.CardPicturePath), "vbok+vbcritical");
   cfg.CardPicturePath.clear();
   cfg.PictureOn = state_.ctx.FalseValue;
-}
-
-void Form1::ApplyColors() {
-  ApplyWindowColors({cmdnewgame, CmdReset, cmdundo}, state_.cfg.SchemeName, state_.DarkColor);
 }
 
 void Form1::CreateCards() {
@@ -308,8 +298,8 @@ void Form1::PressApplyTrigger() {
 void Form1::Command2_Click() {
   if (activity_ != Activity::Idle && activity_ != Activity::Options) return;
   common::LockUpdate(state_.ctx, this, true);
-  LoadColorScheme(state_.cfg.SchemeName);
-  ApplyColors();
+  Shell().LoadScheme();
+  Shell().ApplyScheme();
   state_.table.AnimSteps = state_.cfg.AnimSteps;
   DrawFaces();
   common::LockUpdate(state_.ctx, this, false);

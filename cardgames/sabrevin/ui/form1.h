@@ -93,13 +93,6 @@ class Form1 : public numberdeck::TableWindow {
   // Reads "sabrevin.cfg" into State().cfg; a file that cannot be read is reported and replaced by
   // a new one with the defaults. A picture switched on whose file is missing is switched off.
   void ReadcfgFile();
-  // Writes the settings; false, after reporting it, when the file could not be written.
-  bool SavecfgFile();
-  std::string CfgPath() const;
-  // Loads the scheme into SchemeColors; one that cannot be loaded is reported and the default
-  // scheme takes its place and its name.
-  void LoadColorScheme(const std::string& key);
-  void ApplyColors();
   // Loads the card picture into the holder; a picture that cannot be read is reported and switched
   // off.
   void LoadCardPicture();

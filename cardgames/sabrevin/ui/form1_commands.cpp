@@ -125,11 +125,7 @@ void Form1::mnuabout_Click() {
 // --- Exit and the close box -----------------------------------------------------------------------
 
 void Form1::mnuexit_Click() {
-  if (activity_ != Activity::Idle) return;
-  if (Ask("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
-  // A file that cannot be written is reported; the program ends all the same.
-  SavecfgFile();
-  Shell().EndProgram();
+  if (activity_ == Activity::Idle) Shell().Exit();
 }
 
 }  // namespace sabrevin

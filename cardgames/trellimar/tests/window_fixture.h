@@ -27,6 +27,7 @@ class TrellimarWindowTest : public common::testing::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     ctx->ProductName = "Trellimar";
+    ctx->ProductFile = "trellimar";
     ctx->random.Seed(7);
     ctx->random.SetClock([] { return 43210.5; });
     WriteFile(kCfgFileName, CfgFile().Format(CfgSettings{}, FixedTime()));

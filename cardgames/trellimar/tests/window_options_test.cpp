@@ -9,14 +9,17 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTimer>
 
 #include "cardfaces/symbol_font.h"
 #include "common/box_control.h"
 #include "common/col_pik.h"
 #include "common/options_window.h"
+#include "platform/core/units.h"
 #include "platform/qt_color.h"
 #include "schemepanel/scheme_frame.h"
 #include "trellimar/tests/window_fixture.h"
+#include "trellimar/ui/form2.h"
 #include "trellimar/ui/form6.h"
 
 namespace trellimar::testing {
@@ -153,6 +156,42 @@ TEST_F(TrellimarOptionsTest, OpeningKeepsTheSavedPicturePathAndApplyTakesThePict
   EXPECT_EQ(settings().PictureOn, 1);
   EXPECT_EQ(form->State().Picture1.pixelColor(5, 5), QColor(0, 160, 0));
   EXPECT_EQ(settings().CardPicturePath, PathOf("mine.png"));
+}
+
+// Start, deal, Options, click another scheme, Exit, Scores: the scheme clicked was never applied,
+// so neither the main window nor the score window shows it.
+TEST_F(TrellimarWindowTest, APreviewLeftWithoutApplyEndsWithTheOptionsWindowAndTheScoresShowTheSchemeInEffect) {
+  StartWindow();
+  form->Label3_Click();
+  ASSERT_TRUE(form->grid().Dealt);
+  const platform::SchemeColorTable applied = ctx->SchemeColors;
+
+  platform::SchemeColorTable previewed{};
+  dialogs->ThenShow("Form6");
+  QTimer::singleShot(0, [this, &previewed] {
+    Form6* options = form->OptionsForm();
+    options->Frame5->List1->setCurrentItem(options->Frame5->List1->findItems("rose", Qt::MatchExactly).value(0));
+    options->List1_MouseUp();
+    previewed = ctx->SchemeColors;
+    options->command4_MouseUp();
+  });
+  QTest::mouseClick(form->cmdOptions, Qt::LeftButton);
+  ASSERT_NE(previewed, applied);
+  EXPECT_EQ(ctx->SchemeColors, applied);
+  EXPECT_EQ(form->State().settings.SchemeName, "xp.col");
+  EXPECT_EQ(form->Picture2->palette().color(QPalette::Window), platform::ToQColor(applied[2]));
+
+  dialogs->Then(platform::vbOK, {}, "Form2");
+  QTest::mouseClick(form->cmdShowscore, Qt::LeftButton);
+  Form2* scores = form->HighScoreForm();
+  ASSERT_NE(scores, nullptr);
+  EXPECT_EQ(scores->palette().color(QPalette::Window), platform::ToQColor(applied[2]));
+  EXPECT_EQ(scores->Scorex->BackColor(), applied[4]);
+  // The first entry's band, in colour 3.
+  const QImage shown = scores->grab().toImage();
+  const int left = platform::TwipsToPixels(Form2::kMargin) + 1;
+  const int top = platform::TwipsToPixels(Form2::kMargin + 2 * Form2::kBandStep) + 1;
+  EXPECT_EQ(shown.pixelColor(left, top), platform::ToQColor(applied[3]));
 }
 
 }  // namespace

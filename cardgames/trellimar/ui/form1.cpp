@@ -5,14 +5,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPainter>
-#include <QPushButton>
 #include <QTimer>
 
 #include "cardfaces/symbol_font.h"
-#include "colorscheme/scheme_fallback.h"
 #include "common/box_control.h"
 #include "common/module1.h"
 #include "platform/core/units.h"
+#include "platform/dialogs.h"
 #include "platform/picture_file.h"
 #include "platform/widgets.h"
 #include "trellimar/faces/trellimar_face.h"
@@ -54,12 +53,30 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
     : QWidget(parent),
       MsgForm(ctx, this),
       state_(ctx),
-      shell_(ctx, *this, "trellimar", &ProgramIcon),
+      shell_(ctx, *this, &ProgramIcon),
       faces_(faces::MakeTrellimarFaces()) {
   shell_.SetMessageBox([this](const std::string& prompt, const std::string& typ) { return MsgboxA(prompt, typ); });
   shell_.SetAskingState(activity_, Activity::Asking);
   CreateControls();
+  DeclareToShell();
   Form_Load();
+}
+
+void Form1::DeclareToShell() {
+  // This notice comes in the plain message box with an OK button only.
+  const auto plainNotice = [this](const std::string& text) {
+    platform::StandardMsgBox(*state_.ctx.dialogs, this, text, platform::vbOKOnly, state_.ctx.ProductName);
+  };
+  shell_.KeepSettings(common::SettingsFile<CfgSettings>{
+      .name = kCfgFileName, .layout = &CfgFile(), .record = &state_.settings, .saveNotice = plainNotice});
+  shell_.UseScheme({.name = &state_.settings.SchemeName,
+                    .ground = this,
+                    .box = &MsgForm,
+                    .boxText = state_.DarkColor,
+                    .colourOwn = [this] { ApplyOwnColors(); }});
+  shell_.DeclareExit({.beforeSave = [this] {
+    if (state_.grid.CheckWin() == kWon) CheckHighScore(state_.grid.MovesLeft);
+  }});
 }
 
 void Form1::CreateControls() {
@@ -154,10 +171,7 @@ void Form1::CreateButtons() {
   cmdAbout = make("cmdAbout", "About", &Form1::cmdAbout_MouseUp);
   cmdExit = make("cmdExit", "Exit", &Form1::cmdExit_MouseUp);
 
-  Command2 = new QPushButton(QStringLiteral("Command2"), this);
-  Command2->setObjectName("Command2");
-  Command2->hide();
-  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
+  Command2 = shell_.MakeApplyTrigger(QStringLiteral("Command2"), this, [this] { Command2_Click(); });
 }
 
 // --- Start-up -------------------------------------------------------------------------------------
@@ -179,8 +193,8 @@ void Form1::Form_Load() {
   MsgForm.SetCentredOnScreen(true);
 
   ReadcfgFile();
-  LoadColorScheme(state_.settings.SchemeName);
-  ApplyColors();
+  shell_.LoadScheme();
+  shell_.ApplyScheme();
 
   // A new table is written at once, after its notice; an existing one is read once the window
   // shows.
@@ -236,20 +250,10 @@ void Form1::LoadCardPicture() {
   }
 }
 
-void Form1::LoadColorScheme(const std::string& key) {
+void Form1::ApplyOwnColors() {
   common::ProgramContext& ctx = state_.ctx;
-  const colorscheme::ShownScheme shown = colorscheme::LoadSchemeOrDefault(colorscheme::SchemeStore(ctx.AppPath), key);
-  if (!shown.message.empty()) Ask(shown.message, "vbcritical");
-  state_.settings.SchemeName = shown.key;
-  ctx.SchemeColors = shown.colors;
-}
-
-void Form1::ApplyColors() {
-  common::ProgramContext& ctx = state_.ctx;
-  ctx.SchemePanelIndex = 4;
   const platform::Color background = ctx.SchemeColors[2];
   const platform::Color panel = ctx.SchemeColors[static_cast<std::size_t>(ctx.SchemePanelIndex)];
-  PaintBackground(this, background);
   for (common::BoxControl* b : {cmdAbout, cmdExit, cmdHelp, cmdOptions, cmdShowscore, cmdUndo, DealAgain, ResetCards,
                                 PrintCards}) {
     b->SetBackColor(panel);
@@ -264,10 +268,6 @@ void Form1::ApplyColors() {
   Spacer->SetBackColor(background);
   PaintBackground(Label3, background);
   platform::SetColorRole(Label3, QPalette::WindowText, panel);
-  if (!colorscheme::IsDefaultSchemeName(state_.settings.SchemeName)) common::SetMenuColor(this, ctx.SchemeColors[3]);
-  MsgForm.SetBackColor(background);
-  MsgForm.SetFillColor(panel);
-  MsgForm.SetForeColor(state_.DarkColor);
 }
 
 void Form1::CreateCards() {

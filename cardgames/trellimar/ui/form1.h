@@ -44,8 +44,8 @@ enum class Activity { Idle, Dragging, Playing, Marking, Asking };
 // The main window of the suit-run solitaire: the table Picture2 with the 52 cards and 13 blanks
 // (Cardy), the command buttons, the moves left (Label2), the start prompt (Label3) and the card
 // finder legend (piclist). It shows the Grid and turns mouse events into calls on it; every command
-// comes back as an Outcome whose steps the window plays in order. Its start-up, questions, help,
-// about and end are the program shell's.
+// comes back as an Outcome whose steps the window plays in order. Its start-up, configuration file,
+// colour scheme, apply trigger, questions, help, about, Exit and end are the program shell's.
 class Form1 : public QWidget {
   Q_OBJECT
 
@@ -63,7 +63,7 @@ class Form1 : public QWidget {
   static constexpr double kFinderPoints = 9.0;
 
 
-  // ctx must hold AppPath and ProductName already; it outlives the window. The window runs
+  // ctx must hold AppPath, ProductName and ProductFile already; it outlives the window. The window runs
   // Form_Load before it returns; what the first frame does not need waits for the first turn of
   // the event loop or for its first use.
   explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
@@ -97,7 +97,7 @@ class Form1 : public QWidget {
   common::BoxControl* cmdHelp = nullptr;
   common::BoxControl* cmdAbout = nullptr;
   common::BoxControl* cmdExit = nullptr;
-  // The hidden trigger that applies new settings.
+  // The hidden trigger that applies new settings; the shell's.
   QPushButton* Command2 = nullptr;
   common::MessageBox MsgForm;
   Form2* HighScoreForm() { return form2_; }
@@ -106,7 +106,6 @@ class Form1 : public QWidget {
 
   // --- Start-up and faces (form1.cpp) ------------------------------------------------------------
   void Form_Load();
-  void ApplyColors();
   // Makes the card surfaces and colours the blanks; the faces wait until a card is first shown.
   void CreateCards();
   // Draws the 52 faces from the current settings (only when they changed since the last drawing).
@@ -117,7 +116,6 @@ class Form1 : public QWidget {
   void LoadCardPicture();
   // Shows every card and blank as the grid says.
   void ShowAllCards();
-  void LoadColorScheme(const std::string& key);
 
   // --- Play (form1_play.cpp) -----------------------------------------------------------------------
   // Button: 1 left, 2 right, 4 middle; Shift: 1 shift, 2 ctrl, 4 alt; global: the cursor on the
@@ -151,8 +149,8 @@ class Form1 : public QWidget {
   bool WriteScoresFile();
   // Offers an entry for score when it beats the lowest score of the table.
   void CheckHighScore(int score);
+  // Reads the configuration file; a picture switched on whose file is missing is switched off.
   void ReadcfgFile();
-  bool SavecfgFile();
   void DrawFinder();
   // Row and column of a press on the legend (pixels) give the card index, or kNoCard below the
   // last row.
@@ -160,7 +158,6 @@ class Form1 : public QWidget {
   // The height of one row of the legend, in pixels.
   double FinderRowHeight() const;
   void piclist_MouseDown(int Button, int Shift, QPoint pixels);
-  std::string CfgPath() const;
   std::string AboutText() const;
 
   // Opens the printer of Print Cards; by default the default printer, else a PDF file in the
@@ -175,6 +172,11 @@ class Form1 : public QWidget {
  private:
   void CreateControls();
   void CreateButtons();
+  // What the shell does for this window: the configuration file, the scheme, Exit.
+  void DeclareToShell();
+  // What the scheme colours beside the window, its message box and its menu bar: the buttons,
+  // panels, blanks, the start prompt.
+  void ApplyOwnColors();
   // The start-up's steps that wait for the first turn of the event loop; readScores when the
   // scores file was there to read.
   void DeferStartUpSteps(bool readScores);

@@ -108,8 +108,7 @@ void Form1::cmdOptions_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float
   // Apply may put the window's preview in the holder: what the file holds must be there first.
   LoadCardPicture();
   // Idle while it is open: the window is modal, and its Apply presses Command2.
-  form6_->ShowModal();
-  common::DoEvents();
+  shell_.ShowOptions([this] { form6_->ShowModal(); });
 }
 
 void Form1::PrintCards_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
@@ -145,8 +144,8 @@ void Form1::PrintCards_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float
 void Form1::Command2_Click() {
   if (activity_ != Activity::Idle) return;
   common::LockUpdate(state_.ctx, this, true);
-  LoadColorScheme(state_.settings.SchemeName);
-  ApplyColors();
+  shell_.LoadScheme();
+  shell_.ApplyScheme();
   DrawCards();
   const platform::Color table = state_.ctx.SchemeColors[2];
   for (int c = kFirstBlank; c < kControls; ++c) Cardy[c]->SetBackColor(table);
@@ -158,12 +157,7 @@ void Form1::Command2_Click() {
 // --- Exit and the close box -----------------------------------------------------------------------
 
 void Form1::cmdExit_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
-  if (activity_ != Activity::Idle) return;
-  if (Ask("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
-  if (state_.grid.CheckWin() == kWon) CheckHighScore(state_.grid.MovesLeft);
-  // A file that cannot be written is reported; the program ends all the same.
-  SavecfgFile();
-  shell_.EndProgram();
+  if (activity_ == Activity::Idle) shell_.Exit();
 }
 
 // --- The card finder ------------------------------------------------------------------------------
@@ -242,11 +236,8 @@ bool Form1::eventFilter(QObject* watched, QEvent* event) {
 
 // --- The configuration file -----------------------------------------------------------------------
 
-std::string Form1::CfgPath() const { return state_.ctx.PathOf(kCfgFileName); }
-
 void Form1::ReadcfgFile() {
-  const auto notice = [this](const std::string& text) { Ask(text, "vbcritical+vbok"); };
-  state_.settings = platform::settings::ReadOrRecover(CfgFile(), CfgPath(), notice).settings;
+  shell_.ReadSettings();
   CfgSettings& s = state_.settings;
   if (s.PictureOn == state_.ctx.TrueValue && !common::FileExists(s.CardPicturePath)) {
     Ask(PictureMissingMessage(s.CardPicturePath), "vbok+vbcritical");
@@ -255,12 +246,5 @@ void Form1::ReadcfgFile() {
   }
 }
 
-bool Form1::SavecfgFile() {
-  // This notice comes in the plain message box with an OK button only.
-  const auto notice = [this](const std::string& text) {
-    platform::StandardMsgBox(*state_.ctx.dialogs, this, text, platform::vbOKOnly, state_.ctx.ProductName);
-  };
-  return platform::settings::SaveOrReport(CfgFile(), CfgPath(), state_.settings, notice);
-}
 
 }  // namespace trellimar

@@ -4,16 +4,27 @@
 #include <QString>
 #include <QWidget>
 
+#include <string>
+
 #include "common/program_context.h"
 #include "common/web_browser.h"
 
 namespace common {
 
+// What the program shell asks of a help window, whichever kind a program shows; the window is a
+// QWidget as well.
+class HelpWindow {
+ public:
+  virtual ~HelpWindow() = default;
+  // Shows the page at path, a file of the program folder, without blocking and in front.
+  virtual void ShowPage(const std::string& path) = 0;
+};
+
 // The help window: Back, Forward and Exit above a browser that shows the program's help page. The
 // host writes the page's path into Tag and calls Show; the window does not block the game. Each
 // time the window becomes the active window it shows the page in Tag again from its top and takes
 // the colours of the current scheme.
-class Form4 : public QWidget {
+class Form4 : public QWidget, public HelpWindow {
   Q_OBJECT
 
  public:
@@ -34,6 +45,8 @@ class Form4 : public QWidget {
   // Shows the window without blocking, loading it first when needed, and makes it the active
   // window (which shows the page in Tag).
   void Show();
+  // Tag = path, then Show.
+  void ShowPage(const std::string& path) override;
 
   // Handlers.
   void Form_Load();

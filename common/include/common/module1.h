@@ -25,8 +25,11 @@ std::optional<std::string> NextFreeFileName(const std::string& name);
 // Plays AppPath + name when sound is on. name is a file name without folder.
 void PlayWav(const ProgramContext& ctx, const std::string& name);
 
-// Paints the menu bar of form, and all its menus, in colour. A window without a menu bar is left
-// as it is.
+// Paints the menu bar of form, across its whole width, and all its menus, in colour. A window
+// without a menu bar is left as it is.
 void SetMenuColor(QWidget* form, platform::Color colour);
+// Gives the menu bar of form, and all its menus, their system colours (menu bar, menu) again,
+// whatever the window under the bar shows.
+void SetMenuSystemColor(QWidget* form);
 
 }  // namespace common

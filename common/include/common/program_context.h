@@ -22,6 +22,9 @@ struct ProgramContext {
 
   std::string AppPath;       // the program folder, with a trailing separator
   std::string ProductName;   // "Quandrel", "Wistrane", ...
+  // The program file name without extension ("quandrel"): the help page's and the configuration
+  // file's names start with it.
+  std::string ProductFile;
   int SoundOn = 1;
   int TrueValue = 1;
   int FalseValue = 0;

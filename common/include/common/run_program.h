@@ -22,9 +22,9 @@ struct ProgramInfo {
 using WindowMaker = std::function<std::unique_ptr<QWidget>(ProgramContext&)>;
 
 // The whole of a program's main: the Fusion style, the application, the context (the program
-// folder entered and kept as AppPath, the product name, the sound player unless the program plays
-// none, the dialogs, the generator), the main window made by makeWindow and shown, and the event
-// loop. The exit code of the loop.
+// folder entered and kept as AppPath, the product name and file name, the sound player unless the
+// program plays none, the dialogs, the generator), the main window made by makeWindow and shown,
+// and the event loop. The exit code of the loop.
 int RunProgram(int argc, char** argv, const ProgramInfo& info, const WindowMaker& makeWindow);
 
 }  // namespace common

@@ -23,6 +23,7 @@ class WindowTest : public common::testing::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     ctx->ProductName = "Hestovar";
+    ctx->ProductFile = "hestovar";
   }
   void TearDown() override {
     form.reset();

@@ -536,5 +536,23 @@ TEST_F(MainWindowTest, OptionsExitRestoresTheSchemeFoundAndAddRefusesBadNames) {
   EXPECT_FALSE(options.List1->findItems("night", Qt::MatchExactly).isEmpty());
 }
 
+// Options, a scheme clicked, the window left by its close box: the main window and what it shows
+// next keep the scheme in effect.
+TEST_F(MainWindowTest, APreviewLeftWithoutApplyEndsWithTheOptionsWindow) {
+  StartOn("p.hvr", ShippedRecords(1));
+  const auto applied = ctx->SchemeColors;
+  dialogs->ThenShow("Form2");
+  QTimer::singleShot(0, [this] {
+    Form2& options = *form->OptionsForm();
+    options.List1->setCurrentItem(options.List1->findItems("ocean", Qt::MatchExactly).value(0));
+    options.List1_MouseUp();
+    options.close();
+  });
+  form->mnucolsch_Click();
+  EXPECT_EQ(ctx->SchemeColors, applied);
+  EXPECT_EQ(form->SchemeName, "default.col");
+  EXPECT_EQ(form->UndoEdit->BackColor(), Form1::kLightColor) << "the panel of the default scheme";
+}
+
 }  // namespace
 }  // namespace hestovar

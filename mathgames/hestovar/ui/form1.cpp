@@ -12,10 +12,8 @@
 
 #include <string>
 
-#include "colorscheme/scheme_fallback.h"
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
-#include "hestovar/model/config_file.h"
 #include "hestovar/model/puzzle_file.h"
 #include "platform/core/units.h"
 #include "platform/core/wall_clock.h"
@@ -71,7 +69,7 @@ class KeyForwarder : public QObject {
 }  // namespace
 
 Form1::Form1(common::ProgramContext& ctx, std::function<std::tm()> clock, QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), shell_(ctx, *this, "hestovar", &ProgramIcon), clock_(std::move(clock)) {
+    : QMainWindow(parent), ctx_(ctx), shell_(ctx, *this, &ProgramIcon), clock_(std::move(clock)) {
   setObjectName("Form1");
   // The standard box's style travels as its number.
   shell_.SetMessageBox([this](const std::string& prompt, const std::string& style) {
@@ -80,7 +78,30 @@ Form1::Form1(common::ProgramContext& ctx, std::function<std::tm()> clock, QWidge
   shell_.SetCloseGuard([this] { return MayClose(); });
   CreateControls();
   CreateMenus();
+  DeclareToShell();
   Form_Load();
+}
+
+void Form1::DeclareToShell() {
+  // The plain message box, its style 0.
+  const std::string plain = "0";
+  shell_.KeepSettings(common::SettingsFile<HestovarConfig>{
+      .name = kCfgFileName,
+      .layout = &CfgFile(),
+      .record = &cfg_,
+      .noticeKind = plain,
+      .fresh = [this] { return HestovarConfig{colorscheme::kDefaultSchemeKey, PuzzleFileName, 1}; },
+      .clock = [this] { return Now(); }});
+  // The background may be the button face rather than a colour of the scheme: the window paints
+  // its own. The menu bar keeps its colour.
+  shell_.UseScheme({.name = &SchemeName,
+                    .match = colorscheme::KeyMatch::kExact,
+                    .rows = colorscheme::SchemeRows::kStored,
+                    .noticeKind = plain,
+                    .colourMenuBar = false,
+                    .colourOwn = [this] { ApplyOwnColors(); }});
+  shell_.DeclareExit({.kind = std::to_string(platform::vbYesNo),
+                      .beforeSave = [this] { cfg_ = {SchemeName, PuzzleFileName, PuzzleNumber}; }});
 }
 
 Form1::~Form1() = default;
@@ -283,8 +304,8 @@ void Form1::CreateMenus() {
 void Form1::Form_Load() {
   // The options window fills its scheme list and titles its frame when it is made.
   ReadcfgFile();
-  LoadSchemeFile(SchemeName);
-  ApplyColors();
+  LoadSchemeFile();
+  shell_.ApplyScheme();
   // One read of the remembered file tells whether it holds puzzles and gives the one to show.
   PuzzleLoadResult loaded;
   if (!PuzzleFileName.empty()) loaded = hestovar::LoadPuzzle(PuzzleFileName, PuzzleNumber);
@@ -310,34 +331,18 @@ void Form1::Form_Load() {
 }
 
 void Form1::ReadcfgFile() {
-  // A new file names the default scheme, the puzzle file as it stands and puzzle 1; the puzzle
-  // number in memory stays as it was (0 at a first start, so no puzzle shows).
-  const HestovarConfig fresh{colorscheme::kDefaultSchemeKey, PuzzleFileName, 1};
-  const auto notice = [this](const std::string& text) { Message(text); };
-  const auto read = platform::settings::ReadOrRecover(CfgFile(), ctx_.PathOf(kCfgFileName), notice, fresh,
-                                                      [this] { return Now(); });
-  SchemeName = read.settings.SchemeName;
-  PuzzleFileName = read.settings.PuzzleFileName;
-  if (read.ok) PuzzleNumber = read.settings.PuzzleNumber;
+  // At a first start the puzzle number in memory is 0, so no puzzle shows.
+  const bool read = shell_.ReadSettings();
+  SchemeName = cfg_.SchemeName;
+  PuzzleFileName = cfg_.PuzzleFileName;
+  if (read) PuzzleNumber = cfg_.PuzzleNumber;
 }
 
-void Form1::SavecfgFile() {
-  const auto notice = [this](const std::string& text) { Message(text); };
-  platform::settings::SaveOrReport(CfgFile(), ctx_.PathOf(kCfgFileName), {SchemeName, PuzzleFileName, PuzzleNumber},
-                                   notice, [this] { return Now(); });
-}
-
-bool Form1::LoadSchemeFile(const std::string& key) {
+void Form1::LoadSchemeFile() {
   // A scheme that cannot be read gives way to the default scheme's colours, never to a table
   // half read or still empty, on which the board's lines and black suits would not show.
-  const colorscheme::ShownScheme shown = colorscheme::LoadSchemeOrDefault(
-      colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact), key, colorscheme::SchemeRows::kStored);
-  ctx_.SchemeColors = shown.colors;
+  shell_.LoadScheme();
   ctx_.SchemeColors[5] = ctx_.SchemeColors[3];
-  SchemeName = shown.key;
-  if (shown.message.empty()) return true;
-  Message(shown.message);
-  return false;
 }
 
 Form1::SchemeLook Form1::CurrentLook() const {
@@ -347,8 +352,7 @@ Form1::SchemeLook Form1::CurrentLook() const {
   return {ctx_.SchemeColors[2], ctx_.SchemeColors[platform::kSchemePanelRow]};
 }
 
-void Form1::ApplyColors() {
-  ctx_.SchemePanelIndex = platform::kSchemePanelRow;
+void Form1::ApplyOwnColors() {
   const auto [background, panel] = CurrentLook();
   platform::SetColorRole(Central, QPalette::Window, background);
   for (QWidget* w : std::initializer_list<QWidget*>{pb, NewLab, MaxPuzCount, Frame1}) {
@@ -455,10 +459,7 @@ void Form1::cmdcancel_Click() {
 }
 
 void Form1::cmdexit_Click() {
-  if (RefuseWhileBusy()) return;
-  if (Message("Exit?", platform::vbYesNo) != platform::vbYes) return;
-  SavecfgFile();
-  shell_.EndProgram();
+  if (!RefuseWhileBusy()) shell_.Exit();
 }
 
 bool Form1::MayClose() {
@@ -473,8 +474,7 @@ bool Form1::MayClose() {
 
 void Form1::mnucolsch_Click() {
   if (RefuseWhileBusy()) return;
-  OptionsForm()->ShowModal();
-  common::DoEvents();
+  shell_.ShowOptions([this] { OptionsForm()->ShowModal(); });
 }
 
 void Form1::mnusortpuz_Click() {
@@ -498,13 +498,10 @@ void Form1::mnuhelp_Click() {
 }
 
 void Form1::Command2_Click() {
-  ApplyColors();
+  shell_.ApplyScheme();
   DrawBoard();
 }
 
-void Form1::Command8_Click() {
-  ApplyColors();
-  DrawBoard();
-}
+void Form1::Command8_Click() { Command2_Click(); }
 
 }  // namespace hestovar

@@ -11,6 +11,7 @@
 #include "common/program_context.h"
 #include "common/program_shell.h"
 #include "hestovar/model/board.h"
+#include "hestovar/model/config_file.h"
 #include "hestovar/model/editing.h"
 #include "hestovar/model/puzzle_file.h"
 #include "platform/core/color.h"
@@ -48,9 +49,10 @@ enum class Activity { Idle, Creating, Solving };
 
 // The main window of the card-grid puzzle: the board, the remaining-card lists, the puzzle number,
 // title and arrows, the menus of the file, puzzle, creator, solver and print commands, and the
-// program's settings in "hestovar.cfg". It stands on the program shell: the options, creator, sort
-// and print windows are made on first use, and Exit saves the settings before the shell ends the
-// program; the close box ends it without saving.
+// program's settings in "hestovar.cfg". It stands on the program shell, which reads and saves the
+// settings, loads the scheme and asks Exit's question: the options, creator, sort and print windows
+// are made on first use, and Exit saves the settings before the shell ends the program; the close
+// box ends it without saving.
 class Form1 : public QMainWindow {
  public:
   // The client area, in twips.
@@ -64,7 +66,8 @@ class Form1 : public QMainWindow {
   static constexpr platform::Color kLightColor = platform::RGB(240, 240, 240);
   static constexpr platform::Color kRedColor = platform::RGB(200, 9, 9);
 
-  // ctx holds AppPath (the current directory) and ProductName; the window runs its start-up.
+  // ctx holds AppPath (the current directory), ProductName and ProductFile; the window runs its
+  // start-up.
   // clock gives the time stamps of the files written (the local time when not given).
   explicit Form1(common::ProgramContext& ctx, std::function<std::tm()> clock = {}, QWidget* parent = nullptr);
   ~Form1() override;
@@ -98,14 +101,13 @@ class Form1 : public QMainWindow {
 
   // --- Start-up, configuration and colours (main window shell) -----------------------------
   void Form_Load();
+  // Reads "hestovar.cfg". A file that cannot be read is written anew with the default scheme, the
+  // puzzle file as it stands and puzzle 1; the puzzle number in memory then stays as it was.
   void ReadcfgFile();
-  void SavecfgFile();
-  // Fills SchemeColors with the rows of key in "all.col" as stored, colour 5 a copy of colour 3.
-  // A scheme that cannot be read is reported, and the default scheme's colours and key serve.
-  bool LoadSchemeFile(const std::string& key);
-  // Colours the main window and every dialog made so far; a dialog made later takes the colours
-  // when it is made.
-  void ApplyColors();
+  // Fills SchemeColors with the rows of SchemeName in "all.col" as stored, colour 5 a copy of
+  // colour 3. A scheme that cannot be read is reported, and the default scheme's colours and key
+  // serve.
+  void LoadSchemeFile();
 
   // Loads puzzle number of file onto the board; false (board unchanged) when it cannot be read.
   bool LoadPuzzle(const std::string& file, int number, bool draw);
@@ -209,6 +211,11 @@ class Form1 : public QMainWindow {
   // The close box while creation or solving runs stops the work first; the window closes when it
   // has returned.
   bool MayClose();
+  // What the shell does for this window: the configuration file, the scheme, Exit.
+  void DeclareToShell();
+  // Colours the main window and every dialog made so far; a dialog made later takes the colours
+  // when it is made. The shell calls it when it applies the scheme.
+  void ApplyOwnColors();
   // The scheme's window background and panel colours; the built-in default scheme has its own.
   struct SchemeLook {
     platform::Color background;
@@ -237,6 +244,8 @@ class Form1 : public QMainWindow {
   bool quit_after_work_ = false;
   std::function<std::tm()> clock_;
   PrinterFactory printer_factory_;
+  // The settings as "hestovar.cfg" holds them; the window works on its own members.
+  HestovarConfig cfg_;
 
   Form2* options_ = nullptr;
   Form3* create_ = nullptr;

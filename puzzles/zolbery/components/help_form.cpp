@@ -11,10 +11,6 @@ namespace zolbery {
 
 using platform::PlaceInTwips;
 
-QString HelpPageUrl(const common::ProgramContext& ctx, const std::string& page) {
-  return QUrl::fromLocalFile(QString::fromStdString(ctx.PathOf(page))).toString();
-}
-
 Form4::Form4(common::ProgramContext& ctx, QWidget* parent)
     : QWidget(parent, Qt::Window),
       Command1(new QPushButton("Back", this)),
@@ -37,9 +33,18 @@ Form4::Form4(common::ProgramContext& ctx, QWidget* parent)
   }
   PlaceInTwips(WebBrowser1, kBrowserLeft, kBrowserTop, 7035, 5100);
   resize(platform::TwipsToPixels(kDesignWidth), platform::TwipsToPixels(kDesignHeight));
+  platform::CenterOnScreen(this);
   connect(Command1, &QPushButton::clicked, this, &Form4::Command1_Click);
   connect(Command2, &QPushButton::clicked, this, &Form4::Command2_Click);
   connect(Command3, &QPushButton::clicked, this, &Form4::Command3_Click);
+}
+
+void Form4::ShowPage(const std::string& path) {
+  WebBrowser1->SetUrl(QUrl::fromLocalFile(QString::fromStdString(path)).toString());
+  const bool wasVisible = isVisible();
+  show();
+  if (wasVisible) raise();
+  activateWindow();
 }
 
 void Form4::Form_Activate() {
@@ -71,20 +76,6 @@ bool Form4::event(QEvent* e) {
 void Form4::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
   Form_Resize();
-}
-
-HelpWindow::~HelpWindow() { delete form_.data(); }
-
-void HelpWindow::Show(const QString& url) {
-  if (!form_) {
-    form_ = new Form4(ctx_, owner_.data());
-    platform::CenterOnScreen(form_);
-  }
-  form_->WebBrowser1->SetUrl(url);
-  const bool wasVisible = form_->isVisible();
-  form_->show();
-  if (wasVisible) form_->raise();
-  form_->activateWindow();
 }
 
 }  // namespace zolbery

@@ -24,6 +24,7 @@ class WindowTest : public common::testing::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     ctx->ProductName = "Zolbery";
+    ctx->ProductFile = "zolbery";
     ctx->random = platform::Random(7, [] { return 43210.0; });
   }
 

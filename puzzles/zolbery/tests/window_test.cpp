@@ -3,12 +3,14 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
+#include <QUrl>
 
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
 #include "window_fixture.h"
 #include "zolbery/board/board_picture.h"
 #include "zolbery/board/status_line.h"
+#include "zolbery/components/help_form.h"
 #include "zolbery/components/msg_form.h"
 #include "zolbery/ui/form6.h"
 #include "zolbery/ui/pictures.h"
@@ -278,18 +280,30 @@ TEST_F(WindowTest, ASchemeNamedDefaultLeavesTheMenuBarUncoloured) {
   for (const char* scheme : {"Default", "xp", "default"}) {
     f.Settings().SchemeName = std::string(scheme) + ".col";
     f.Command2->click();
-    EXPECT_EQ(f.menuBar()->autoFillBackground(), std::string(scheme) == "xp") << scheme;
+    const bool strong = std::string(scheme) == "xp";
+    EXPECT_EQ(f.menuBar()->autoFillBackground(), strong) << scheme;
+    EXPECT_EQ(f.menuBar()->palette().color(QPalette::Window),
+              platform::ToQColor(strong ? ctx->SchemeColors[3] : platform::SystemColorValue(platform::kMenuBar)))
+        << scheme;
   }
 }
 
-TEST_F(WindowTest, HelpShowsTheShippedPageByItsFileUrl) {
+// The puzzles' own help window, made again once its close box destroyed it.
+TEST_F(WindowTest, HelpShowsTheShippedPageByItsFileUrlInTheProgramsOwnHelpWindow) {
   WriteDefaultCfg();
   Form1& f = Open();
-  f.mnuhelp->trigger();
-  ASSERT_NE(f.Help().Window(), nullptr);
-  const QUrl url(f.Help().Window()->WebBrowser1->Url());
-  EXPECT_TRUE(url.isLocalFile());
-  EXPECT_EQ(url.toLocalFile().toStdString(), PathOf("zolbery.htm"));
+  for (int opening = 0; opening < 2; ++opening) {
+    f.mnuhelp->trigger();
+    auto* help = dynamic_cast<Form4*>(f.Shell().HelpWidget());
+    ASSERT_NE(help, nullptr) << opening;
+    EXPECT_TRUE(help->isVisible());
+    const QUrl url(help->WebBrowser1->Url());
+    EXPECT_TRUE(url.isLocalFile());
+    EXPECT_EQ(url.toLocalFile().toStdString(), PathOf("zolbery.htm"));
+    help->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(f.Shell().HelpWidget(), nullptr);
+  }
 }
 
 }  // namespace

@@ -9,12 +9,9 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
-#include <QUrl>
 
 #include <cmath>
 
-#include "colorscheme/scheme_fallback.h"
-#include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
 #include "common/module1.h"
 #include "platform/core/units.h"
@@ -23,6 +20,7 @@
 #include "zolbery/board/board_picture.h"
 #include "zolbery/board/status_line.h"
 #include "zolbery/components/about_form.h"
+#include "zolbery/components/help_form.h"
 #include "zolbery/ui/form6.h"
 #include "zolbery/ui/pictures.h"
 
@@ -50,13 +48,23 @@ int PileCountOf(const QString& text) {
 }  // namespace
 
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), shell_(ctx, *this, "zolbery", &ProgramIcon), help_(ctx, this) {
+    : QMainWindow(parent), ctx_(ctx), shell_(ctx, *this, &ProgramIcon) {
   setObjectName("Form1");
   setWindowTitle(" Zolbery  ");
   shell_.SetMessageBox([this](const std::string& prompt, const std::string& typ) { return MsgboxA(prompt, typ); });
   CreateControls();
   CreateMenu();
+  DeclareToShell();
   Form_Load();
+}
+
+void Form1::DeclareToShell() {
+  shell_.KeepSettings(
+      common::SettingsFile<ZolberyConfig>{.name = kCfgFileName, .layout = &CfgFile(), .record = &settings_});
+  shell_.UseScheme({.name = &settings_.SchemeName,
+                    .match = colorscheme::KeyMatch::kExact,
+                    .ground = centralWidget(),
+                    .colourOwn = [this] { ApplyOwnColors(); }});
 }
 
 Form1::~Form1() = default;
@@ -88,13 +96,7 @@ void Form1::CreateControls() {
   cmdreset = makeButton("cmdreset", "Reset puzzle", ResetPicture(), 1, &Form1::cmdreset_Click);
   cmdnew = makeButton("cmdnew", "Create new puzzle", NewPicture(), 2, &Form1::cmdnew_Click);
 
-  Command2 = new QPushButton("Trigger SetCol", central);
-  Command2->setObjectName("Command2");
-  Command2->hide();
-  connect(Command2, &QPushButton::clicked, this, &Form1::Command2_Click);
-
-  // The replay's pauses end with the program, as the window's own timers do.
-  board_->Timer2->setParent(this);
+  Command2 = shell_.MakeApplyTrigger("Trigger SetCol", central, [this] { Command2_Click(); });
 
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
@@ -118,8 +120,7 @@ void Form1::CreateCombo() {
 }
 
 void Form1::CreateMenu() {
-  menuBar_ = common::MenuBarAtFirstTurn(*this, shell_);
-  mnumain = menuBar_->addMenu("Zolbery");
+  mnumain = common::MenuBarAtFirstTurn(*this, shell_)->addMenu("Zolbery");
   mnucolsch = mnumain->addAction("Options", this, &Form1::mnucolsch_Click);
   mnumain->addSeparator();
   mnuhelp = mnumain->addAction("Help", this, &Form1::mnuhelp_Click);
@@ -179,9 +180,9 @@ void Form1::Form_Load() {
   DressMsgForm();
 
   settings_.GridStyle = kRaised;
-  ReadcfgFile();
-  LoadColorScheme(settings_.SchemeName);
-  ApplyColors();
+  shell_.ReadSettings();
+  shell_.LoadScheme();
+  shell_.ApplyScheme();
   // The board takes its size for the pile count now, so that the first frame already has the
   // window's final size; the puzzle itself waits for Timer1.
   board_->SetPileCount(settings_.PileCount);
@@ -198,36 +199,12 @@ void Form1::Timer1_Timer() {
   board_->NewPuzzle();
 }
 
-// --- Configuration file ----------------------------------------------------------------------------
-
-void Form1::ReadcfgFile() {
-  settings_ = platform::settings::ReadOrRecover(CfgFile(), CfgPath(), CfgNotice()).settings;
-}
-
-bool Form1::SavecfgFile() { return platform::settings::SaveOrReport(CfgFile(), CfgPath(), settings_, CfgNotice()); }
-
-platform::settings::Report Form1::CfgNotice() {
-  return [this](const std::string& text) { shell_.Ask(text, "vbcritical+vbok"); };
-}
-
 // --- Colours ---------------------------------------------------------------------------------------
 
-void Form1::LoadColorScheme(const std::string& key) {
-  const colorscheme::ShownScheme shown =
-      colorscheme::LoadSchemeOrDefault(colorscheme::SchemeStore(ctx_.AppPath, colorscheme::KeyMatch::kExact), key);
-  if (!shown.message.empty()) shell_.Ask(shown.message, "vbcritical");
-  settings_.SchemeName = shown.key;
-  ctx_.SchemeColors = shown.colors;
-  appliedColors_ = ctx_.SchemeColors;
-}
-
-void Form1::ApplyColors() {
-  ctx_.SchemePanelIndex = 4;
+void Form1::ApplyOwnColors() {
   const auto& colours = ctx_.SchemeColors;
   const platform::Color back = colours[2];
   const platform::Color bar = colours[3];
-  // The client area only: the menu bar keeps its own colour unless the scheme gives it one.
-  platform::SetColorRole(centralWidget(), QPalette::Window, back);
 
   BoardLook look;
   look.DiscColor = settings_.DiscColor;
@@ -240,15 +217,6 @@ void Form1::ApplyColors() {
   look.BackColor = back;
   look.BarColor = bar;
   board_->SetLook(look);
-
-  if (!colorscheme::IsDefaultSchemeName(settings_.SchemeName)) {
-    common::SetMenuColor(this, bar);
-  } else {
-    // A default scheme shows the menu bar uncoloured, also after a scheme that coloured it.
-    menuBar_->setPalette(QPalette());
-    menuBar_->setAutoFillBackground(false);
-    mnumain->setPalette(QPalette());
-  }
   for (common::BoxControl* b : {cmdnew, cmdreset, cmdsolve}) b->SetBackColor(bar);
   ColorCombo();
 
@@ -284,8 +252,8 @@ void Form1::cmdreset_Click() {
 void Form1::cmdsolve_Click() { board_->ShowSolution(); }
 
 void Form1::Command2_Click() {
-  LoadColorScheme(settings_.SchemeName);
-  ApplyColors();
+  shell_.LoadScheme();
+  shell_.ApplyScheme();
   board_->ShowStatus(Str(settings_.PileCount) + " piles, maximum number" + Str(settings_.MaxNumber));
 }
 
@@ -295,17 +263,13 @@ void Form1::mnucolsch_Click() {
   if (!board_->BoardEnabled()) return;
   Form6& options = OptionsForm();
   options.move(frameGeometry().right() + 1, frameGeometry().top());
-  options.ShowModal();
-  // The window's previews end with it: what the other windows read is the scheme applied last.
-  ctx_.SchemeColors = appliedColors_;
-  common::DoEvents();
+  shell_.ShowOptions([&options] { options.ShowModal(); });
 }
 
 void Form1::mnuhelp_Click() {
   if (Creating()) return;
   // The puzzles' own help window, with Back and Forward, on the shell's page.
-  help_.Show(QUrl::fromLocalFile(QString::fromStdString(shell_.HelpPath())).toString());
-  common::DoEvents();
+  shell_.ShowHelp([this] { return new Form4(ctx_, this); });
 }
 
 void Form1::mnuabout_Click() {
@@ -315,11 +279,7 @@ void Form1::mnuabout_Click() {
 }
 
 void Form1::cmdexitx_Click() {
-  if (Creating()) return;
-  if (shell_.Ask("Exit?", "vbQuestion + vbYesNo") != platform::vbYes) return;
-  // A file that cannot be written is reported; the program ends all the same.
-  SavecfgFile();
-  shell_.EndProgram();
+  if (!Creating()) shell_.Exit();
 }
 
 }  // namespace zolbery

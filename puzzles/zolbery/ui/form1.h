@@ -7,8 +7,6 @@
 #include "common/msg_form.h"
 #include "common/program_context.h"
 #include "common/program_shell.h"
-#include "platform/core/scheme_colors.h"
-#include "zolbery/components/help_form.h"
 #include "zolbery/components/msg_form.h"
 #include "zolbery/model/config_file.h"
 
@@ -33,8 +31,9 @@ class Form6;
 //
 // Every command that touches the board asks the controller, which refuses it while a creation or a
 // replay runs; Options, Help, About and Exit wait for the end of a creation, which lets window
-// events through while it runs. Its start-up, questions, about box and end are the program
-// shell's; the message box, the options window and the help window are made on first use.
+// events through while it runs. Its start-up, configuration file, colour scheme, apply trigger,
+// questions, help, about box, Exit and end are the program shell's; the message box, the options
+// window and the help window are made on first use.
 class Form1 : public QMainWindow {
  public:
   // Layout in twips.
@@ -49,8 +48,8 @@ class Form1 : public QMainWindow {
   static constexpr platform::Color kDarkColor = platform::RGB(28, 28, 28);
   static constexpr platform::Color kBrightColor = platform::RGB(250, 250, 250);
 
-  // ctx must hold AppPath, ProductName and the dialog seam; it outlives the window. The window runs
-  // Form_Load before it returns.
+  // ctx must hold AppPath, ProductName, ProductFile and the dialog seam; it outlives the window. The
+  // window runs Form_Load before it returns.
   explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
   ~Form1() override;
 
@@ -58,10 +57,8 @@ class Form1 : public QMainWindow {
   BoardController& Board() { return *board_; }
   // The options window, made on first use (which fills its scheme and font lists).
   Form6& OptionsForm();
-  HelpWindow& Help() { return help_; }
-  // Start-up, about box, questions and the end of the program.
+  // Start-up, configuration file, colours, help, about box, questions, Exit and the end.
   common::ProgramShell& Shell() { return shell_; }
-  std::string CfgPath() const { return ctx_.PathOf(kCfgFileName); }
 
   void Form_Load();
   void Timer1_Timer();
@@ -74,16 +71,6 @@ class Form1 : public QMainWindow {
   void mnuabout_Click();
   void cmdexitx_Click();
 
-  // Reads the file into the settings; a file that cannot be read is reported and replaced by the
-  // default file.
-  void ReadcfgFile();
-  // Writes the settings; false, after reporting it, when the file could not be written.
-  bool SavecfgFile();
-  // Loads the scheme of key into SchemeColors; one that cannot be loaded is reported, and the
-  // default scheme is loaded and named instead.
-  void LoadColorScheme(const std::string& key);
-  void ApplyColors();
-
   // A question in the keyword message box, with the window's look.
   int MsgboxA(const std::string& prompt, const std::string& typ);
   // The keyword message box, made in the window's look on its first question.
@@ -93,7 +80,7 @@ class Form1 : public QMainWindow {
   common::BoxControl* cmdreset = nullptr;
   common::BoxControl* cmdnew = nullptr;
   QComboBox* Combo1 = nullptr;     // the pile count, 3 to 6, typed or chosen; made on the first turn
-  QPushButton* Command2 = nullptr;  // hidden: the options window's Apply presses it
+  QPushButton* Command2 = nullptr;  // hidden: the options window's Apply presses it; the shell's
   QTimer* Timer1 = nullptr;         // the first puzzle, made once the window is up
   QMenu* mnumain = nullptr;         // the one menu, "Zolbery"
   QAction* mnucolsch = nullptr;     // "Options"
@@ -102,9 +89,12 @@ class Form1 : public QMainWindow {
   QAction* cmdexitx = nullptr;  // "Exit"
 
  private:
-  // The configuration file's notices: the message box, then pending events run.
-  platform::settings::Report CfgNotice();
   void CreateControls();
+  // What the shell does for this window: the configuration file, the scheme, Exit.
+  void DeclareToShell();
+  // What the scheme colours beside the client area and the menu bar: the board, the buttons, the
+  // pile-count box and the message box's look.
+  void ApplyOwnColors();
   void CreateMenu();
   void CreateCombo();
   // The pile count's box in the scheme's colours, once it exists.
@@ -122,12 +112,6 @@ class Form1 : public QMainWindow {
   zolbery::MsgForm* msgForm_ = nullptr;
   common::MsgLook msgLook_;
   Form6* options_ = nullptr;
-  HelpWindow help_;
-  // The window's menu bar, in its place from the first turn on.
-  QMenuBar* menuBar_ = nullptr;
-  // The colours of the scheme last applied; the options window's previews change SchemeColors
-  // while it is open, and closing it without Apply must not leave them there.
-  platform::SchemeColorTable appliedColors_{};
 };
 
 }  // namespace zolbery

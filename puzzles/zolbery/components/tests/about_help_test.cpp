@@ -1,13 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QTest>
+#include <QUrl>
 
 #include "common/testing/program_folder_test.h"
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
 #include "zolbery/components/about_form.h"
 #include "zolbery/components/help_form.h"
-#include "zolbery/components/menu_handlers.h"
 
 namespace zolbery {
 namespace {
@@ -22,24 +23,27 @@ class HelpWindowTest : public common::testing::ProgramFolderTest {
   void SetUp() override {
     ProgramFolderTest::SetUp();
     ctx->SchemeColors[3] = RGB(200, 10, 10);
-    help = std::make_unique<HelpWindow>(*ctx, nullptr);
+    help = new Form4(*ctx);
   }
   void TearDown() override {
-    help.reset();
+    delete help.data();
     ProgramFolderTest::TearDown();
   }
-  QString Shown() const { return help->Window()->WebBrowser1->webctl->source().fileName(); }
+  QString Shown() const { return help->WebBrowser1->webctl->source().fileName(); }
+  QString UrlOf(const std::string& page) const {
+    return QUrl::fromLocalFile(QString::fromStdString(PathOf(page))).toString();
+  }
 
-  std::unique_ptr<HelpWindow> help;
+  QPointer<Form4> help;
 };
 
-TEST_F(HelpWindowTest, ShowsTheUrlSetAndItsHistoryStepsBackAndForward) {
-  help->Show(HelpPageUrl(*ctx, "page1.htm"));
-  Form4* form = help->Window();
-  ASSERT_NE(form, nullptr);
+TEST_F(HelpWindowTest, ShowsThePageAsAFileUrlAndItsHistoryStepsBackAndForward) {
+  help->ShowPage(PathOf("page1.htm"));
+  Form4* form = help;
   EXPECT_EQ(form->windowTitle(), "Zolbery Help");
-  EXPECT_EQ(form->WebBrowser1->Url(), HelpPageUrl(*ctx, "page1.htm"));
-  form->WebBrowser1->SetUrl(HelpPageUrl(*ctx, "page2.htm"));
+  EXPECT_TRUE(form->isVisible());
+  EXPECT_EQ(form->WebBrowser1->Url(), UrlOf("page1.htm"));
+  form->WebBrowser1->SetUrl(UrlOf("page2.htm"));
   EXPECT_EQ(Shown(), "page2.htm");
 
   form->Command1_Click();
@@ -52,27 +56,22 @@ TEST_F(HelpWindowTest, ShowsTheUrlSetAndItsHistoryStepsBackAndForward) {
 }
 
 TEST_F(HelpWindowTest, ExitHidesTheWindowAndItsCloseBoxDestroysIt) {
-  help->Show(HelpPageUrl(*ctx, "page1.htm"));
-  QPointer<Form4> first = help->Window();
-  first->WebBrowser1->SetUrl(HelpPageUrl(*ctx, "page2.htm"));
-  QTest::mouseClick(first->Command3, Qt::LeftButton);
-  EXPECT_FALSE(first->isVisible());
-  help->Show(HelpPageUrl(*ctx, "page1.htm"));
-  EXPECT_EQ(help->Window(), first.data());
-  EXPECT_TRUE(first->isVisible());
+  help->ShowPage(PathOf("page1.htm"));
+  help->WebBrowser1->SetUrl(UrlOf("page2.htm"));
+  QTest::mouseClick(help->Command3, Qt::LeftButton);
+  EXPECT_FALSE(help->isVisible());
+  help->ShowPage(PathOf("page1.htm"));
+  EXPECT_TRUE(help->isVisible());
   EXPECT_EQ(Shown(), "page1.htm");
 
-  first->close();
+  help->close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(first.isNull());
-  help->Show(HelpPageUrl(*ctx, "page1.htm"));
-  ASSERT_NE(help->Window(), nullptr);
-  EXPECT_EQ(Shown(), "page1.htm");
+  EXPECT_TRUE(help.isNull());
 }
 
 TEST_F(HelpWindowTest, BrowserKeepsItsMarginsToTheWindowAndItsStripInsideTheControl) {
-  help->Show(HelpPageUrl(*ctx, "page1.htm"));
-  Form4* form = help->Window();
+  help->ShowPage(PathOf("page1.htm"));
+  Form4* form = help;
   form->resize(600, 500);
   WebBrowser* browser = form->WebBrowser1;
   EXPECT_EQ(browser->y(), TwipsToPixels(Form4::kBrowserTop));
@@ -142,19 +141,6 @@ TEST(ZolberyAboutText, NamesTheGameAndLeavesOutAnEmptyContact) {
   EXPECT_TRUE(ZolberyAboutText().startsWith("Zolbery - "));
   EXPECT_FALSE(ZolberyAboutText().contains("Contact"));
   EXPECT_TRUE(ZolberyAboutText("help@example.org").contains("\nContact: help@example.org\n"));
-}
-
-TEST_F(HelpWindowTest, MenuHandlersShowTheAboutBoxModallyAndTheCommonHelpWindowOnItsPage) {
-  ctx->ProductName = "Hestovar";
-  AboutForm about(*ctx, "Hestovar - June 2007", AboutColours{5, {}});
-  dialogs->Then(platform::vbOK, {}, "AboutForm");
-  ShowAboutBox(about);
-  EXPECT_EQ(dialogs->asked.back().title, "About Hestovar");
-
-  common::Form4 form(*ctx);
-  ShowHelpPage(*ctx, form, "page1.htm");
-  EXPECT_EQ(form.Tag(), QString::fromStdString(PathOf("page1.htm")));
-  EXPECT_TRUE(form.isVisible());
 }
 
 }  // namespace

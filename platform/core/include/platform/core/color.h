@@ -39,6 +39,7 @@ enum SystemColor : int {
   k3DLight = 22,
   kInfoText = 23,
   kInfoBackground = 24,
+  kMenuBar = 30,
 };
 
 constexpr Color RGB(int red, int green, int blue) {

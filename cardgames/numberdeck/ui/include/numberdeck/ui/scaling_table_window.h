@@ -74,14 +74,6 @@ class ScalingTableWindow : public TableWindow {
   // Reads the configuration file into Settings() and SoundOn; a file that cannot be read is
   // reported and replaced by the defaults.
   void ReadcfgFile();
-  // Writes Settings() (and SoundOn) to the configuration file; false, after reporting it, when the
-  // file could not be written.
-  bool SavecfgFile();
-  // AppPath + the program file name + ".cfg".
-  std::string CfgPath() const;
-  // Loads the scheme of key into SchemeColors. A scheme that cannot be loaded is reported, and the
-  // default scheme is loaded and named in the settings' SchemeName instead.
-  void LoadColorScheme(const std::string& key);
   // Scales the table by factor (held to the bounds above) and lays every label out.
   virtual void ArrangeCards(float factor) = 0;
   void Form_Resize();
@@ -93,12 +85,17 @@ class ScalingTableWindow : public TableWindow {
   void cmdscore_MouseUp(int Button, int Shift, float X, float Y);
   void cmdhelp_MouseUp(int Button, int Shift, float X, float Y);
   void cmdabout_MouseUp(int Button, int Shift, float X, float Y);
-  // Asks, keeps the card scale in the settings, writes the configuration file and ends.
+  // Asks, keeps the card scale and the sound switch in the settings, writes the configuration file
+  // and ends.
   void cmdexit_MouseUp(int Button, int Shift, float X, float Y);
 
  protected:
-  ScalingTableWindow(common::ProgramContext& ctx, std::string productFile, QPixmap (*drawIcon)(), ResizeRatio rule,
-                     QWidget* parent);
+  ScalingTableWindow(common::ProgramContext& ctx, QPixmap (*drawIcon)(), ResizeRatio rule, QWidget* parent);
+
+  // What the game's window gives the shell: the configuration file named after the program with
+  // Settings() as its record, Exit's steps, and the scheme named in Settings(), which colours the
+  // buttons, the message box's text in text and then the game's own parts (colourOwn).
+  void DeclareToShell(platform::Color text, std::function<void()> colourOwn);
 
   CardLabel& CardAt(int index) override { return *cardy[static_cast<std::size_t>(index)]; }
   // Place, size, border, look and font size of the label, as the table says.

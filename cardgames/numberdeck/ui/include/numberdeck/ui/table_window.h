@@ -16,7 +16,6 @@
 #include "numberdeck/ui/activity.h"
 #include "numberdeck/ui/step_player.h"
 #include "platform/core/color.h"
-#include "platform/core/scheme_colors.h"
 
 class QPushButton;
 class QTimer;
@@ -32,12 +31,13 @@ namespace numberdeck {
 class CardLabel;
 
 // What the main windows of the number-deck programs do alike around their table: the table surface
-// Picture2 with the score box Score1 over it, the message box, the hidden trigger Command2 that the
-// options window's Apply presses, the file dialog gf1 and the options window, made on first use.
-// The window takes the hand of the player on the card labels (press, carry, release) and plays the
-// steps of a move with their slides and short waits; its start-up, questions, help, about and end
-// are the program shell's. A game's window supplies its model, its labels, how a label shows, what
-// a release does on its table and what its trigger applies.
+// Picture2 with the score box Score1 over it, the message box, the file dialog gf1 and the options
+// window, made on first use. The window takes the hand of the player on the card labels (press,
+// carry, release) and plays the steps of a move with their slides and short waits; its start-up,
+// configuration file, colour scheme, the hidden trigger Command2 that the options window's Apply
+// presses, questions, help, about, Exit and end are the program shell's. A game's window supplies
+// its model, its labels, how a label shows, what a release does on its table and what its trigger
+// applies.
 class TableWindow : public QWidget, public OptionsHost, protected StepView {
   Q_OBJECT
 
@@ -47,10 +47,7 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   // The model the window shows.
   virtual Table& table() = 0;
   Activity CurrentActivity() const { return activity_; }
-  // The program file name without extension ("quandrel"); it names the help page and the
-  // configuration file.
-  const std::string& ProductFile() const { return productFile_; }
-  // Start-up, help, about, questions and the end of the program.
+  // Start-up, configuration file, colours, help, about, questions, Exit and the end of the program.
   common::ProgramShell& Shell() { return shell_; }
 
   // --- Controls ---------------------------------------------------------------------------------
@@ -59,7 +56,7 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   QWidget* Spacer = nullptr;
   QTimer* Timer2 = nullptr;              // short waits of a slide
   common::ScoresBox* Score1 = nullptr;  // the score box, shown over the table when asked for
-  // The hidden trigger ("Command2Trigger") that the options window's Apply presses.
+  // The hidden trigger ("Command2Trigger") that the options window's Apply presses; the shell's.
   QPushButton* Command2 = nullptr;
   // The file-name dialog of the saved games, made on first use; never shown on the window itself.
   common::FNDialog* gf1 = nullptr;
@@ -100,10 +97,10 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   void SetWaitPump(std::function<void()> pump) { waitPump_ = std::move(pump); }
 
  protected:
-  // ctx must hold AppPath and ProductName already and outlive the window; drawIcon draws the
-  // program's icon, shown in the title bar and the about box. The window's painting waits for the
-  // first turn of the event loop (see ProgramShell).
-  TableWindow(common::ProgramContext& ctx, std::string productFile, QPixmap (*drawIcon)(), QWidget* parent);
+  // ctx must hold AppPath, ProductName and ProductFile already and outlive the window; drawIcon
+  // draws the program's icon, shown in the title bar and the about box. The window's painting waits
+  // for the first turn of the event loop (see ProgramShell).
+  TableWindow(common::ProgramContext& ctx, QPixmap (*drawIcon)(), QWidget* parent);
 
   // --- What each game does its own way -----------------------------------------------------------
   // The label of a card or place marker.
@@ -143,14 +140,11 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   // Shows the options window modally. Its previews end with it: what the other windows read
   // afterwards is the scheme applied last.
   void ShowOptions();
-  // Loads the scheme of key into SchemeColors and keeps it as the one applied. A scheme that
-  // cannot be loaded is reported, and the default scheme is loaded and named in schemeName.
-  void LoadScheme(std::string& schemeName, const std::string& key);
-  // The colours every window takes from the scheme: the table colour for the window, the table
-  // surface and the score box, the panel colour for the buttons, the menu colour of a scheme of
-  // the player's own, and the message box's colours with text in its text colour.
-  void ApplyWindowColors(const std::vector<common::BoxControl*>& buttons, const std::string& schemeName,
-                         platform::Color text);
+  // The scheme named in schemeName colours the window through the shell: the window, its menu bar
+  // and its message box (text in the text colour), then the table surface and the score box in the
+  // table colour and the buttons in the panel colour, then the game's own parts (colourOwn).
+  void UseScheme(std::string& schemeName, std::vector<common::BoxControl*> buttons, platform::Color text,
+                 std::function<void()> colourOwn);
 
   // --- Steps of a move (StepView) ---------------------------------------------------------------
   void PlaySound(const std::string& sound) override;
@@ -170,16 +164,12 @@ class TableWindow : public QWidget, public OptionsHost, protected StepView {
   void PlaceScoreBox();
 
   common::ProgramContext& ctx_;
-  std::string productFile_;
   common::ProgramShell shell_;
   // The mouse buttons (1, 2, 4) whose press the table took; a release acts only for these.
   int pressesTaken_ = 0;
   QPoint LastCursor;
   std::function<void()> waitPump_;
   Form6* options_ = nullptr;
-  // The colours of the scheme last applied to the window; the options window's previews change
-  // SchemeColors while it is open, and closing it without Apply must not leave them there.
-  platform::SchemeColorTable appliedColors_{};
 };
 
 }  // namespace numberdeck

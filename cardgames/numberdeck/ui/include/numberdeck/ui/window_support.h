@@ -1,16 +1,13 @@
 #pragma once
 
-// What every number-deck main window does the same way around its table: the colour scheme with
-// its fallback, the bounds of the card scale, the slide of a card label with its short waits, and
-// the table colour of a widget.
+// What every number-deck main window does the same way around its table: the bounds of the card
+// scale, the slide of a card label with its short waits, and the table colour of a widget.
 
 #include <functional>
-#include <string>
 
-#include "colorscheme/scheme_fallback.h"
-#include "common/program_context.h"
 #include "numberdeck/config_file.h"
 #include "numberdeck/table.h"
+#include "platform/core/color.h"
 
 class QTimer;
 class QWidget;
@@ -18,15 +15,6 @@ class QWidget;
 namespace numberdeck {
 
 class CardLabel;
-
-// The program's keyword message box: the prompt, the style, the button pressed.
-using AskFunction = std::function<int(const std::string& prompt, const std::string& typ)>;
-
-// Loads the scheme of key into ctx.SchemeColors. A scheme that cannot be loaded is reported, and
-// the default scheme is loaded and named in schemeName instead (the built-in copy when the
-// file's is damaged), so that what the window shows is what the configuration file will name.
-void LoadColorScheme(common::ProgramContext& ctx, std::string& schemeName, const std::string& key,
-                     const AskFunction& ask);
 
 // factor, changed where needed so that the card width stays between minScale and the largest
 // scale the configuration file accepts, both of the base card width.

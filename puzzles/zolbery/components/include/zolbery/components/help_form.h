@@ -1,24 +1,21 @@
 #pragma once
 
-#include <QPointer>
 #include <QPushButton>
-#include <QString>
 #include <QWidget>
 
 #include <string>
 
+#include "common/help_form.h"
 #include "common/program_context.h"
 #include "zolbery/components/web_browser.h"
 
 namespace zolbery {
 
-// The file URL of a page in the program folder.
-QString HelpPageUrl(const common::ProgramContext& ctx, const std::string& page);
-
-// The help window "Zolbery Help": Back, Forward and Exit above the browser control WebBrowser1. The
-// host sets WebBrowser1's Url and shows the window without blocking. Back and Forward walk the
-// pages visited; Exit hides the window; its close box destroys it.
-class Form4 : public QWidget {
+// The help window "Zolbery Help": Back, Forward and Exit above the browser control WebBrowser1,
+// made in the middle of the screen. The program shell shows a page on it without blocking. Back
+// and Forward walk the pages visited; Exit hides the window; its close box destroys it, and the
+// shell makes a new one for the next page.
+class Form4 : public QWidget, public common::HelpWindow {
  public:
   static constexpr int kDesignWidth = 7185;
   static constexpr int kDesignHeight = 5625;
@@ -28,6 +25,9 @@ class Form4 : public QWidget {
   static constexpr int kMargin = 120;
 
   explicit Form4(common::ProgramContext& ctx, QWidget* parent = nullptr);
+
+  // WebBrowser1's Url becomes the file's, and the window shows in front.
+  void ShowPage(const std::string& path) override;
 
   void Form_Activate();
   void Form_Resize();
@@ -46,25 +46,6 @@ class Form4 : public QWidget {
 
  private:
   common::ProgramContext& ctx_;
-};
-
-// The program's help window: made on the first request and again after its close box destroyed it.
-class HelpWindow {
- public:
-  HelpWindow(common::ProgramContext& ctx, QWidget* owner) : ctx_(ctx), owner_(owner) {}
-  ~HelpWindow();
-  HelpWindow(const HelpWindow&) = delete;
-  HelpWindow& operator=(const HelpWindow&) = delete;
-
-  // Sets the page and shows the window in front, without blocking.
-  void Show(const QString& url);
-  // The window, or null while none exists.
-  Form4* Window() const { return form_.data(); }
-
- private:
-  common::ProgramContext& ctx_;
-  QPointer<QWidget> owner_;
-  QPointer<Form4> form_;
 };
 
 }  // namespace zolbery
