@@ -122,7 +122,7 @@ TEST_F(WindowTest, SwatchesFollowTheStyleAndStyleTwoKeepsTheFixedBackground) {
   EXPECT_EQ(form->State().cfg.CardBackColor, platform::RGB(200, 210, 220));
 }
 
-TEST_F(WindowTest, OpeningTheWindowKeepsThePicturePath) {
+TEST_F(WindowTest, OpeningTheWindowWithThePictureOffForgetsItsPath) {
   SabrevinCfg cfg = PlainCfg();
   cfg.PictureOn = 0;
   cfg.CardPicturePath = PathOf("cardpicture.jpg");
@@ -134,7 +134,7 @@ TEST_F(WindowTest, OpeningTheWindowKeepsThePicturePath) {
     form->OptionsForm()->command4_MouseUp();
   });
   form->mnuoptions_Click();
-  EXPECT_EQ(form->State().cfg.CardPicturePath, PathOf("cardpicture.jpg"));
+  EXPECT_EQ(form->State().cfg.CardPicturePath, "");
   EXPECT_EQ(form->State().cfg.PictureOn, 0);
 }
 

@@ -26,7 +26,10 @@ constexpr char kPrintFileName[] = "sabrevin cards.pdf";
 
 void Form1::mnuoptions_Click() {
   if (activity_ != Activity::Idle) return;
-  const SabrevinCfg& cfg = state_.cfg;
+  SabrevinCfg& cfg = state_.cfg;
+  // With the picture switched off the window forgets its path, so switching it on again needs a
+  // new choice.
+  if (cfg.PictureOn != state_.ctx.TrueValue) cfg.CardPicturePath.clear();
   optionSettings_.SchemeName = cfg.SchemeName;
   optionSettings_.FontName = cfg.FontName;
   optionSettings_.SuitColor = cfg.SuitColor;

@@ -1,5 +1,5 @@
 // The options window: the glyph picker, Apply through the main window's trigger, and the card
-// picture path kept over openings.
+// picture path, forgotten when the window opens with the picture off.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -144,14 +144,25 @@ TEST_F(TrellimarOptionsTest, ApplyStoresTheSettingsAndRedrawsTheFacesThroughTheT
   EXPECT_EQ(settings().SchemeName, scheme);
 }
 
-TEST_F(TrellimarOptionsTest, OpeningKeepsTheSavedPicturePathAndApplyTakesThePicture) {
+TEST_F(TrellimarOptionsTest, OpeningWithThePictureOffForgetsItsPathAndApplyWithoutOneLeavesItOff) {
   settings().CardPicturePath = PictureFile("mine.png", QColor(0, 160, 0));
   settings().PictureOn = 0;
   options->Form_Activate();
-  EXPECT_EQ(settings().CardPicturePath, PathOf("mine.png"));
+  EXPECT_EQ(settings().CardPicturePath, "");
   EXPECT_FALSE(options->Check3->isChecked());
 
   options->Check3->setChecked(true);
+  options->Command3_MouseUp();
+  EXPECT_EQ(settings().PictureOn, 0);
+}
+
+TEST_F(TrellimarOptionsTest, OpeningWithThePictureOnKeepsItsPathAndApplyTakesThePicture) {
+  settings().CardPicturePath = PictureFile("mine.png", QColor(0, 160, 0));
+  settings().PictureOn = 1;
+  options->Form_Activate();
+  EXPECT_EQ(settings().CardPicturePath, PathOf("mine.png"));
+  EXPECT_TRUE(options->Check3->isChecked());
+
   options->Command3_MouseUp();
   EXPECT_EQ(settings().PictureOn, 1);
   EXPECT_EQ(form->State().Picture1.pixelColor(5, 5), QColor(0, 160, 0));

@@ -162,7 +162,7 @@ void Form6::ShowModal() {
 // --- Filling and painting --------------------------------------------------------------------------
 
 void Form6::Form_Activate() {
-  const CfgSettings& s = main_.State().settings;
+  CfgSettings& s = main_.State().settings;
   const QFont glyph = GlyphFont();
   Combo1->clear();
   for (int i = 0; i < kGlyphChoices; ++i) Combo1->addItem(cardfaces::SymbolText(GlyphOfIndex(i), glyph));
@@ -176,9 +176,9 @@ void Form6::Form_Activate() {
   Check1->setChecked(s.RoundedOn > 0);
   cs[static_cast<std::size_t>(std::clamp(s.CardStyle, 0, kStyles - 1))]->setChecked(true);
 
-  // The picture path is kept with the picture switched off, so that switching it on again needs no
-  // new choice; the preview shows it either way. A picture that cannot be loaded leaves the
-  // preview as it was.
+  // With the picture switched off the window forgets its path, so switching it on again needs a
+  // new choice. A picture that cannot be loaded leaves the preview as it was.
+  if (s.PictureOn != 1) s.CardPicturePath.clear();
   if (s.CardPicturePath.empty()) {
     ShowPreview(QImage());
   } else if (QImage picture = platform::ReadPicture(s.CardPicturePath); !picture.isNull()) {
