@@ -132,11 +132,23 @@ float ScalingTableWindow::LayoutScale(float factor) {
                                   : factor;
 }
 
-float ScalingTableWindow::StartUpScale(float stored, int pictureTop, int designTableHeight) {
+float ScalingTableWindow::StartUpScale(float stored, int designTableHeight) {
   const QRect screen = ScreenArea();
-  const float factor = FitWindowWidth(ClampCardScale(table(), stored, kMinCardScale), MinimumLayoutWidth(), screen.width());
-  const int height =
-      pictureTop + static_cast<int>(platform::RoundEven(designTableHeight * static_cast<double>(factor))) + kHeightBesideTable;
+  float factor = ClampCardScale(table(), stored, kMinCardScale);
+  int height = 0;
+  // Only the table surface grows with the cards; what lies above it may change with the width.
+  // A few rounds settle both.
+  for (int tries = 0; tries < 8; ++tries) {
+    factor = FitWindowWidth(factor, MinimumLayoutWidth(), screen.width());
+    const int fixed = PictureTopAt(TableWidthAt(factor) + kWidthBesideTable) + kHeightBesideTable;
+    const double tableHeight = designTableHeight * static_cast<double>(factor);
+    height = fixed + static_cast<int>(platform::RoundEven(tableHeight));
+    if (height <= screen.height()) break;
+    const double room = std::max(0, screen.height() - fixed);
+    const float next = ClampCardScale(table(), static_cast<float>(factor * room / tableHeight * 0.999), kMinCardScale);
+    if (next == factor) break;
+    factor = next;
+  }
   SetHeightTwips(std::min(height, screen.height()));
   return factor;
 }

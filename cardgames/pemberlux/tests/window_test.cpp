@@ -294,12 +294,12 @@ TEST_F(PemberluxWindow, WideningTheWindowScalesTheTableByTheFirstRatio) {
   EXPECT_FALSE(form->Timer3->isActive());
 }
 
-TEST_F(PemberluxWindow, AStoredScaleGrowsTheHeightTooAndIsHeldToTheScreen) {
+TEST_F(PemberluxWindow, AStoredScaleGrowsTheHeightTooAndTheWindowFitsTheScreen) {
   struct Case {
     float stored;
-    int cardWidth;  // 0: held to the screen's width
+    int cardWidth;  // 0: held to the screen
   };
-  for (const Case& c : {Case{1.2f, 486}, Case{3.0f, 1215}, Case{numberdeck::kMaxScaleFactor, 0}}) {
+  for (const Case& c : {Case{1.2f, 486}, Case{3.0f, 0}, Case{numberdeck::kMaxScaleFactor, 0}}) {
     SCOPED_TRACE(c.stored);
     numberdeck::CfgSettings settings;
     settings.SoundOn = 1;
@@ -309,17 +309,16 @@ TEST_F(PemberluxWindow, AStoredScaleGrowsTheHeightTooAndIsHeldToTheScreen) {
     StartWindow();
     const QRect screen = form->ScreenArea();
     EXPECT_LE(form->WidthTwips(), screen.width());
+    EXPECT_LE(form->HeightTwips(), screen.height());
     if (c.cardWidth > 0) {
       EXPECT_EQ(table().CardWidth, c.cardWidth);
+      // The table surface's height grows with the cards.
+      EXPECT_NEAR(form->HeightTwips(), Form1::kStartHeight + Form1::kDesignTableHeight * (c.cardWidth / 405.0 - 1),
+                  platform::kTwipsPerPixel);
     } else {
       EXPECT_LT(table().CardWidth, 405 * c.stored);
-      EXPECT_GT(form->WidthTwips(), screen.width() * 9 / 10) << "as large as the screen allows";
+      EXPECT_GT(form->HeightTwips(), screen.height() * 97 / 100) << "as large as the screen allows";
     }
-    // The table surface's height grows with the cards, as far as the screen allows.
-    const double factor = table().CardWidth / 405.0;
-    EXPECT_NEAR(form->HeightTwips(),
-                std::min(Form1::kStartHeight + Form1::kDesignTableHeight * (factor - 1), 1.0 * screen.height()),
-                platform::kTwipsPerPixel);
     // Every card of the deal lies on the table surface.
     for (int card = 0; card < numberdeck::kCards; ++card) {
       const CardLabel* label = form->cardy[static_cast<std::size_t>(card)];

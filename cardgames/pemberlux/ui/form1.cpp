@@ -132,7 +132,7 @@ void Form1::Form_Load() {
   CreateCards();
   NewDeal();
   t.SetStackPositions();
-  ArrangeCards(StartUpScale(state_.settings.ScaleFactor, kPictureTop, kDesignTableHeight));
+  ArrangeCards(StartUpScale(state_.settings.ScaleFactor, kDesignTableHeight));
   PlayOutcome(t.StockForward());
   // Writing the deal in play waits until the window is on the screen; nothing reads it before a
   // command does.

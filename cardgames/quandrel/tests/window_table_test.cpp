@@ -227,9 +227,14 @@ TEST_F(WindowTableTest, TheButtonsShowTheirWholeCaptionsAboveTheTable) {
   EXPECT_EQ(form->Picture2->y(), TwipsToPixels(Form1::kPictureTop));
 }
 
-TEST_F(WindowTableTest, TheButtonsAreLaidOutOnTheFirstTurnOfTheEventLoopBeforeAnyPaint) {
+TEST_F(WindowTableTest, TheWindowShowsAtItsFinalSizeAndTheButtonsAreLaidOutBeforeAnyPaint) {
   // A window made as the program makes it, without the fixture's first turn.
   form = std::make_unique<Form1>(*ctx);
+  // The design window is too narrow for one row: it takes the second row's height before it
+  // shows, so the first turn changes nothing of its size.
+  EXPECT_EQ(form->ButtonRows(), 2);
+  EXPECT_EQ(form->HeightTwips(), Form1::kStartHeight + Form1::kButtonHeight + Form1::kButtonRowGap);
+  const QSize shown = form->size();
   form->show();
   EXPECT_FALSE(form->Shell().StartUpFinished());
   EXPECT_FALSE(form->updatesEnabled()) << "nothing is painted before the buttons stand";
@@ -237,34 +242,42 @@ TEST_F(WindowTableTest, TheButtonsAreLaidOutOnTheFirstTurnOfTheEventLoopBeforeAn
   QCoreApplication::sendPostedEvents(form.get());
   EXPECT_TRUE(form->Shell().StartUpFinished());
   EXPECT_TRUE(form->updatesEnabled());
-  // The design window is too narrow for one row: the second row is added to its height.
   EXPECT_EQ(form->ButtonRows(), 2);
-  EXPECT_EQ(form->HeightTwips(), Form1::kStartHeight + Form1::kButtonHeight + Form1::kButtonRowGap);
+  EXPECT_EQ(form->size(), shown);
   for (common::BoxControl* b : form->Buttons()) EXPECT_LT(b->geometry().bottom(), form->Picture2->geometry().top());
+  EXPECT_EQ(form->Picture2->height(), TwipsToPixels(Form1::kDesignTableHeight));
 }
 
-TEST_F(WindowTableTest, AStoredScaleGrowsTheHeightTooAndIsHeldToTheScreen) {
-  WindowTest::TearDown();
-  WindowTest::SetUp();
-  CfgSettings settings = SoundOnSettings();
-  settings.ScaleFactor = 1.2f;
-  WriteCfg(settings);
-  StartWindow();
-  const int rows = form->ButtonRows();
-  EXPECT_EQ(form->table().CardWidth, 480);
-  // 1.2 x the design table's 6200 twips, to the nearest pixel.
-  EXPECT_NEAR(form->HeightTwips(), Form1::kStartHeight + 1240 + (rows - 1) * (Form1::kButtonHeight + Form1::kButtonRowGap),
-              platform::kTwipsPerPixel / 2);
-
-  // The largest factor the file takes makes a table far wider than the screen.
-  settings.ScaleFactor = kMaxScaleFactor;
-  WriteCfg(settings);
-  StartWindow();
-  const QRect screen = form->ScreenArea();
-  EXPECT_LE(form->WidthTwips(), screen.width());
-  EXPECT_LE(form->HeightTwips(), screen.height());
-  EXPECT_LT(form->table().CardWidth, 400 * kMaxScaleFactor);
-  EXPECT_GT(form->WidthTwips(), screen.width() * 9 / 10) << "as large as the screen allows";
+TEST_F(WindowTableTest, AStoredScaleGrowsTheHeightTooAndTheWindowFitsTheScreen) {
+  struct Case {
+    float stored;
+    int cardWidth;  // 0: held to the screen
+  };
+  for (const Case& c : {Case{1.2f, 480}, Case{3.0f, 0}, Case{kMaxScaleFactor, 0}}) {
+    SCOPED_TRACE(c.stored);
+    CfgSettings settings = SoundOnSettings();
+    settings.ScaleFactor = c.stored;
+    WriteCfg(settings);
+    StartWindow();
+    const FreeCellTable& t = form->table();
+    const QRect screen = form->ScreenArea();
+    EXPECT_LE(form->WidthTwips(), screen.width());
+    EXPECT_LE(form->HeightTwips(), screen.height());
+    if (c.cardWidth > 0) {
+      EXPECT_EQ(t.CardWidth, c.cardWidth);
+      // 1.2 x the design table's 6200 twips, to the nearest pixel.
+      EXPECT_NEAR(form->HeightTwips(), form->PictureTop() + 1.2 * 6200 + Form1::kHeightBesideTable,
+                  platform::kTwipsPerPixel / 2.0);
+    } else {
+      EXPECT_LT(t.CardWidth, 400 * c.stored);
+      EXPECT_GT(form->HeightTwips(), screen.height() * 97 / 100) << "as large as the screen allows";
+    }
+    // A column of fifteen cards, as many as the design table holds, keeps its last card on the
+    // table surface, and so on the screen (to the pixel that the rounding of the scaled places
+    // may add).
+    const int lastCardBottom = t.StackTop[0] + 14 * t.RowStep + t.CardHeight;
+    EXPECT_LE(TwipsToPixels(lastCardBottom), form->Picture2->height() + 1);
+  }
 }
 
 }  // namespace

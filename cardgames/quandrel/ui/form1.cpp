@@ -76,8 +76,7 @@ void Form1::CreateButtons() {
   cmdabout = make("cmdabout", "About", &Form1::cmdabout_MouseUp);
   cmdexit = make("cmdexit", "Exit", &Form1::cmdexit_MouseUp);
 
-  // The design holds one row; the first layout on the first turn of the event loop adds the rows a
-  // narrower window needs, before the window paints.
+  // The design holds one row; the start-up counts the rows its window's width needs.
   buttonRows_ = 1;
 }
 
@@ -85,20 +84,27 @@ std::vector<common::BoxControl*> Form1::Buttons() const {
   return {cmdnewgame, cmdundo, cmdreset, cmdSaveGame, cmdLoadGame, cmdopts, cmdscore, cmdhelp, cmdabout, cmdexit};
 }
 
-int Form1::PictureTop() const {
-  return kButtonTop + buttonRows_ * kButtonHeight + (buttonRows_ - 1) * kButtonRowGap + kButtonTop;
+int Form1::PictureTopFor(int rows) {
+  return kButtonTop + rows * kButtonHeight + (rows - 1) * kButtonRowGap + kButtonTop;
+}
+
+int Form1::PictureTopAt(int windowWidth) const {
+  return PictureTopFor(common::EstimatedRowCount(Buttons(), ButtonLayout(TwipsToPixels(windowWidth - kFrameWidth))));
+}
+
+common::ButtonRowLayout Form1::ButtonLayout(int clientWidth) const {
+  const int margin = TwipsToPixels(kPictureLeft);
+  return {margin,
+          TwipsToPixels(kButtonTop),
+          std::max(1, clientWidth - 2 * margin),
+          TwipsToPixels(kButtonHeight),
+          TwipsToPixels(kButtonRowGap),
+          TwipsToPixels(kButtonMinWidth),
+          kButtonPadding};
 }
 
 int Form1::PlaceButtons() {
-  const int margin = TwipsToPixels(kPictureLeft);
-  const common::ButtonRowLayout layout{margin,
-                                       TwipsToPixels(kButtonTop),
-                                       std::max(1, width() - 2 * margin),
-                                       TwipsToPixels(kButtonHeight),
-                                       TwipsToPixels(kButtonRowGap),
-                                       TwipsToPixels(kButtonMinWidth),
-                                       kButtonPadding};
-  const int rowCount = common::PlaceButtonRows(Buttons(), layout);
+  const int rowCount = common::PlaceButtonRows(Buttons(), ButtonLayout(width()));
   const int stripHeight = TwipsToPixels(2 * kButtonTop + rowCount * kButtonHeight + (rowCount - 1) * kButtonRowGap);
   Spacer->setGeometry(0, 0, width(), stripHeight - TwipsToPixels(kButtonTop) / 2);
   Spacer->lower();
@@ -108,20 +114,18 @@ int Form1::PlaceButtons() {
 void Form1::LayOutWindow() {
   const int pictureWidth = state_.table.TableWidth();
   FitWidthToTable(pictureWidth);
-  // Until the start-up is finished, and before the window is first shown, the rows a narrow window
-  // needs beyond the design's one are added to its height, so that the table surface starts at its
-  // design height. Once shown, the window keeps the height the user gave it and the table surface
-  // takes what the rows leave.
-  if (measureCaptions_) {
-    const int rows = PlaceButtons();
-    if (rows != buttonRows_) {
-      if (!isVisible() || !startUpLaidOut_) {
-        SetHeightTwips(HeightTwips() + (rows - buttonRows_) * (kButtonHeight + kButtonRowGap));
-      }
-      buttonRows_ = rows;
+  // The start-up gave the window the height of the rows counted for its width, so that it shows at
+  // its final size. Only where the measured captions need more rows than that does the first
+  // layout that measures them add the rows to the height; from then on the window keeps the height
+  // the user gave it and the table surface takes what the rows leave.
+  const int rows = measureCaptions_ ? PlaceButtons() : common::EstimatedRowCount(Buttons(), ButtonLayout(width()));
+  if (rows != buttonRows_) {
+    if (measureCaptions_ && !startUpLaidOut_) {
+      SetHeightTwips(HeightTwips() + (rows - buttonRows_) * (kButtonHeight + kButtonRowGap));
     }
-    startUpLaidOut_ = true;
+    buttonRows_ = rows;
   }
+  if (measureCaptions_) startUpLaidOut_ = true;
   PlaceTableSurface(pictureWidth, PictureTop());
 }
 
@@ -149,7 +153,7 @@ void Form1::Form_Load() {
   Shell().ApplyScheme();
 
   t.SetStackPositions();
-  ArrangeCards(StartUpScale(state_.settings.ScaleFactor, PictureTop(), kDesignTableHeight));
+  ArrangeCards(StartUpScale(state_.settings.ScaleFactor, kDesignTableHeight));
 }
 
 int Form1::TableWidthAt(float factor) const {

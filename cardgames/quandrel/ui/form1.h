@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/button_rows.h"
 #include "numberdeck/freecell/saved_game.h"
 #include "numberdeck/table.h"
 #include "numberdeck/ui/scaling_table_window.h"
@@ -69,7 +70,8 @@ class Form1 : public numberdeck::ScalingTableWindow {
 
   int BlinkCount() const { return BlinkCount_; }
   // Where the table surface starts below the button rows, in twips; kPictureTop with one row.
-  int PictureTop() const;
+  int PictureTop() const { return PictureTopFor(buttonRows_); }
+  int PictureTopAt(int windowWidth) const override;
   int ButtonRows() const { return buttonRows_; }
 
   // --- Start-up and layout -----------------------------------------------------------------------
@@ -131,6 +133,9 @@ class Form1 : public numberdeck::ScalingTableWindow {
   void CreateButtons();
   // The window part of a layout: its width from the table's, the button rows, the table surface.
   void LayOutWindow();
+  // The rows of buttons across a window whose inside is clientWidth pixels wide.
+  common::ButtonRowLayout ButtonLayout(int clientWidth) const;
+  static int PictureTopFor(int rows);
   // Lays the buttons out in rows across the window's width; the number of rows.
   int PlaceButtons();
 
@@ -138,7 +143,8 @@ class Form1 : public numberdeck::ScalingTableWindow {
   int BlinkCount_ = kBlinkTicks;
   int buttonRows_ = 1;
   // Measuring the captions starts the font system, which would hold up the first sight of the
-  // window: the buttons are laid out from the first turn of the event loop on.
+  // window: until the first turn of the event loop the rows are only counted, from the captions'
+  // lengths, and the buttons are laid out from that turn on.
   bool measureCaptions_ = false;
   bool startUpLaidOut_ = false;
 };

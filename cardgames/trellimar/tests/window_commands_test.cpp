@@ -1,5 +1,7 @@
 #include <QCoreApplication>
 #include <QFile>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -167,6 +169,34 @@ TEST_F(TrellimarWindowCommandsTest, TheScoresButtonShowsTheTableHighestFirst) {
   EXPECT_EQ(lines[1], "  # Score Name");
   EXPECT_EQ(lines[2], " 01 00025 Name 10");
   EXPECT_EQ(lines[11], " 10 00002 Name 1");
+}
+
+TEST_F(TrellimarWindowCommandsTest, ANameOfWideCharactersIsCutToItsBand) {
+  StartWindow();
+  // As many characters as a name keeps: letters, and roman numerals that the fixed-width font
+  // lacks and takes, nearly three times as wide, from another font.
+  std::string wide;
+  for (int i = 0; i < kMaxNameLength; ++i) wide += "\u2167";
+  HighScoreTable table = DefaultHighScores();
+  table[8] = ScoreEntry(50000, std::string(kMaxNameLength, 'W'));
+  table[9] = ScoreEntry(99999, wide);
+  Form2 scores(*ctx);
+  scores.SetTable(table, platform::RGB(28, 28, 28), platform::RGB(255, 255, 255));
+  const std::vector<QString>& lines = scores.Lines();
+  ASSERT_EQ(lines.size(), 12u);
+  EXPECT_EQ(lines[3], " 02 50000 " + QString(kMaxNameLength, 'W'));
+  // Rank and score stay whole and the name ends in an ellipsis after whole characters, where the
+  // band would otherwise cut through one.
+  EXPECT_TRUE(lines[2].startsWith(" 01 99999 \u2167\u2167"));
+  EXPECT_TRUE(lines[2].endsWith(QChar(0x2026)));
+  EXPECT_EQ(lines[2].count(QChar(0x2167)) + 1, lines[2].size() - QString(" 01 99999 ").size());
+  QFont font(QStringLiteral("Courier New"));
+  font.setPixelSize(platform::PointsToPixels(10));
+  font.setBold(true);
+  for (const QString& line : lines) {
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(line), platform::TwipsToPixels(Form2::kBandWidth))
+        << line.toStdString();
+  }
 }
 
 TEST_F(TrellimarWindowCommandsTest, TheFinderMarksTheCardOfTheRowClickedForOneTick) {

@@ -1,5 +1,6 @@
 #include "trellimar/ui/form2.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,13 +83,17 @@ void Form2::SetTable(const HighScoreTable& table, platform::Color dark, platform
   lines_.clear();
   lines_.push_back(QStringLiteral("        TOP 10 HIGH SCORES"));
   lines_.push_back(QStringLiteral("  # Score Name"));
+  const QFontMetrics metrics(TableFont());
   // The table is kept lowest first: rank 01 is its last entry.
   for (int i = kHighScoreEntries; i >= 1; --i) {
     const std::string& entry = table[static_cast<std::size_t>(i - 1)];
     const QString rank = QStringLiteral("%1").arg(kHighScoreEntries + 1 - i, 2, 10, QChar('0'));
-    lines_.push_back(QStringLiteral(" ") + rank + QStringLiteral(" ") +
-                     QString::fromStdString(entry.substr(0, 5)) + QStringLiteral(" ") +
-                     QString::fromStdString(NameOf(entry)));
+    const QString head =
+        QStringLiteral(" ") + rank + QStringLiteral(" ") + QString::fromStdString(entry.substr(0, 5)) + QStringLiteral(" ");
+    // A name of wide characters can be wider than its band: only the name is cut to what the band
+    // holds, rank and score stay whole.
+    const int room = TwipsToPixels(kBandWidth) - metrics.horizontalAdvance(head);
+    lines_.push_back(head + metrics.elidedText(QString::fromStdString(NameOf(entry)), Qt::ElideRight, room));
   }
   update();
 }

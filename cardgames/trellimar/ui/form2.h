@@ -33,7 +33,8 @@ class Form2 : public QDialog {
 
   Form2(common::ProgramContext& ctx, QWidget* parent = nullptr);
 
-  // The table to draw (entries lowest first) and the colours of its bars and bands.
+  // The table to draw (entries lowest first) and the colours of its bars and bands. A name wider than
+  // what its band leaves it is cut, with an ellipsis.
   void SetTable(const HighScoreTable& table, platform::Color dark, platform::Color light);
   // The lines of the table as drawn, top to bottom.
   const std::vector<QString>& Lines() const { return lines_; }

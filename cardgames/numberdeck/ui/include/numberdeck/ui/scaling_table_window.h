@@ -69,6 +69,9 @@ class ScalingTableWindow : public TableWindow {
   // The narrowest window that the command buttons leave room for, frame included; 0 for buttons
   // that take further rows instead.
   virtual int MinimumLayoutWidth() const { return 0; }
+  // Where the table surface starts in a window windowWidth wide (frame included), below what the
+  // buttons above it take at that width.
+  virtual int PictureTopAt(int /*windowWidth*/) const { return kPictureTop; }
 
   // --- Configuration and layout ------------------------------------------------------------------
   // Reads the configuration file into Settings() and SoundOn; a file that cannot be read is
@@ -115,10 +118,12 @@ class ScalingTableWindow : public TableWindow {
   // narrower than MinimumLayoutWidth.
   float LayoutScale(float factor);
   // The factor a stored scale is laid out with at start-up: as LayoutScale, then made smaller
-  // where needed so that the window fits the screen's width. The window's height grows with it as
-  // its width will (the table surface below pictureTop being designTableHeight at scale 1), as far
-  // as the screen allows, so the window comes back as the player left it.
-  float StartUpScale(float stored, int pictureTop, int designTableHeight);
+  // where needed so that the whole window fits the screen's available area, in width and in height.
+  // The window takes its height here: the table surface, designTableHeight at scale 1, grows with
+  // the cards below PictureTopAt the window's width, so the window comes back as the player left
+  // it and a long column's last card stays on the screen. Only cards at their smallest let the
+  // screen cut the window.
+  float StartUpScale(float stored, int designTableHeight);
 
   int LayoutWidth_ = 0;
 
