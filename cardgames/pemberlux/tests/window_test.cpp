@@ -220,9 +220,35 @@ TEST_F(PemberluxWindow, StockMovesAreUndoneByTheButton) {
   EXPECT_TRUE(sounds->played.empty());
 }
 
+// Passes every question on to the script, and first notes how the foundations' cards look while
+// "Its all done!" is up.
+class WinWatcher final : public platform::DialogSeam {
+ public:
+  WinWatcher(std::unique_ptr<platform::DialogSeam> script, const Form1& form) : script_(std::move(script)), form_(form) {}
+  platform::Answer Ask(const platform::Question& question, const std::function<platform::Answer()>& show) override {
+    if (question.prompt == "Its all done!") {
+      for (int card = 0; card < numberdeck::kCards; ++card) {
+        const CardLabel* label = form_.cardy[static_cast<std::size_t>(card)];
+        if (!label->FontUnderline()) notUnderlined.push_back(card);
+        if (!label->isVisible()) hidden.push_back(card);
+      }
+    }
+    return script_->Ask(question, show);
+  }
+  std::vector<int> notUnderlined;
+  std::vector<int> hidden;
+
+ private:
+  std::unique_ptr<platform::DialogSeam> script_;
+  const Form1& form_;
+};
+
 TEST_F(PemberluxWindow, AGameIsWonByTheMouse) {
   WriteFile("near.gam", NearWonDeal());
   StartWindow();
+  auto watcher = std::make_unique<WinWatcher>(std::move(ctx->dialogs), *form);
+  WinWatcher& watched = *watcher;
+  ctx->dialogs = std::move(watcher);
   LoadThroughDialog("near.gam");
   for (const char* zero : {"00S", "00H", "00D", "00C", "00O"}) RightClick(zero);
   DragOnto("07S", numberdeck::kFirstFoundationMarker);
@@ -241,6 +267,10 @@ TEST_F(PemberluxWindow, AGameIsWonByTheMouse) {
     }
   }
   EXPECT_EQ(dialogs->LastPrompt(), "Its all done!");
+  // While the message shows, all 50 cards lie on the foundations, each underlined, the card that
+  // completed the game too.
+  EXPECT_TRUE(watched.notUnderlined.empty()) << ::testing::PrintToString(watched.notUnderlined);
+  EXPECT_TRUE(watched.hidden.empty()) << ::testing::PrintToString(watched.hidden);
   // A new deal is in play and kept.
   EXPECT_EQ(table().Stacks[10].ListCount(), 23);
   EXPECT_EQ(ReadFile("tempgame.txt"), kDealAfterTheWin);
