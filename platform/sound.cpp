@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 #include "platform/sound_module.h"
 
 namespace platform {
@@ -51,6 +53,10 @@ class ModuleSoundPlayer final : public SoundPlayer {
   }
 
   void PlayNow(const std::string& path) {
+    // The audio library reads the file in a thread of its own, which a pipe or a device in the
+    // sound file's place would hold for ever: such a sound is not played.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) return;
     // An audio output may appear while the program runs.
     if (!player_) player_ = open_();
     if (player_) play_(player_, path.c_str());

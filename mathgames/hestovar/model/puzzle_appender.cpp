@@ -9,13 +9,6 @@ namespace {
 
 PuzzleWriteResult Written(const platform::FileWriteResult& result) { return {result.ok, result.error}; }
 
-// The number of lines beginning with "#", as CountPuzzles counts them, without splitting the text.
-int CountMarks(std::string_view text) {
-  int count = 0;
-  for (const std::string_view line : platform::Lines(text)) count += !line.empty() && line.front() == '#' ? 1 : 0;
-  return count;
-}
-
 }  // namespace
 
 PuzzleAppender::PuzzleAppender(std::string path) : path_(std::move(path)) {}
@@ -30,7 +23,7 @@ PuzzleWriteResult PuzzleAppender::Start() {
       return Written(ended);
     }
   }
-  count_ = CountMarks(old);
+  count_ = CountPuzzleMarks(old);
   return {true, {}};
 }
 

@@ -109,12 +109,15 @@ PuzzleWriteResult Written(const platform::FileWriteResult& result) { return {res
 
 }  // namespace
 
-int CountPuzzles(const std::string& path) {
-  std::string error;
-  const std::string text = ReadText(path, error);
+int CountPuzzleMarks(std::string_view text) {
   int count = 0;
   for (const std::string_view line : platform::Lines(text)) count += IsMark(line) ? 1 : 0;
   return count;
+}
+
+int CountPuzzles(const std::string& path) {
+  std::string error;
+  return CountPuzzleMarks(ReadText(path, error));
 }
 
 namespace {
@@ -223,8 +226,7 @@ PuzzleWriteResult DeletePuzzle(const std::string& path, int number) {
   std::string error;
   const std::string text = ReadText(path, error);
   if (!error.empty()) return {false, error};
-  int marks = 0;
-  for (const std::string_view line : platform::Lines(text)) marks += IsMark(line) ? 1 : 0;
+  const int marks = CountPuzzleMarks(text);
   if (marks < 2) return {false, "the file holds only one puzzle"};
   if (number < 1 || number > marks) return {false, "there is no puzzle " + std::to_string(number)};
   // Every line but those of the record, from its mark to the next mark or the end of the file.

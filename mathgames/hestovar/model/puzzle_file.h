@@ -19,6 +19,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hestovar/model/board.h"
@@ -56,6 +57,8 @@ struct PuzzleWriteResult {
 
 // The number of lines beginning with "#"; 0 when the file is missing or cannot be read.
 int CountPuzzles(const std::string& path);
+// The number of record marks (lines beginning with "#") in a puzzle file's text.
+int CountPuzzleMarks(std::string_view text);
 
 // Reads puzzle number (1-based) of the file; fails for a missing record or a malformed one.
 PuzzleLoadResult LoadPuzzle(const std::string& path, int number);
