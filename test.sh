@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer and runs them headless, then
-# builds the fuzz targets of the file readers with clang and runs each a few seconds over its seed
-# corpus.
+# Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, and runs
+# them headless, then builds the fuzz targets of the file readers with clang and runs each a few
+# seconds over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 suite_install_packages "${suite_fuzz_packages[@]}"
 
 jobs=$(nproc)
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_TESTS=ON
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSUITE_SANITIZE=ON -DSUITE_TESTS=ON -DSUITE_WERROR=ON
 cmake --build build-test -j "$jobs"
 export QT_QPA_PLATFORM=offscreen
 # Qt wants a private runtime folder; a fresh one keeps its warning out of the test output.

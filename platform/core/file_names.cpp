@@ -1,7 +1,11 @@
 #include "platform/core/file_names.h"
 
 #include <filesystem>
+#include <string_view>
 #include <system_error>
+
+#include "platform/core/leading_number.h"
+#include "platform/core/units.h"
 
 namespace platform {
 
@@ -23,18 +27,6 @@ bool EntryExists(const std::string& name) {
   return st.type() != fs::file_type::not_found;
 }
 
-// The numeric value of the leading digits of text (0 when it starts with none), capped so that a
-// long run of digits cannot overflow.
-int LeadingNumber(const std::string& text) {
-  int n = 0;
-  for (char c : text) {
-    if (c < '0' || c > '9') break;
-    n = n * 10 + (c - '0');
-    if (n > 1000) n = 1000;
-  }
-  return n;
-}
-
 }  // namespace
 
 std::optional<std::string> NextFreeFileName(const std::string& name) {
@@ -50,7 +42,9 @@ std::optional<std::string> NextFreeFileName(const std::string& name) {
   int counter = 0;
   if (numbered) {
     head = name.substr(0, semi + 1);
-    counter = LeadingNumber(name.substr(semi + 1, dot - semi - 1));
+    // The number between the ";" and the "."; one outside 0 to 99 starts the count again.
+    const double number = LeadingValue(std::string_view(name).substr(semi + 1, dot - semi - 1));
+    counter = number >= 0 && number < 100 ? WholePart(number) : 0;
   } else {
     head = name.substr(0, dot) + ";";
   }

@@ -1,16 +1,14 @@
 #include "platform/core/print_zone.h"
 
-#include <cctype>
+#include "platform/core/leading_number.h"
+
 #include <charconv>
-#include <cmath>
 
 namespace platform {
 
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
 }  // namespace
 
@@ -62,29 +60,10 @@ std::vector<std::string> NumberFields(std::string_view line) {
 }
 
 std::optional<double> ParseNumberField(const std::string& field) {
-  std::size_t i = 0;
-  if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < field.size() && IsDigit(field[i])) ++i, ++digits;
-  if (i < field.size() && field[i] == '.') {
-    ++i;
-    while (i < field.size() && IsDigit(field[i])) ++i, ++digits;
-  }
-  if (digits == 0) return std::nullopt;
-  if (i < field.size() && (field[i] == 'E' || field[i] == 'e')) {
-    ++i;
-    if (i < field.size() && (field[i] == '+' || field[i] == '-')) ++i;
-    std::size_t exponent = 0;
-    while (i < field.size() && IsDigit(field[i])) ++i, ++exponent;
-    if (exponent == 0) return std::nullopt;
-  }
-  if (i != field.size()) return std::nullopt;
-  // from_chars reads the decimal point whatever the locale; it takes no leading plus sign.
-  const char* first = field.data() + (field[0] == '+' ? 1 : 0);
-  double value = 0;
-  const auto [end, error] = std::from_chars(first, field.data() + field.size(), value);
-  if (error != std::errc() || end != field.data() + field.size() || !std::isfinite(value)) return std::nullopt;
-  return value;
+  if (field.empty() || IsBlank(field.front())) return std::nullopt;
+  const std::optional<LeadingNumber> number = ReadLeadingNumber(field);
+  if (!number || number->end != field.size()) return std::nullopt;
+  return number->value;
 }
 
 std::string StringField(std::string_view line) {

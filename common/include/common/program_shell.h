@@ -82,7 +82,7 @@ struct SchemeUse {
   MessageBox* box = nullptr;
   platform::Color boxText = 0;
   // The window's own colour uses.
-  std::function<void()> colourOwn;
+  std::function<void()> colourOwn = {};
 };
 
 // What Exit does beside its question, the save and the end.
@@ -90,9 +90,9 @@ struct ExitSteps {
   // The kind of message box "Exit?" comes in.
   std::string kind = "vbQuestion + vbYesNo";
   // After the Yes, before the save: what the file keeps of the game, a last look at it.
-  std::function<void()> beforeSave;
+  std::function<void()> beforeSave = {};
   // After the save, before the end.
-  std::function<void()> farewell;
+  std::function<void()> farewell = {};
 };
 
 // What every program's main window does alike, held by the window (a QWidget or a QMainWindow) as a

@@ -101,7 +101,9 @@ TEST_F(MainWindowTest, FiveDigitPuzzleNumbersFitTheNumberBoxAndItsLabel) {
                                      form->arrows[2], form->PuzTitle, form->UndoEdit,    form->cmdcancel};
   for (std::size_t i = 0; i < row.size(); ++i) {
     EXPECT_TRUE(form->Central->rect().contains(row[i]->geometry())) << i;
-    if (i > 0) EXPECT_LT(row[i - 1]->geometry().right(), row[i]->geometry().left()) << i;
+    if (i > 0) {
+      EXPECT_LT(row[i - 1]->geometry().right(), row[i]->geometry().left()) << i;
+    }
   }
   EXPECT_LE(form->PuzTitle->fontMetrics().horizontalAdvance("VHard 12-31-2026 00:00:00"),
             form->PuzTitle->width() - 2 * frame.lineWidth - 4);

@@ -41,6 +41,8 @@ TEST_F(FileNamesTest, NextFreeFileNameTakesTheFirstFreeNumber) {
       {{"savedgame;99.gam"}, "savedgame;98.gam", "savedgame;01.gam"},
       {{}, "savedgame;xy.gam", "savedgame;01.gam"},
       {{}, "savedgame;500.gam", "savedgame;01.gam"},
+      {{}, "savedgame;-5.gam", "savedgame;01.gam"},
+      {{}, "savedgame; 7.gam", "savedgame;08.gam"},
       {{}, "notes", "notes;01"},
       {{".hidden;01.gam"}, ".hidden.gam", ".hidden;02.gam"},
   };
