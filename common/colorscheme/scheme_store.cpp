@@ -172,14 +172,6 @@ FoundBlock ReadBlock(const std::string& allCol, const std::string& key, KeyMatch
   return file.ok ? FindBlock(Lines(file.text), key, match) : FoundBlock{};
 }
 
-FoundBlock BuiltInDefaultBlock() {
-  FoundBlock block;
-  block.found = true;
-  const SchemeColorTable colours = BuiltInDefaultScheme();
-  for (std::size_t row = 0; row < colours.size(); ++row) block.rows[row] = PartsOf(colours[row]);
-  return block;
-}
-
 // The notice of a scheme that cannot be read; for a damaged block followed by where the damage is.
 std::string NotFoundMessage(const std::string& notFound, const FoundBlock& block) {
   return block.damage.empty() ? notFound : notFound + kCrLf + block.damage;
@@ -361,20 +353,11 @@ std::vector<std::string> SchemeStore::SchemeNames() const {
   return names;
 }
 
-namespace {
-
-// The block of key as a loader takes it: the file's, else for the default key the built-in copy.
-FoundBlock LoadBlock(const std::string& allCol, const std::string& key, KeyMatch match) {
-  FoundBlock block = ReadBlock(allCol, key, match);
-  if (!block.found && IsDefaultKey(key, match)) block = BuiltInDefaultBlock();
-  return block;
-}
-
-}  // namespace
-
 SchemeReadResult SchemeStore::LoadColorScheme(const std::string& key) const {
   SchemeReadResult result;
-  const FoundBlock block = LoadBlock(AllColPath(), key, match_);
+  // The default scheme too comes from the file: a file without it is reported, and the caller
+  // decides what stands in.
+  const FoundBlock block = ReadBlock(AllColPath(), key, match_);
   if (!block.found || !block.damage.empty()) {
     result.message = NotFoundMessage("Colour Scheme: " + ShownValue(key) + " not found", block);
     return result;

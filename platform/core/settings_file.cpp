@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/core/print_zone.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 
 namespace platform::settings {
@@ -279,11 +280,12 @@ std::string Format(const std::vector<Field>& fields, const std::vector<Value>& v
 }  // namespace detail
 
 std::string ReadFailedMessage(const std::string& path) {
-  return std::string("Configuration file:") + kCrLf + path + kCrLf + "could not be accessed, new file will be created";
+  return std::string("Configuration file:") + kCrLf + ShownValue(path) + kCrLf +
+         "could not be accessed, new file will be created";
 }
 
 std::string SaveFailedMessage(const std::string& path) {
-  return std::string("Configuration file:") + kCrLf + path + kCrLf + "could not be accessed, options not saved";
+  return std::string("Configuration file:") + kCrLf + ShownValue(path) + kCrLf + "could not be accessed, options not saved";
 }
 
 }  // namespace platform::settings

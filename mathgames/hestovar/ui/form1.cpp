@@ -14,6 +14,7 @@
 
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
+#include "common/msg_form.h"
 #include "hestovar/model/puzzle_file.h"
 #include "platform/core/units.h"
 #include "platform/core/wall_clock.h"
@@ -71,9 +72,9 @@ class KeyForwarder : public QObject {
 Form1::Form1(common::ProgramContext& ctx, std::function<std::tm()> clock, QWidget* parent)
     : QMainWindow(parent), ctx_(ctx), shell_(ctx, *this, &ProgramIcon), clock_(std::move(clock)) {
   setObjectName("Form1");
-  // The standard box's style travels as its number.
-  shell_.SetMessageBox([this](const std::string& prompt, const std::string& style) {
-    return PlainMessage(ctx_, this, prompt, std::stoi(style));
+  // The shell's questions come in the standard box.
+  shell_.SetMessageBox([this](const std::string& prompt, const std::string& typ) {
+    return PlainMessage(ctx_, this, prompt, common::StandardStyleOf(typ));
   });
   shell_.SetCloseGuard([this] { return MayClose(); });
   CreateControls();
@@ -83,8 +84,8 @@ Form1::Form1(common::ProgramContext& ctx, std::function<std::tm()> clock, QWidge
 }
 
 void Form1::DeclareToShell() {
-  // The plain message box, its style 0.
-  const std::string plain = "0";
+  // The notices come with an OK button and no icon.
+  const std::string plain = "vbOKOnly";
   shell_.KeepSettings(common::SettingsFile<HestovarConfig>{
       .name = kCfgFileName,
       .layout = &CfgFile(),
@@ -100,7 +101,7 @@ void Form1::DeclareToShell() {
                     .noticeKind = plain,
                     .colourMenuBar = false,
                     .colourOwn = [this] { ApplyOwnColors(); }});
-  shell_.DeclareExit({.kind = std::to_string(platform::vbYesNo),
+  shell_.DeclareExit({.kind = "vbYesNo",
                       .beforeSave = [this] { cfg_ = {SchemeName, PuzzleFileName, PuzzleNumber}; }});
 }
 
