@@ -89,7 +89,7 @@ TEST_F(PrintTest, TheCurrentPuzzleIsTheOneShownNotTheNumberTyped) {
   std::copy_if(texts.begin(), texts.end(), std::back_inserter(headers),
                [](const std::string& t) { return t.rfind("Puz#", 0) == 0 || t.rfind("Sol#", 0) == 0; });
   const std::string title = form->PuzTitle->text().toStdString();
-  EXPECT_EQ(headers, (std::vector<std::string>{"Puz#2:" + title, "Sol#2:" + title}));
+  EXPECT_EQ(headers, (std::vector<std::string>{"Puz#2: " + title, "Sol#2: " + title}));
 }
 
 TEST_F(PrintTest, PuzzleAndSolutionShareOnePageWithTheListsOnlyBesideThePuzzle) {
@@ -105,10 +105,10 @@ TEST_F(PrintTest, PuzzleAndSolutionShareOnePageWithTheListsOnlyBesideThePuzzle) 
   EXPECT_EQ(printer.pages, 1);
   const auto headers = Headers(printer);
   ASSERT_EQ(headers.size(), 2u);
-  EXPECT_EQ(headers[0].text, "Puz#2:T");
+  EXPECT_EQ(headers[0].text, "Puz#2: T");
   EXPECT_NEAR(headers[0].x, 1800, 3);
   EXPECT_NEAR(headers[0].y, 1400, 3);
-  EXPECT_EQ(headers[1].text, "Sol#2:T");
+  EXPECT_EQ(headers[1].text, "Sol#2: T");
   EXPECT_NEAR(headers[1].y, 8500, 3);
   // Each remaining card's symbol is printed once, beside the puzzle only; the solution shows a card
   // in every cell, the puzzle one in every given cell.
