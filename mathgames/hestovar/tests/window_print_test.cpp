@@ -189,6 +189,28 @@ TEST_F(PrintTest, EachJobIsNamedAfterTheProgramAndWhatItPrints) {
                                             "Hestovar - puzzles 1 to 3 of p.hvr"}));
 }
 
+// The range asked for is the numbers at the front of the boxes, the same that the check of the
+// range reads.
+TEST_F(PrintTest, TheRangeIsTheNumbersTyped) {
+  StartOn("p.hvr", ShippedRecords(3), 1);
+  Form5& dialog = *form->PrintForm();
+  dialog.Form_Activate(form->PuzzleFileName, form->PuzzleCount, "");
+  const struct {
+    const char* from;
+    const char* to;
+    int first;
+    int last;
+  } cases[] = {{"2.0", "3", 2, 3}, {" 1", "2.6", 1, 2}, {"2", "3 puzzles", 2, 3}};
+  for (const auto& c : cases) {
+    dialog.Text1->setText(c.from);
+    dialog.Text2->setText(c.to);
+    dialog.Command1_Click();
+    const FilePrintRequest request = dialog.Request();
+    EXPECT_EQ(request.first, c.first) << c.from;
+    EXPECT_EQ(request.last, c.last) << c.to;
+  }
+}
+
 TEST_F(PrintTest, PrintingAFileLeavesTheBoardAsItWas) {
   StartOn("p.hvr", ShippedRecords(3), 2);
   form->SetPrinterFactory([this](const std::string&) { return platform::OpenPdfPrinter(PathOf("out.pdf")); });

@@ -15,6 +15,7 @@
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
 #include "hestovar/model/puzzle_file.h"
+#include "platform/core/leading_number.h"
 #include "platform/core/units.h"
 #include "platform/core/wall_clock.h"
 #include "platform/dialogs.h"
@@ -445,9 +446,8 @@ void Form1::PuzNumNow_KeyPress(int KeyAscii) {
 void Form1::ShowPuzzleNumber() { PuzNumNow->setText(PuzzleNumber > 0 ? QString::number(PuzzleNumber) : QString()); }
 
 int Form1::TypedPuzzleNumber() const {
-  bool ok = false;
-  const double value = PuzNumNow->text().trimmed().toDouble(&ok);
-  return ok && value >= 0 && value < 1e9 ? static_cast<int>(platform::RoundEven(value)) : 0;
+  const double value = platform::LeadingValue(PuzNumNow->text().toStdString());
+  return value >= 0 && value < 1e9 ? static_cast<int>(platform::RoundEven(value)) : 0;
 }
 
 void Form1::cmdcancel_Click() {

@@ -10,6 +10,7 @@
 #include "hestovar/model/creator.h"
 #include "hestovar/model/puzzle_appender.h"
 #include "hestovar/model/puzzle_file.h"
+#include "platform/core/leading_number.h"
 #include "platform/core/units.h"
 #include "hestovar/ui/form1.h"
 #include "hestovar/ui/form3.h"
@@ -91,7 +92,7 @@ void Form1::mnumultipuzx_Click() {
 
   const std::string output = dialog.FileNow->text().trimmed().toStdString();
   const QString caption = windowTitle();
-  const int requested = platform::WholePart(dialog.Text1->text().trimmed().toDouble());
+  const int requested = platform::WholePart(platform::LeadingValue(dialog.Text1->text().toStdString()));
   const std::string typedTitle = dialog.Text4->text().toStdString();
   // The whole run goes into one copy of the output file, which takes the file's place at the end
   // (a cancel included): rewriting a large file for every record would slow the run down.
