@@ -430,15 +430,24 @@ void Form1::arrows_Click(int Index, int Button) {
   } else {
     return;
   }
-  if (!LoadPuzzle(PuzzleFileName, next, true)) LoadPuzzle(PuzzleFileName, p, true);
+  GoToPuzzle(next);
+}
+
+void Form1::GoToPuzzle(int number) {
+  const int shown = PuzzleNumber;
+  if (!LoadOrReport(PuzzleFileName, number) && !LoadPuzzle(PuzzleFileName, shown, true)) ForgetShownRecord();
+}
+
+void Form1::ForgetShownRecord() {
+  PuzzleNumber = 0;
+  ShowPuzzleNumber();
 }
 
 void Form1::PuzNumNow_KeyPress(int KeyAscii) {
   if (KeyAscii != kEnterKey || RefuseWhileBusy()) return;
   const int n = TypedPuzzleNumber();
   PuzzleCount = CountPuzzles(PuzzleFileName);
-  const int previous = PuzzleNumber;
-  if (n >= 1 && n <= PuzzleCount && !LoadPuzzle(PuzzleFileName, n, true)) LoadPuzzle(PuzzleFileName, previous, true);
+  if (n >= 1 && n <= PuzzleCount) GoToPuzzle(n);
   // The box never keeps a number that is not the puzzle shown.
   ShowPuzzleNumber();
 }
@@ -479,8 +488,17 @@ void Form1::mnucolsch_Click() {
 
 void Form1::mnusortpuz_Click() {
   if (RefuseWhileBusy()) return;
-  SortWindow()->ShowModal(PuzzleFileName);
+  SortForm& sort = *SortWindow();
+  sort.ShowModal(PuzzleFileName);
   common::DoEvents();
+  if (PuzzleFileName.empty() || !sort.Wrote(PuzzleFileName)) return;
+  // Sorted into the current file, other puzzles stand under the numbers: the board shows the one
+  // now under its number.
+  if (PuzzleNumber == 0) {
+    ShowPuzzleCount(CountPuzzles(PuzzleFileName));
+  } else if (!LoadOrReport(PuzzleFileName, PuzzleNumber)) {
+    ForgetShownRecord();
+  }
 }
 
 void Form1::mnuabout_Click() {

@@ -183,8 +183,20 @@ class Form1 : public QMainWindow {
   Form5* PrintForm();
 
  private:
+  // Reads puzzle number of file under the busy pointer.
+  PuzzleLoadResult ReadPuzzle(const std::string& file, int number);
   // Puts puzzle number of file, as read, onto the board; false (board unchanged) when it was not.
   bool ShowLoaded(const std::string& file, int number, const PuzzleLoadResult& loaded, bool draw);
+  // Loads puzzle number of file and draws it. A puzzle that cannot be loaded is reported with the
+  // reason, the board stays as it was and, for the current file, the count it now holds is shown.
+  bool LoadOrReport(const std::string& file, int number);
+  // Shows puzzle number of the current file, or reports why not and shows the puzzle shown again.
+  void GoToPuzzle(int number);
+  // The board's puzzle is no longer a record of the current file: the number box goes blank, so
+  // that no command takes another record for it.
+  void ForgetShownRecord();
+  // " of" and the count of the current file's puzzles.
+  void ShowPuzzleCount(int count);
   void CreateControls();
   // The text boxes and the titles of the suits' frames.
   void CreateTextControls();

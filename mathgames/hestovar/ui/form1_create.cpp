@@ -39,12 +39,14 @@ bool Form1::EndCreation(const QString& status) {
 void Form1::ShowCreated(const Board& scratch, int level) {
   const std::string title = CreatorTitle(level, Now());
   const PuzzleAppendResult added = AppendPuzzle(TempPuzzleFile(), scratch, title);
-  if (added.ok && LoadPuzzle(TempPuzzleFile(), added.number, true)) {
-    PuzzleFileName = TempPuzzleFile();
-    Message("Done - " + LevelName(level));
-  } else {
+  if (!added.ok) {
     Message("Error apending puzzle to file: " + TempPuzzleFile());
+    return;
   }
+  // The file becomes current once its new puzzle shows; until then the board keeps the old one.
+  if (!LoadOrReport(TempPuzzleFile(), added.number)) return;
+  PuzzleFileName = TempPuzzleFile();
+  Message("Done - " + LevelName(level));
 }
 
 void Form1::mnunewrandpuzx_Click() {
@@ -125,8 +127,7 @@ void Form1::mnumultipuzx_Click() {
   board_.CancelFlag = false;
   if (EndCreation(" Done")) return;
   // The board still shows the puzzle that was current; the file may have grown.
-  if (!PuzzleFileName.empty()) PuzzleCount = CountPuzzles(PuzzleFileName);
-  MaxPuzCount->setText(QString::fromStdString(" of" + SignedText(PuzzleCount)));
+  if (!PuzzleFileName.empty()) ShowPuzzleCount(CountPuzzles(PuzzleFileName));
   std::string report = SignedText(done) + " new puzzles added to file:\r\n" + output;
   if (failed) report += "\r\nError apending puzzle to file: " + output;
   Message(report);
