@@ -339,6 +339,11 @@ void Form1::ReadcfgFile() {
   if (read) PuzzleNumber = cfg_.PuzzleNumber;
 }
 
+bool Form1::SavecfgFile() {
+  cfg_ = {SchemeName, PuzzleFileName, PuzzleNumber};
+  return shell_.SaveSettings();
+}
+
 void Form1::LoadSchemeFile() {
   // A scheme that cannot be read gives way to the default scheme's colours, never to a table
   // half read or still empty, on which the board's lines and black suits would not show.

@@ -104,6 +104,9 @@ class Form1 : public QMainWindow {
   // Reads "hestovar.cfg". A file that cannot be read is written anew with the default scheme, the
   // puzzle file as it stands and puzzle 1; the puzzle number in memory then stays as it was.
   void ReadcfgFile();
+  // Writes "hestovar.cfg": the scheme, the puzzle file and the puzzle number in use. A file that
+  // cannot be written is reported; false then.
+  bool SavecfgFile();
   // Fills SchemeColors with the rows of SchemeName in "all.col" as stored, colour 5 a copy of
   // colour 3. A scheme that cannot be read is reported, and the default scheme's colours and key
   // serve.
