@@ -52,7 +52,7 @@ TEST_F(FilesTest, ConfigReadTakesFieldsAndRefusesDamage) {
   EXPECT_FALSE(CfgFile().Read(Path("missing.cfg")).ok);
 }
 
-TEST(ConfigBytes, OddSettingsAreWrittenAsBefore) {
+TEST(ConfigBytes, OddSettingsAreWrittenByteForByte) {
   const struct {
     HestovarConfig config;
     std::string bytes;
