@@ -499,10 +499,12 @@ void Form1::mnusortpuz_Click() {
   if (PuzzleFileName.empty() || !sort.Wrote(PuzzleFileName)) return;
   // Sorted into the current file, other puzzles stand under the numbers: the board shows the one
   // now under its number.
-  if (PuzzleNumber == 0) {
+  const int shown = PuzzleNumber;
+  ForgetShownRecord();
+  if (shown == 0) {
     ShowPuzzleCount(CountPuzzles(PuzzleFileName));
-  } else if (!LoadOrReport(PuzzleFileName, PuzzleNumber)) {
-    ForgetShownRecord();
+  } else {
+    LoadOrReport(PuzzleFileName, shown);
   }
 }
 

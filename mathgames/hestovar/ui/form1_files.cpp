@@ -85,8 +85,10 @@ void Form1::mnudelete_Click() {
     Message("Error deleting puzzle from file:\r\n" + PuzzleFileName);
     return;
   }
-  // When the puzzle before it cannot be shown, the board keeps the one deleted.
-  if (!LoadOrReport(PuzzleFileName, n > 1 ? n - 1 : 1)) ForgetShownRecord();
+  // The puzzle deleted is no record of the file any more; the one before it takes its place, or,
+  // when that cannot be read, the board keeps the one deleted without a number.
+  ForgetShownRecord();
+  LoadOrReport(PuzzleFileName, n > 1 ? n - 1 : 1);
   Message("Done");
 }
 
