@@ -193,7 +193,8 @@ class Form1 : public QMainWindow {
   // Loads puzzle number of file and draws it. A puzzle that cannot be loaded is reported with the
   // reason, the board stays as it was and, for the current file, the count it now holds is shown.
   bool LoadOrReport(const std::string& file, int number);
-  // Shows puzzle number of the current file, or reports why not and shows the puzzle shown again.
+  // Shows puzzle number of the current file, or reports why not and shows the puzzle shown again
+  // (without a number when that cannot be read either).
   void GoToPuzzle(int number);
   // The board's puzzle is no longer a record of the current file: the number box goes blank, so
   // that no command takes another record for it.

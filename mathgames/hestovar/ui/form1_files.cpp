@@ -49,7 +49,7 @@ void Form1::mnusaveassli_Click() {
     Message("Error saving to file:\r\n" + chosen);
     return;
   }
-  // Saved into the current file, the board's puzzle is now one more of its puzzles.
+  // Saved into the current file, the count shown is the file's new one.
   if (!PuzzleFileName.empty() && NameTheSameFile(chosen, PuzzleFileName)) ShowPuzzleCount(CountPuzzles(PuzzleFileName));
   Message("Puzzle number" + SignedText(added.number) + " added to file:\r\n" + chosen);
 }
