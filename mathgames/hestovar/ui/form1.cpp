@@ -16,6 +16,7 @@
 #include "common/box_control.h"
 #include "common/msg_form.h"
 #include "hestovar/model/puzzle_file.h"
+#include "platform/core/leading_number.h"
 #include "platform/core/units.h"
 #include "platform/core/wall_clock.h"
 #include "platform/dialogs.h"
@@ -339,6 +340,11 @@ void Form1::ReadcfgFile() {
   if (read) PuzzleNumber = cfg_.PuzzleNumber;
 }
 
+bool Form1::SavecfgFile() {
+  cfg_ = {SchemeName, PuzzleFileName, PuzzleNumber};
+  return shell_.SaveSettings();
+}
+
 void Form1::LoadSchemeFile() {
   // A scheme that cannot be read gives way to the default scheme's colours, never to a table
   // half read or still empty, on which the board's lines and black suits would not show.
@@ -430,15 +436,24 @@ void Form1::arrows_Click(int Index, int Button) {
   } else {
     return;
   }
-  if (!LoadPuzzle(PuzzleFileName, next, true)) LoadPuzzle(PuzzleFileName, p, true);
+  GoToPuzzle(next);
+}
+
+void Form1::GoToPuzzle(int number) {
+  const int shown = PuzzleNumber;
+  if (!LoadOrReport(PuzzleFileName, number) && !LoadPuzzle(PuzzleFileName, shown, true)) ForgetShownRecord();
+}
+
+void Form1::ForgetShownRecord() {
+  PuzzleNumber = 0;
+  ShowPuzzleNumber();
 }
 
 void Form1::PuzNumNow_KeyPress(int KeyAscii) {
   if (KeyAscii != kEnterKey || RefuseWhileBusy()) return;
   const int n = TypedPuzzleNumber();
   PuzzleCount = CountPuzzles(PuzzleFileName);
-  const int previous = PuzzleNumber;
-  if (n >= 1 && n <= PuzzleCount && !LoadPuzzle(PuzzleFileName, n, true)) LoadPuzzle(PuzzleFileName, previous, true);
+  if (n >= 1 && n <= PuzzleCount) GoToPuzzle(n);
   // The box never keeps a number that is not the puzzle shown.
   ShowPuzzleNumber();
 }
@@ -446,9 +461,8 @@ void Form1::PuzNumNow_KeyPress(int KeyAscii) {
 void Form1::ShowPuzzleNumber() { PuzNumNow->setText(PuzzleNumber > 0 ? QString::number(PuzzleNumber) : QString()); }
 
 int Form1::TypedPuzzleNumber() const {
-  bool ok = false;
-  const double value = PuzNumNow->text().trimmed().toDouble(&ok);
-  return ok && value >= 0 && value < 1e9 ? static_cast<int>(platform::RoundEven(value)) : 0;
+  const double value = platform::LeadingValue(PuzNumNow->text().toStdString());
+  return value >= 0 && value < 1e9 ? static_cast<int>(platform::RoundEven(value)) : 0;
 }
 
 void Form1::cmdcancel_Click() {
@@ -480,8 +494,19 @@ void Form1::mnucolsch_Click() {
 
 void Form1::mnusortpuz_Click() {
   if (RefuseWhileBusy()) return;
-  SortWindow()->ShowModal(PuzzleFileName);
+  SortForm& sort = *SortWindow();
+  sort.ShowModal(PuzzleFileName);
   common::DoEvents();
+  if (PuzzleFileName.empty() || !sort.Wrote(PuzzleFileName)) return;
+  // Sorted into the current file, other puzzles stand under the numbers: the board shows the one
+  // now under its number.
+  const int shown = PuzzleNumber;
+  ForgetShownRecord();
+  if (shown == 0) {
+    ShowPuzzleCount(CountPuzzles(PuzzleFileName));
+  } else {
+    LoadOrReport(PuzzleFileName, shown);
+  }
 }
 
 void Form1::mnuabout_Click() {
