@@ -69,7 +69,7 @@ std::optional<int> ParsePart(std::string_view part) {
   return value;
 }
 
-// The first three parts of a row split at ";"; further parts are ignored, as they always were.
+// The first three parts of a row split at ";"; further parts are ignored.
 std::optional<RowParts> ParseRow(std::string_view line) {
   RowParts rgb{};
   for (int i = 0; i < 3; ++i) {

@@ -14,7 +14,7 @@ namespace {
 
 constexpr char kCrLf[] = "\r\n";
 
-// The nearest whole number when it has 32 bits, as the old readers took a number into a Long.
+// The nearest whole number, when it fits in 32 bits: a setting beyond that range is garbled.
 std::optional<std::int64_t> Whole32(double number) {
   const long rounded = RoundEven(number);
   if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max()) {
