@@ -96,6 +96,8 @@ class Form6 : public QDialog {
   void ConnectControls();
   void ShowSample();
   void SetSwatch(platform::Color colour);
+  // Frame1's title, in letters small enough for it to show whole.
+  void SetSchemeCaption(const QString& caption);
 
   common::ProgramContext& ctx_;
   ZolberyConfig& settings_;
