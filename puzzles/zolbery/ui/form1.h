@@ -64,7 +64,8 @@ class Form1 : public QMainWindow {
   // Start-up, configuration file, colours, help, about box, questions, Exit and the end.
   common::ProgramShell& Shell() { return shell_; }
 
-  // The configuration file through the program shell: read at start-up, saved by Exit.
+  // The configuration file, read and written by the program shell: ReadcfgFile fills the settings
+  // at start-up, SavecfgFile writes those in memory.
   void ReadcfgFile();
   void SavecfgFile();
 

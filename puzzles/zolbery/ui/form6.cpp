@@ -234,8 +234,6 @@ void Form6::ApplyDialogColors() {
   for (common::BoxControl* b : {Command1, Command2}) b->SetBackColor(colours[4]);
 }
 
-// A caption too wide for the frame is drawn in smaller letters, so that the scheme's name shows
-// whole.
 void Form6::SetSchemeCaption(const QString& caption) {
   QFont captionFont = font();
   for (int pixels = QFontInfo(captionFont).pixelSize();
