@@ -136,11 +136,16 @@ void ColPik::SetBackground(Color colour) {
   const QColor from = platform::ToQColor(background_);
   const QColor to = platform::ToQColor(colour);
   background_ = colour;
-  // The strips lie on the background too: only the pixels outside them change.
-  const QRect strips(QPoint(Px(kStripLeft), Px(kDarkStripTop)), QPoint(Px(kStripLeft + 256), Px(kLightStripBottom) - 1));
+  // The strips, once drawn, lie on the background too: only the pixels outside them change, the gap
+  // between them included.
+  const auto onStrip = [this](int x, int y) {
+    const bool dark = y >= Px(kDarkStripTop) && y < Px(kDarkStripBottom);
+    const bool light = y >= Px(kLightStripTop) && y < Px(kLightStripBottom);
+    return strips_drawn_ && x >= Px(kStripLeft) && x <= Px(kStripLeft + 256) && (dark || light);
+  };
   for (int y = 0; y < surface_.height(); ++y) {
     for (int x = 0; x < surface_.width(); ++x) {
-      if (!strips.contains(x, y) && surface_.pixelColor(x, y) == from) surface_.setPixelColor(x, y, to);
+      if (!onStrip(x, y) && surface_.pixelColor(x, y) == from) surface_.setPixelColor(x, y, to);
     }
   }
   DrawPalette();
@@ -163,6 +168,7 @@ void ColPik::DrawPalette() {
 // 257 lines on 18 pixel columns: each column keeps the last line drawn on it, so the right ends
 // show the colour itself and the left ends the shade of the thirteenth line.
 void ColPik::DrawStrips(Color colour) {
+  strips_drawn_ = true;
   QPainter painter(&surface_);
   const int dark_top = Px(kDarkStripTop);
   const int light_top = Px(kLightStripTop);

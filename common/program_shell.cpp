@@ -244,7 +244,11 @@ bool ProgramShell::Exit() {
   if (exit_.beforeSave) exit_.beforeSave();
   // A file that cannot be written is reported; the program ends all the same. A window with no
   // configuration file of the shell's saves nothing here.
-  if (saveSettings_) SaveSettings();
+  if (exit_.save) {
+    exit_.save();
+  } else if (saveSettings_) {
+    SaveSettings();
+  }
   if (exit_.farewell) exit_.farewell();
   EndProgram();
   return true;

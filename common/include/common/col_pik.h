@@ -146,6 +146,8 @@ class ColPik : public QWidget {
   // Whether a mouse button went down on the surface itself (not on a bar or label).
   bool pressed_on_surface_ = false;
   QImage surface_;
+  // Whether the shade strips have been drawn on the surface.
+  bool strips_drawn_ = false;
 };
 
 }  // namespace common

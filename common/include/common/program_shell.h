@@ -92,6 +92,9 @@ struct ExitSteps {
   std::string kind = "vbQuestion + vbYesNo";
   // After the Yes, before the save: what the file keeps of the game, a last look at it.
   std::function<void()> beforeSave = {};
+  // The save itself: the window's SavecfgFile where it has one; the shell's SaveSettings when not
+  // given.
+  std::function<void()> save = {};
   // After the save, before the end.
   std::function<void()> farewell = {};
 };

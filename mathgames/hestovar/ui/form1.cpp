@@ -102,8 +102,7 @@ void Form1::DeclareToShell() {
                     .noticeKind = plain,
                     .colourMenuBar = false,
                     .colourOwn = [this] { ApplyOwnColors(); }});
-  shell_.DeclareExit({.kind = "vbYesNo",
-                      .beforeSave = [this] { cfg_ = {SchemeName, PuzzleFileName, PuzzleNumber}; }});
+  shell_.DeclareExit({.kind = "vbYesNo", .save = [this] { SavecfgFile(); }});
 }
 
 Form1::~Form1() = default;

@@ -59,6 +59,7 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
   setObjectName("Form1");
   setWindowTitle(" Zolbery  ");
   shell_.SetMessageBox([this](const std::string& prompt, const std::string& typ) { return MsgboxA(prompt, typ); });
+  shell_.DeclareExit({.save = [this] { SavecfgFile(); }});
   CreateControls();
   CreateMenu();
   DeclareToShell();

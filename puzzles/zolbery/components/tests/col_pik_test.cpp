@@ -44,6 +44,29 @@ TEST(ZolberyColPik, NewBackColorRepaintsAroundThePaletteAndKeepsTheColourShown) 
   EXPECT_EQ(picker.SchemeColor(), RGB(200, 100, 50));
 }
 
+// Only the strips keep their pixels when the back colour changes: the place of strips not yet
+// drawn and the gap between the two strips take the new colour, and no line of the design colour
+// is left between them.
+TEST(ZolberyColPik, NewBackColorReachesEverythingButTheStrips) {
+  ColPik picker;
+  picker.SetBackColor(RGB(0, 128, 0));
+  EXPECT_EQ(PixelAt(picker, 100, 1050), QColor(0, 128, 0)) << "where the dark strip goes";
+  EXPECT_EQ(PixelAt(picker, 100, 1250), QColor(0, 128, 0)) << "where the light strip goes";
+
+  picker.SetSchemeColor(RGB(200, 100, 50));
+  const QColor dark = PixelAt(picker, 260, 1050);
+  const QColor light = PixelAt(picker, 260, 1250);
+  picker.SetBackColor(RGB(0, 0, 128));
+  const QImage shown = picker.grab().toImage();
+  const int gapRow = platform::TwipsToPixels(ColPik::kDarkStripBottom);
+  ASSERT_EQ(gapRow + 1, platform::TwipsToPixels(ColPik::kLightStripTop));
+  for (int x = 0; x <= platform::TwipsToPixels(ColPik::kStripLeft + 256); ++x) {
+    EXPECT_EQ(shown.pixelColor(x, gapRow), QColor(0, 0, 128)) << x;
+  }
+  EXPECT_EQ(PixelAt(picker, 260, 1050), dark);
+  EXPECT_EQ(PixelAt(picker, 260, 1250), light);
+}
+
 TEST(ZolberyColPik, SavesItsBackColorUnlessItIsTheDefault) {
   ColPik picker;
   platform::PropertyBag bag;
