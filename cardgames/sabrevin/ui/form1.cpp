@@ -282,6 +282,11 @@ void Form1::ShowCardColors(Form6& form) {
   }
 }
 
+void Form1::ApplyDialogColors(Form6& form) {
+  form.ApplyDialogColors();
+  if (optionsPanel_) optionsPanel_->ApplyDialogColors();
+}
+
 void Form1::PressApplyTrigger() {
   SabrevinCfg& cfg = state_.cfg;
   cfg.SchemeName = optionSettings_.SchemeName;

@@ -107,6 +107,8 @@ class Form1 : public numberdeck::TableWindow {
   void PressApplyTrigger() override;
   numberdeck::CfgSettings& Settings() override { return optionSettings_; }
   void ShowCardColors(numberdeck::Form6& form) override;
+  // The shared window's colours, then those of this program's part, at every opening and preview.
+  void ApplyDialogColors(numberdeck::Form6& form) override;
   // This program's part of the options window, made with the window on first use.
   OptionsPanel* OptionsControls();
   // Colours and numbers the legend from the suit colours.
