@@ -177,6 +177,8 @@ void Form1::ReadcfgFile() {
   }
 }
 
+bool Form1::SavecfgFile() { return Shell().SaveSettings(); }
+
 void Form1::LoadCardPicture() {
   SabrevinCfg& cfg = state_.cfg;
   if (cfg.PictureOn != state_.ctx.TrueValue) return;

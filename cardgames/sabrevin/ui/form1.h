@@ -91,8 +91,12 @@ class Form1 : public numberdeck::TableWindow {
   // picture loaded, the faces and the legend drawn, all before the first frame paints.
   void DeferStartUpSteps();
   // Reads "sabrevin.cfg" into State().cfg; a file that cannot be read is reported and replaced by
-  // a new one with the defaults. A picture switched on whose file is missing is switched off.
+  // a new one with the defaults. A picture switched on whose file is missing is switched off. The
+  // shell reads the file.
   void ReadcfgFile();
+  // Writes State().cfg to "sabrevin.cfg"; a file that cannot be written is reported, the settings
+  // staying in memory only, and gives false. The shell writes it.
+  bool SavecfgFile();
   // Loads the card picture into the holder; a picture that cannot be read is reported and switched
   // off.
   void LoadCardPicture();

@@ -75,8 +75,11 @@ class ScalingTableWindow : public TableWindow {
 
   // --- Configuration and layout ------------------------------------------------------------------
   // Reads the configuration file into Settings() and SoundOn; a file that cannot be read is
-  // reported and replaced by the defaults.
+  // reported and replaced by the defaults. The shell reads it.
   void ReadcfgFile();
+  // Writes Settings() to the configuration file; a file that cannot be written is reported, the
+  // settings staying in memory only, and gives false. The shell writes it.
+  bool SavecfgFile();
   // Scales the table by factor (held to the bounds above) and lays every label out.
   virtual void ArrangeCards(float factor) = 0;
   void Form_Resize();
