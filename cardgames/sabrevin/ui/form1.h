@@ -90,12 +90,12 @@ class Form1 : public numberdeck::TableWindow {
   // The first turn of the event loop: the menu bar made and the window laid out under it, the card
   // picture loaded, the faces and the legend drawn, all before the first frame paints.
   void DeferStartUpSteps();
-  // Reads "sabrevin.cfg" into State().cfg; a file that cannot be read is reported and replaced by
-  // a new one with the defaults. A picture switched on whose file is missing is switched off. The
-  // shell reads the file.
+  // Reads "sabrevin.cfg" into State().cfg through the program shell; a file that cannot be read is
+  // reported and replaced by a new one with the defaults. A picture switched on whose file is
+  // missing is switched off.
   void ReadcfgFile();
-  // Writes State().cfg to "sabrevin.cfg"; a file that cannot be written is reported, the settings
-  // staying in memory only, and gives false. The shell writes it.
+  // Writes State().cfg to "sabrevin.cfg" through the program shell; a file that cannot be written
+  // is reported, the settings staying in memory only, and gives false.
   bool SavecfgFile();
   // Loads the card picture into the holder; a picture that cannot be read is reported and switched
   // off.

@@ -91,7 +91,6 @@ class OptionsPanel : public QObject {
   QLabel* Image1 = nullptr;                // the preview of the picture chosen
   QLineEdit* Text1 = nullptr;              // the picture's margin in percent of the card (1-99)
 
-
  private:
   int CheckedStyle() const;
   // The colour of "BackGround", which a swatch out of use shows.
