@@ -1,5 +1,4 @@
 #include <array>
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -36,14 +35,9 @@ bool ParseRecord(const std::string& record, std::array<std::vector<int>, kPiles>
     while (at < field.size()) {
       const std::size_t comma = field.find(',', at);
       if (comma == std::string::npos) return false;
-      const std::string part = field.substr(at, comma - at);
+      const int card = CardOfItem(field.substr(at, comma - at));
       at = comma + 1;
-      if (part.empty() || part.size() > 2) return false;
-      for (char ch : part) {
-        if (!std::isdigit(static_cast<unsigned char>(ch))) return false;
-      }
-      const int card = std::stoi(part);
-      if (card >= kCards || seen[card]) return false;
+      if (card < 0 || seen[card]) return false;
       seen[card] = true;
       piles[p].push_back(card);
     }

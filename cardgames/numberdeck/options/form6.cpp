@@ -244,20 +244,6 @@ platform::Color Form6::ReadSchemeForDialog(const std::string& key) {
 
 void Form6::List1_MouseUp() { scheme_frame_->Panel().ListClicked(); }
 
-void Form6::ColPik1_SelColor(platform::Color colour) { scheme_frame_->Panel().PickerColor(colour); }
-
-void Form6::ContrastV_Change() { scheme_frame_->Panel().ContrastChanged(); }
-
-void Form6::showsch_MouseUp() { scheme_frame_->Panel().View(); }
-
-// --- Scheme file -----------------------------------------------------------------------------------
-
-void Form6::addsch_MouseUp() { scheme_frame_->Panel().Add(); }
-
-void Form6::repsch_MouseUp() { scheme_frame_->Panel().Replace(); }
-
-void Form6::delsch_MouseUp() { scheme_frame_->Panel().Delete(); }
-
 // --- Apply and Exit --------------------------------------------------------------------------------
 
 void Form6::command3_MouseUp() {

@@ -191,7 +191,7 @@ TEST(ConfigFileName, IsTheProductFileWithCfg) {
 
 // Settings away from the defaults, written byte for byte: signs, zone overflow, single-precision
 // forms and strings with blanks and commas.
-TEST(ConfigFileBytes, OddSettingsAreWrittenAsBefore) {
+TEST(ConfigFileBytes, OddSettingsAreWrittenByteForByte) {
   CfgSettings low;
   low.SpareSetting = -2147483647 - 1;
   low.CardTextColor = 0;

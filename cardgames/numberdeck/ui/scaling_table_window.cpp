@@ -67,6 +67,8 @@ void ScalingTableWindow::ReadcfgFile() {
   Context().SoundOn = Settings().SoundOn;
 }
 
+bool ScalingTableWindow::SavecfgFile() { return Shell().SaveSettings(); }
+
 // --- Layout ---------------------------------------------------------------------------------------
 
 void ScalingTableWindow::ShowLabel(int index) {

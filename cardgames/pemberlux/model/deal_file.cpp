@@ -67,18 +67,15 @@ platform::FileWriteResult SaveCardOrder(const std::string& path, const platform:
   return platform::ReplaceFileAtomically(path, FormatDealOrder(order));
 }
 
-DealCopyResult SaveDealUnderFreeName(const std::string& dealPath, const std::string& basePath) {
-  const platform::FileReadResult deal = platform::ReadWholeFile(dealPath);
-  if (!deal.ok) {
-    return {false, dealPath, "Game could not be saved:\r\n" + dealPath + "\r\n" + deal.error};
-  }
+DealSaveResult SaveDealUnderFreeName(const platform::StringList& order, const std::string& basePath) {
+  const std::string text = FormatDealOrder(order);
   std::string tried = basePath;
   // Another program may take a free name between the search and the write: try the next one.
   for (int attempt = 0; attempt < 99; ++attempt) {
     const std::optional<std::string> name = platform::NextFreeFileName(basePath);
     if (!name) break;
     tried = *name;
-    const platform::FileWriteResult written = platform::CreateNewFile(*name, deal.text);
+    const platform::FileWriteResult written = platform::CreateNewFile(*name, text);
     if (written.ok) return {true, *name, {}};
     if (written.errorNumber != EEXIST) {
       return {false, *name, "Game could not be saved to file:\r\n" + *name + "\r\n" + written.error};

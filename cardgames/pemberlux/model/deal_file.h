@@ -2,8 +2,8 @@
 
 // Deal files: the deal order of a game, 50 lines ended by CR LF, each a card number in two digits.
 // Lines 1-28 are the columns (line 1 column 1; lines 2-3 column 2, bottom first; ...), lines 29-50
-// the stock (line 50 the card the stock shows first). "tempgame.txt" holds the deal in play;
-// Save Game copies it byte for byte under a free name ("savedgame;01.gam", ...).
+// the stock (line 50 the card the stock shows first). "tempgame.txt" keeps the deal in play; Save
+// Game writes the deal in play in the same layout under a free name ("savedgame;01.gam", ...).
 
 #include <string>
 #include <vector>
@@ -34,7 +34,7 @@ DealFileRead ReadDealFile(const std::string& path);
 // Writes the deal order through a temporary beside path, so a failed write leaves the old file.
 platform::FileWriteResult SaveCardOrder(const std::string& path, const platform::StringList& order);
 
-struct DealCopyResult {
+struct DealSaveResult {
   bool ok = false;
   // The file written.
   std::string path;
@@ -42,8 +42,9 @@ struct DealCopyResult {
   std::string message;
 };
 
-// Copies the deal file byte for byte to the first free name for basePath; never replaces a file.
-DealCopyResult SaveDealUnderFreeName(const std::string& dealPath, const std::string& basePath);
+// Writes the deal order, as the deal file holds it, under the first free name for basePath; never
+// replaces a file.
+DealSaveResult SaveDealUnderFreeName(const platform::StringList& order, const std::string& basePath);
 
 // "Game saved to file:" CR LF path; "Game restored from file:" CR LF path.
 std::string GameSavedMessage(const std::string& path);

@@ -1,8 +1,10 @@
-#include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "pemberlux/model/klondike_table.h"
 #include "numberdeck/steps.h"
+#include "platform/core/leading_number.h"
+#include "platform/core/units.h"
 
 namespace pemberlux {
 
@@ -12,6 +14,9 @@ namespace {
 
 constexpr int kLeftButton = 1;
 constexpr int kRightButton = 2;
+
+// The whole number at the front of a field of a stock-move record (" 10, 3, 27").
+int FieldNumber(std::string_view field) { return platform::WholePart(platform::LeadingValue(field)); }
 
 // A release that lifts nothing: the error sound alone.
 Outcome ErrorSound() {
@@ -253,19 +258,13 @@ Outcome KlondikeTable::UndoMove() {
   const int lastRecord = UndoList.ListCount() - 1;
   const std::string record = UndoList.List(lastRecord);
   UndoList.RemoveItem(lastRecord);
-  int source = -1;
-  int destination = -1;
-  int card = -1;
-  try {
-    const std::size_t comma1 = record.find(',');
-    const std::size_t comma2 = record.find(',', comma1 + 1);
-    if (comma2 == std::string::npos) return ErrorSound();
-    source = std::stoi(record.substr(0, comma1));
-    destination = std::stoi(record.substr(comma1 + 1, comma2 - comma1 - 1));
-    card = std::stoi(record.substr(comma2 + 1));
-  } catch (const std::exception&) {
-    return ErrorSound();
-  }
+  const std::size_t comma1 = record.find(',');
+  const std::size_t comma2 = comma1 == std::string::npos ? comma1 : record.find(',', comma1 + 1);
+  if (comma2 == std::string::npos) return ErrorSound();
+  const std::string_view fields(record);
+  const int source = FieldNumber(fields.substr(0, comma1));
+  const int destination = FieldNumber(fields.substr(comma1 + 1, comma2 - comma1 - 1));
+  const int card = FieldNumber(fields.substr(comma2 + 1));
   // The table writes every record itself; one that does not match the table is dropped.
   if (source != kStock || destination < 0 || destination >= kPiles || !IsCard(card) || TopCardOf(destination) != card) {
     return ErrorSound();

@@ -60,23 +60,19 @@ TEST_F(DealFiles, BadFilesAreRefusedWithTheirFault) {
   EXPECT_NE(ReadDealFile(PathOf("missing.gam")).message.find("does not exist"), std::string::npos);
 }
 
-TEST_F(DealFiles, SavedCopiesTakeFreeNamesAndNeverReplaceAFile) {
-  WriteFile("tempgame.txt", Lines(0, 49));
+TEST_F(DealFiles, SavedDealsTakeFreeNamesAndNeverReplaceAFile) {
+  platform::StringList order;
+  for (int c = 0; c < 50; ++c) order.AddItem((c < 10 ? "0" : "") + std::to_string(c));
   WriteFile("savedgame;01.gam", "keep me");
-  const DealCopyResult first = SaveDealUnderFreeName(PathOf("tempgame.txt"), PathOf("savedgame.gam"));
-  const DealCopyResult second = SaveDealUnderFreeName(PathOf("tempgame.txt"), PathOf("savedgame.gam"));
+  const DealSaveResult first = SaveDealUnderFreeName(order, PathOf("savedgame.gam"));
+  const DealSaveResult second = SaveDealUnderFreeName(order, PathOf("savedgame.gam"));
   ASSERT_TRUE(first.ok && second.ok) << first.message << second.message;
   EXPECT_EQ(first.path, PathOf("savedgame;02.gam"));
   EXPECT_EQ(second.path, PathOf("savedgame;03.gam"));
   EXPECT_EQ(ReadFile("savedgame;01.gam"), "keep me");
+  // The layout of the deal file, byte for byte.
   EXPECT_EQ(ReadFile("savedgame;03.gam"), Lines(0, 49));
   EXPECT_EQ(GameSavedMessage(first.path), "Game saved to file:\r\n" + first.path);
-}
-
-TEST_F(DealFiles, ACopyOfAMissingDealIsAFailure) {
-  const DealCopyResult copy = SaveDealUnderFreeName(PathOf("tempgame.txt"), PathOf("savedgame.gam"));
-  EXPECT_FALSE(copy.ok);
-  EXPECT_NE(copy.message.find("could not be saved"), std::string::npos);
 }
 
 }  // namespace

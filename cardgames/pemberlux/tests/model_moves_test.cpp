@@ -174,6 +174,20 @@ TEST_F(KlondikeMoves, StockMovesAreUndoneInReverseOrder) {
   EXPECT_EQ(t.UndoMove().Sounds(), std::vector<std::string>{"_error.wav"});
 }
 
+TEST_F(KlondikeMoves, AnUndoRecordThatDoesNotMatchTheTableIsDroppedWithTheErrorSound) {
+  SetPiles(t, {{10, "07H"}, {3, "08H"}});
+  DragOnto(t, "07H", TargetOf(3));
+  ASSERT_EQ(t.UndoList.Items(), std::vector<std::string>{" 10, 3, 17"});
+  t.UndoList.Clear();
+  const std::string before = t.Dump();
+  for (const char* record : {"", " 10, 3", "x, 3, 17", " 11, 3, 17", " 10, 25, 17", " 10, 3, 99", " 10, 3, 18"}) {
+    SCOPED_TRACE(record);
+    t.UndoList.AddItem(record);
+    EXPECT_EQ(t.UndoMove().Sounds(), std::vector<std::string>{"_error.wav"});
+    EXPECT_EQ(t.Dump(), before);
+  }
+}
+
 TEST_F(KlondikeMoves, AColumnMoveEndsTheStockUndoButARefusedOneDoesNot) {
   SetPiles(t, {{10, "07H"}, {3, "08H"}, {4, "05S"}, {5, "06S"}, {6, "09D"}});
   DragOnto(t, "07H", TargetOf(3));

@@ -7,7 +7,11 @@
 #include <QTest>
 #include <QTimer>
 
+#include <grp.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,10 +22,12 @@
 #include "common/testing/program_folder_test.h"
 #include "numberdeck/config_file.h"
 #include "platform/core/testing/fixed_clock.h"
+#include "platform/core/testing/scratch_files.h"
 #include "numberdeck/testing/positions.h"
 #include "numberdeck/ui/card_label.h"
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
+#include "pemberlux/model/deal_file.h"
 #include "pemberlux/ui/form1.h"
 
 namespace pemberlux {
@@ -194,13 +200,124 @@ TEST_F(PemberluxWindow, ABadDealFileLeavesTheGameAsItWas) {
   EXPECT_EQ(dialogs->asked.size(), 2u) << "no \"Game restored\" after a refusal";
   EXPECT_EQ(table().Dump(), before);
   EXPECT_EQ(ReadFile("tempgame.txt"), deal);
+}
 
-  // Restore refuses a damaged deal in play the same way.
-  WriteFile("tempgame.txt", "garbage\r\n");
-  dialogs->Then(platform::vbYes).Then(platform::vbOK);
-  Click(form->cmdreset);
-  EXPECT_NE(dialogs->LastPrompt().find("Cannot load game file:"), std::string::npos);
-  EXPECT_EQ(table().Dump(), before);
+// While it lives, the process acts as an ordinary user (nobody), for whom file permissions hold:
+// root may write any file. Root comes back at its end. For any other user nothing changes.
+class AsOrdinaryUser {
+ public:
+  AsOrdinaryUser() {
+    if (::geteuid() != 0) return;
+    groups_.resize(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+    groups_.resize(static_cast<std::size_t>(std::max(0, ::getgroups(static_cast<int>(groups_.size()), groups_.data()))));
+    // The saved ids stay root's, so that root can come back.
+    active_ = ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, 0) == 0 &&
+              ::setresuid(kNobody, kNobody, 0) == 0;
+    EXPECT_TRUE(active_) << "cannot act as an ordinary user";
+  }
+  ~AsOrdinaryUser() {
+    if (!active_) return;
+    EXPECT_EQ(::setresuid(0, 0, 0), 0);
+    EXPECT_EQ(::setresgid(0, 0, 0), 0);
+    EXPECT_EQ(::setgroups(groups_.size(), groups_.data()), 0);
+  }
+  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+ private:
+  static constexpr unsigned kNobody = 65534;
+  std::vector<gid_t> groups_;
+  bool active_ = false;
+};
+
+// "tempgame.txt" keeps the deal in play. When it cannot be written, the player is told, the file
+// stays as it was, and Save Game and Restore still take the deal in play: the table holds it.
+TEST_F(PemberluxWindow, ADealFileThatCannotBeWrittenIsReportedAndSaveAndRestoreTakeTheDealInPlay) {
+  namespace fs = std::filesystem;
+  const std::string dealFile = PathOf("tempgame.txt");
+  const struct {
+    const char* name;
+    bool folder;  // a folder in the file's place, else a read-only file
+  } cases[] = {{"a read-only file", false}, {"a folder in its place", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(dealFile);
+    fs::remove(PathOf("savedgame;01.gam"));
+    form.reset();
+    StartWindow();
+    const std::string before = ReadFile("tempgame.txt");
+    ASSERT_FALSE(before.empty());
+    // The program folder and its files are the player's; only the deal file refuses the write.
+    fs::permissions(dir->path().toStdString(), fs::perms::all);
+    for (const fs::directory_entry& file : fs::directory_iterator(dir->path().toStdString())) {
+      fs::permissions(file.path(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                        fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+    }
+    if (c.folder) {
+      fs::remove(dealFile);
+      fs::create_directory(dealFile);
+    } else {
+      fs::permissions(dealFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    }
+    {
+      const AsOrdinaryUser user;
+      dialogs->Then(platform::vbYes).Then(platform::vbOK);
+      Click(form->cmdnewgame);
+      EXPECT_EQ(dialogs->LastPrompt().rfind("Game file:\r\n" + dealFile + "\r\ncould not be written: ", 0), 0u)
+          << dialogs->LastPrompt();
+      const std::string deal = FormatDealOrder(table().CardOrder);
+      ASSERT_NE(deal, before);
+      const std::string dealt = table().Dump();
+
+      dialogs->Then(platform::vbOK);
+      Click(form->cmdSaveGame);
+      EXPECT_EQ(dialogs->LastPrompt(), "Game saved to file:\r\n" + PathOf("savedgame;01.gam"));
+      EXPECT_EQ(ReadFile("savedgame;01.gam"), deal);
+
+      Click(form->NextCard[1]);
+      ASSERT_NE(table().Dump(), dealt);
+      dialogs->Then(platform::vbYes).Then(platform::vbOK);
+      Click(form->cmdreset);
+      EXPECT_EQ(dialogs->LastPrompt(), "Game restored");
+      EXPECT_EQ(table().Dump(), dealt);
+    }
+    if (c.folder) {
+      EXPECT_TRUE(fs::is_directory(dealFile));
+      EXPECT_TRUE(fs::is_empty(dealFile));
+    } else {
+      EXPECT_EQ(ReadFile("tempgame.txt"), before);
+    }
+  }
+}
+
+// A saved game that cannot be written is reported and leaves every file as it was, no half-written
+// one either.
+TEST_F(PemberluxWindow, ASaveThatCannotBeWrittenIsReportedAndLeavesTheFolderAsItWas) {
+  namespace fs = std::filesystem;
+  StartWindow();
+  WriteFile("savedgame;01.gam", "keep me");
+  const std::string tried = PathOf("savedgame;02.gam");
+  for (const bool fullDisk : {false, true}) {
+    SCOPED_TRACE(fullDisk ? "a full disk" : "a folder that takes no new files");
+    dialogs->Then(platform::vbOK);
+    if (fullDisk) {
+      const platform::testing::FailingWrites limit;
+      Click(form->cmdSaveGame);
+    } else {
+      fs::permissions(dir->path().toStdString(), fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                                     fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+      {
+        const AsOrdinaryUser user;
+        Click(form->cmdSaveGame);
+      }
+      fs::permissions(dir->path().toStdString(), fs::perms::owner_all);
+    }
+    EXPECT_EQ(dialogs->asked.back().style, "vbcritical+vbok");
+    EXPECT_EQ(dialogs->LastPrompt().rfind("Game could not be saved to file:\r\n" + tried + "\r\n", 0), 0u)
+        << dialogs->LastPrompt();
+    EXPECT_EQ(ReadFile("savedgame;01.gam"), "keep me");
+    EXPECT_FALSE(fs::exists(tried));
+  }
 }
 
 TEST_F(PemberluxWindow, StockMovesAreUndoneByTheButton) {

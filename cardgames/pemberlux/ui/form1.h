@@ -79,6 +79,8 @@ class Form1 : public numberdeck::ScalingTableWindow {
   // Reads and checks the deal file whole, and only when it passed deals it and lays the table out.
   // A file refused is reported and leaves the game as it was.
   bool LoadCardOrder(const std::string& path);
+  // Deals CardOrder from the start, lays the table out and shows the first stock card.
+  void DealCardOrder();
 
 
   // --- Options host -------------------------------------------------------------------------------

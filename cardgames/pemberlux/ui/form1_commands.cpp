@@ -33,9 +33,10 @@ void Form1::cmdreset_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /
   if (activity_ != Activity::Idle) return;
   common::PlayWav(state_.ctx, kMenuSound);
   if (Ask("Restore current game?", "vbquestion+vbyesno") != platform::vbYes) return;
-  const bool restored = LoadCardOrder(DealOrderPath());
+  // The deal in play is the one the table holds, whatever became of the deal file.
+  DealCardOrder();
   platform::SetMousePointer(platform::kDefaultPointer);
-  if (restored) Ask("Game restored", "vbok+vbinformation");
+  Ask("Game restored", "vbok+vbinformation");
 }
 
 // --- Deal files -----------------------------------------------------------------------------------
@@ -57,24 +58,31 @@ bool Form1::LoadCardOrder(const std::string& path) {
     Ask(read.message, "vbcritical+vbok");
     return false;
   }
+  platform::StringList& order = state_.table.CardOrder;
+  order.Clear();
+  for (const std::string& item : read.order) order.AddItem(item);
+  DealCardOrder();
+  return true;
+}
+
+void Form1::DealCardOrder() {
   KlondikeTable& t = state_.table;
   ActivityScope scope(activity_, Activity::Dealing);
   common::LockUpdate(state_.ctx, Picture2, true);
-  t.CardOrder.Clear();
-  for (const std::string& item : read.order) t.CardOrder.AddItem(item);
   PlayOutcome(t.DealOrder());
   ArrangeCards(1.0f);
   PlayOutcome(t.StockForward());
   common::LockUpdate(state_.ctx, Picture2, false);
-  return true;
 }
 
 void Form1::cmdSaveGame_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
   if (activity_ != Activity::Idle) return;
   platform::SetMousePointer(platform::kHourglassPointer);
   common::PlayWav(state_.ctx, kMenuSound);
-  // A new file under a free name: an existing file is never replaced.
-  const DealCopyResult saved = SaveDealUnderFreeName(DealOrderPath(), state_.ctx.AppPath + kSavedGameFileName);
+  // The deal in play, from the table, whatever became of the deal file; under a free name, so
+  // that an existing file is never replaced.
+  const DealSaveResult saved =
+      SaveDealUnderFreeName(state_.table.CardOrder, state_.ctx.AppPath + kSavedGameFileName);
   ReportFile(saved.ok, saved.ok ? GameSavedMessage(saved.path) : saved.message);
 }
 

@@ -7,7 +7,8 @@
 //   6     PictureOn, CardStyle, RoundedOn, CornerRadius, PictureMargin,     columns
 //         AnimSteps, BarStyle
 //   7-11  SuitColor(0) .. SuitColor(4)
-// The numbers are read one after the other across lines 5 to 11, as the old input statement did.
+// The numbers from line 5 on are read as one run, in order, whatever line each stands on: the 14
+// number settings take the first 14 numbers.
 
 #include <array>
 #include <string>

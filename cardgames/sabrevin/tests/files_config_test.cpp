@@ -81,7 +81,7 @@ TEST_F(SabrevinCfgTest, ShortOrGarbledFilesFail) {
   }
 }
 
-TEST(SabrevinCfgBytes, OddSettingsAreWrittenAsBefore) {
+TEST(SabrevinCfgBytes, OddSettingsAreWrittenByteForByte) {
   SabrevinCfg low;
   low.SchemeName = " ocean.col, x ";
   low.FontName = "";

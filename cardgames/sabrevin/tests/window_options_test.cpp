@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTimer>
 
 #include <functional>
@@ -235,14 +236,6 @@ TEST_F(WindowTest, ResetStyleAndColoursAfterAYesResetsTheCardLookAndAppliesIt) {
     EXPECT_FALSE(window.cmdreset->isVisible());
     EXPECT_TRUE(panel.CmdReset->isVisible());
     EXPECT_EQ(panel.CmdReset->Caption(), "Reset Style/Colours");
-    const std::size_t panelRow = static_cast<std::size_t>(ctx->SchemePanelIndex);
-    EXPECT_EQ(panel.CmdReset->BackColor(), ctx->SchemeColors[panelRow]);
-    // A scheme previewed recolours this window's own buttons too.
-    ctx->SchemeColors[2] = platform::RGB(1, 2, 3);
-    ctx->SchemeColors[panelRow] = platform::RGB(4, 5, 6);
-    window.ApplyDialogColors();
-    EXPECT_EQ(panel.CmdReset->BackColor(), platform::RGB(4, 5, 6));
-    EXPECT_EQ(panel.gf1->BackColor(), platform::RGB(4, 5, 6));
     panel.CmdReset_MouseUp();
     EXPECT_EQ(form->State().cfg.CardStyle, 2);
     panel.CmdReset_MouseUp();
@@ -267,6 +260,44 @@ TEST_F(WindowTest, ResetStyleAndColoursAfterAYesResetsTheCardLookAndAppliesIt) {
   EXPECT_EQ(now.NumberColor, platform::RGB(250, 250, 0));
   EXPECT_EQ(now.CardBackColor, ctx->SchemeColors[2]);
   EXPECT_NE(form->Cardy[3]->Face().toImage(), before);
+}
+
+// Every button of the window, Add too, and the picture chooser and the text boxes take the panel
+// colour: at the opening and at every preview, also one that changes the panel colour alone.
+TEST_F(WindowTest, EveryButtonOfTheOptionsWindowTakesThePanelColourOfTheSchemeShown) {
+  WriteCfg(PlainCfg());
+  StartWindow();
+  InOptionsWindow(*form, *dialogs, [this](OptionsPanel& panel, numberdeck::Form6& window) {
+    const auto panelColour = [this] { return ctx->SchemeColors[static_cast<std::size_t>(ctx->SchemePanelIndex)]; };
+    const auto expectPanelColour = [&] {
+      for (common::BoxControl* b : {window.showsch, window.addsch, window.repsch, window.delsch, window.command3,
+                                    window.command4, panel.CmdReset}) {
+        EXPECT_EQ(b->BackColor(), panelColour()) << b->Caption().toStdString();
+      }
+      EXPECT_EQ(panel.gf1->BackColor(), panelColour());
+      EXPECT_EQ(panel.Text1->palette().color(QPalette::Base), platform::ToQColor(panelColour()));
+    };
+    {
+      SCOPED_TRACE("opened");
+      expectPanelColour();
+    }
+    const platform::SchemeColorTable opened = ctx->SchemeColors;
+    {
+      SCOPED_TRACE("a scheme picked");
+      window.List1->setCurrentItem(window.List1->findItems("rose", Qt::MatchExactly).value(0));
+      window.List1_MouseUp();
+      ASSERT_NE(ctx->SchemeColors[platform::kSchemePanelRow], opened[platform::kSchemePanelRow]);
+      expectPanelColour();
+    }
+    {
+      SCOPED_TRACE("the contrast changed");
+      const platform::SchemeColorTable picked = ctx->SchemeColors;
+      window.ContrastV->setValue(window.ContrastV->value() + 50);
+      ASSERT_EQ(ctx->SchemeColors[platform::kSchemeBackgroundRow], picked[platform::kSchemeBackgroundRow]);
+      ASSERT_NE(ctx->SchemeColors[platform::kSchemePanelRow], picked[platform::kSchemePanelRow]);
+      expectPanelColour();
+    }
+  });
 }
 
 // Picks scheme in the options window's list (its preview), then Apply when apply, then Exit.

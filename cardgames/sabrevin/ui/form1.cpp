@@ -177,6 +177,8 @@ void Form1::ReadcfgFile() {
   }
 }
 
+bool Form1::SavecfgFile() { return Shell().SaveSettings(); }
+
 void Form1::LoadCardPicture() {
   SabrevinCfg& cfg = state_.cfg;
   if (cfg.PictureOn != state_.ctx.TrueValue) return;
@@ -280,6 +282,11 @@ void Form1::ShowCardColors(Form6& form) {
   } else {
     form.ShowCardColors();
   }
+}
+
+void Form1::ApplyDialogColors(Form6& form) {
+  form.ApplyDialogColors();
+  if (optionsPanel_) optionsPanel_->ApplyDialogColors();
 }
 
 void Form1::PressApplyTrigger() {

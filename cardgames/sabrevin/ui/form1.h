@@ -90,9 +90,13 @@ class Form1 : public numberdeck::TableWindow {
   // The first turn of the event loop: the menu bar made and the window laid out under it, the card
   // picture loaded, the faces and the legend drawn, all before the first frame paints.
   void DeferStartUpSteps();
-  // Reads "sabrevin.cfg" into State().cfg; a file that cannot be read is reported and replaced by
-  // a new one with the defaults. A picture switched on whose file is missing is switched off.
+  // Reads "sabrevin.cfg" into State().cfg through the program shell; a file that cannot be read is
+  // reported and replaced by a new one with the defaults. A picture switched on whose file is
+  // missing is switched off.
   void ReadcfgFile();
+  // Writes State().cfg to "sabrevin.cfg" through the program shell; a file that cannot be written
+  // is reported, the settings staying in memory only, and gives false.
+  bool SavecfgFile();
   // Loads the card picture into the holder; a picture that cannot be read is reported and switched
   // off.
   void LoadCardPicture();
@@ -107,6 +111,8 @@ class Form1 : public numberdeck::TableWindow {
   void PressApplyTrigger() override;
   numberdeck::CfgSettings& Settings() override { return optionSettings_; }
   void ShowCardColors(numberdeck::Form6& form) override;
+  // The shared window's colours, then those of this program's part, at every opening and preview.
+  void ApplyDialogColors(numberdeck::Form6& form) override;
   // This program's part of the options window, made with the window on first use.
   OptionsPanel* OptionsControls();
   // Colours and numbers the legend from the suit colours.

@@ -2,7 +2,6 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
-#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,26 +136,18 @@ OptionsPanel::OptionsPanel(common::ProgramContext& ctx, Form6& form) : QObject(&
   Image1 = new QLabel(Frame4);
   Image1->setScaledContents(true);
   PlaceInTwips(Image1, 2700, 270, 1065, 1440);
-
-  form.installEventFilter(this);
-}
-
-bool OptionsPanel::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == &form_ && event->type() == QEvent::PaletteChange) ApplyDialogColors();
-  return QObject::eventFilter(watched, event);
 }
 
 void OptionsPanel::ApplyDialogColors() {
   const platform::Color panel =
       ctx_.SchemeColors[static_cast<std::size_t>(ctx_.SchemePanelIndex) % ctx_.SchemeColors.size()];
   CmdReset->SetBackColor(panel);
+  form_.addsch->SetBackColor(panel);
   gf1->SetBackColor(panel);
   for (QLineEdit* text : {Text1, Text2}) platform::SetColorRole(text, QPalette::Base, panel);
 }
 
 void OptionsPanel::Load(const SabrevinCfg& cfg, const QString& cardText) {
-  // The window may open in the colours it had before, which changes no palette.
-  ApplyDialogColors();
   form_.SetCardPickerStartColor(cfg.CardBackColor);
   Check3->setChecked(cfg.PictureOn == 1);
   Check1->setChecked(cfg.RoundedOn > 0);

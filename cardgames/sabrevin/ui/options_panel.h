@@ -64,7 +64,9 @@ class OptionsPanel : public QObject {
   // picture, rounded corners, no margin, Arial, the rectangle decoration and no animation, applied
   // at once.
   void CmdReset_MouseUp();
-  // The controls of this part that the scheme colours, which the shared window leaves alone.
+  // The host's ApplyDialogColors, after the shared window's: the panel colour on this part's
+  // buttons and text boxes, and on the scheme's Add button, which the shared window leaves in the
+  // system button colour.
   void ApplyDialogColors();
 
   // The picture chooser.
@@ -88,11 +90,6 @@ class OptionsPanel : public QObject {
   common::FNDialog* gf1 = nullptr;         // "...": chooses the picture file
   QLabel* Image1 = nullptr;                // the preview of the picture chosen
   QLineEdit* Text1 = nullptr;              // the picture's margin in percent of the card (1-99)
-
- protected:
-  // The shared window recolours itself from the scheme without a hook for this part: a change of
-  // its palette is the sign to recolour this part's controls too.
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int CheckedStyle() const;

@@ -103,19 +103,16 @@ class Form6 : public QDialog {
   // are gone.
   void Form_Activate();
 
-  // Handlers of the window's controls; the controls call them, and so may tests.
+  // What a click on each control does. The window connects Check1, the NumCol buttons, ColPik2,
+  // cmdreset and Apply to theirs. The font frame, the scheme frame and Exit connect their controls
+  // themselves: List2_MouseUp, List1_MouseUp and command4_MouseUp do what a click there does, for
+  // a caller in code.
   void Check1_MouseUp();
   void List2_MouseUp();
   void NumCol_MouseUp(int Index);
   void ColPik2_SelColor(platform::Color colour);
   void cmdreset_MouseUp();
   void List1_MouseUp();
-  void ColPik1_SelColor(platform::Color colour);
-  void ContrastV_Change();
-  void showsch_MouseUp();
-  void addsch_MouseUp();
-  void repsch_MouseUp();
-  void delsch_MouseUp();
   void command3_MouseUp();
   void command4_MouseUp();
 
