@@ -201,7 +201,7 @@ void Form1::Form_Load() {
   const bool scoresFound = common::FileExists(ctx.PathOf(kHighScoreFileName));
   if (!scoresFound) {
     Ask("Scores file not found, a new one will be created", "vbcritical");
-    state_.HighScores = DefaultHighScores();
+    state_.Scores.Set(DefaultHighScores());
     WriteScoresFile();
   }
 

@@ -143,9 +143,9 @@ class Form1 : public QWidget {
   void PrintCards_MouseUp(int Button, int Shift, float X, float Y);
   void cmdExit_MouseUp(int Button, int Shift, float X, float Y);
   void Command2_Click();
-  // Reads the scores file into HighScores and LowestHighScore.
+  // Reads the scores file into the table in memory and sets LowestHighScore.
   void ReadScoresFile();
-  // Writes HighScores; a failure is reported.
+  // Writes the table in memory; a failure is reported.
   bool WriteScoresFile();
   // Offers an entry for score when it beats the lowest score of the table.
   void CheckHighScore(int score);

@@ -23,7 +23,7 @@ struct TrellimarState {
   // The picture holder Picture1: faces paint from it, never from the file.
   QImage Picture1;
 
-  HighScoreTable HighScores{};
+  HighScoreTables Scores;
   // The lowest score of the table last read: a win must beat it to be offered an entry.
   int LowestHighScore = kNoScoresRead;
 
