@@ -149,8 +149,11 @@ class Form1 : public QWidget {
   bool WriteScoresFile();
   // Offers an entry for score when it beats the lowest score of the table.
   void CheckHighScore(int score);
-  // Reads the configuration file; a picture switched on whose file is missing is switched off.
+  // Reads the configuration file through the shell; a picture switched on whose file is missing is
+  // switched off.
   void ReadcfgFile();
+  // Writes the configuration file through the shell, which reports a file that cannot be written.
+  void SavecfgFile();
   void DrawFinder();
   // Row and column of a press on the legend (pixels) give the card index, or kNoCard below the
   // last row.

@@ -245,5 +245,6 @@ void Form1::ReadcfgFile() {
   }
 }
 
+void Form1::SavecfgFile() { shell_.SaveSettings(); }
 
 }  // namespace trellimar
