@@ -53,8 +53,8 @@ struct HighScoreRead {
   std::array<std::optional<std::string>, kHighScoreEntries> entries{};
   std::string problem;
 
-  // kept with the entries read in their places: where a line could not be read, its entry of kept
-  // stays.
+  // The table kept, with the entries read in their places: where a line could not be read, the
+  // entry of kept stays.
   HighScoreTable Over(HighScoreTable kept) const;
 };
 HighScoreRead ParseHighScores(const std::string& text);

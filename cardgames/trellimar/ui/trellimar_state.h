@@ -24,7 +24,8 @@ struct TrellimarState {
   QImage Picture1;
 
   HighScoreTables Scores;
-  // The lowest score of the table last read: a win must beat it to be offered an entry.
+  // The lowest score of the table as the last read or entry left it: a win must beat it to be
+  // offered an entry.
   int LowestHighScore = kNoScoresRead;
 
   platform::Color DarkColor = platform::RGB(28, 28, 28);
