@@ -21,8 +21,8 @@ struct BackupRead {
 // The entries, each ended by CR LF.
 std::string FormatBackup(const std::vector<std::string>& entries);
 
-// Accepts only a deal: the card indices 0 to 62, each exactly once, one a line (blank lines and
-// blanks around a number are passed over).
+// Accepts only a deal: the card indices 0 to 62, each exactly once, read one number after another
+// (a number ends at a blank, a comma or the end of its line).
 BackupRead ParseBackup(const std::string& text);
 BackupRead ReadBackupFile(const std::string& path);
 

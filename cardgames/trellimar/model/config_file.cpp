@@ -51,7 +51,8 @@ const platform::settings::File<CfgSettings>& CfgFile() {
           // The four numbers may follow the nine on their line.
           .NumbersRunOn()
           .NumbersOf32Bits()
-          // Older readers stop after the numbers, so the card text goes on the line after them.
+          // The card text follows on a line of its own, so that the first six lines stay as a reader
+          // of six lines takes them.
           .Rest([](CfgSettings& s, platform::Lines rest) { s.CardText = rest.front(); },
                 [](const CfgSettings& s) {
                   return s.CardText.empty() ? std::vector<std::string>{} : std::vector<std::string>{s.CardText};

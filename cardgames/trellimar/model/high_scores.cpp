@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/hex.h"
+#include "platform/core/leading_number.h"
 
 namespace trellimar {
 
@@ -69,7 +70,10 @@ bool HasScore(const std::string& entry) {
          });
 }
 
-int ScoreOf(const std::string& entry) { return HasScore(entry) ? std::stoi(entry.substr(0, kScoreDigits)) : 0; }
+int ScoreOf(const std::string& entry) {
+  const double number = platform::LeadingValue(std::string_view(entry).substr(0, kScoreDigits));
+  return static_cast<int>(std::clamp(number, 0.0, 99999.0));
+}
 
 std::string NameOf(const std::string& entry) { return entry.size() > kScoreDigits ? entry.substr(kScoreDigits) : ""; }
 
@@ -99,32 +103,35 @@ HighScoreTable WithEntry(const HighScoreTable& table, const std::string& entry) 
 
 HighScoreRead ParseHighScores(const std::string& text) {
   HighScoreRead read;
-  read.ok = true;
   const std::vector<std::string> lines = platform::SplitLines(text, kHighScoreEntries);
-  for (int i = 0; i < kHighScoreEntries; ++i) {
+  for (std::size_t i = 0; i < lines.size(); ++i) {
     std::string entry;
-    if (static_cast<std::size_t>(i) >= lines.size()) {
-      read.ok = false;
-      read.problem = "the file holds " + std::to_string(lines.size()) + " of its 10 lines";
-    } else if (!UnscrambleScoreEntry(lines[static_cast<std::size_t>(i)], &entry) || !HasScore(entry)) {
-      entry.clear();
-      read.ok = false;
-      read.problem = "line " + std::to_string(i + 1) + " holds no score";
-    } else {
-      // A name is held to what a player may type, or a file written elsewhere would be carried
-      // into every later table.
-      entry = ScoreEntry(ScoreOf(entry), NameOf(entry));
+    if (!UnscrambleScoreEntry(lines[i], &entry) || !HasScore(entry)) {
+      if (read.problem.empty()) read.problem = "line " + std::to_string(i + 1) + " holds no score";
+      continue;
     }
-    read.table[static_cast<std::size_t>(i)] = entry;
+    // A name is held to what a player may type, or a file written elsewhere would be carried into
+    // every later table.
+    read.entries[i] = ScoreEntry(ScoreOf(entry), NameOf(entry));
   }
-  std::sort(read.table.begin(), read.table.end());
+  if (read.problem.empty() && lines.size() < static_cast<std::size_t>(kHighScoreEntries)) {
+    read.problem = "the file holds " + std::to_string(lines.size()) + " of its 10 lines";
+  }
+  read.ok = read.problem.empty();
   return read;
+}
+
+HighScoreTable HighScoreRead::Over(HighScoreTable kept) const {
+  for (std::size_t i = 0; i < kept.size(); ++i) {
+    if (entries[i]) kept[i] = *entries[i];
+  }
+  return kept;
 }
 
 HighScoreRead ReadHighScores(const std::string& path) {
   const platform::FileReadResult file = platform::ReadWholeFile(path);
   if (!file.ok) {
-    HighScoreRead read = ParseHighScores("");
+    HighScoreRead read;
     read.problem = file.missing ? "the file does not exist" : file.error;
     return read;
   }
@@ -140,5 +147,18 @@ std::string FormatHighScores(const HighScoreTable& table) {
 platform::FileWriteResult WriteHighScores(const std::string& path, const HighScoreTable& table) {
   return platform::ReplaceFileAtomically(path, FormatHighScores(table));
 }
+
+void HighScoreTables::Set(const HighScoreTable& table) {
+  HighScores = table;
+  List1 = table;
+  std::stable_sort(List1.begin(), List1.end());
+}
+
+void HighScoreTables::Take(const HighScoreRead& read) {
+  HighScores = read.Over(HighScores);
+  if (read.ok || List1 == HighScoreTable{}) Set(HighScores);
+}
+
+void HighScoreTables::Enter(const std::string& entry) { Set(WithEntry(List1, entry)); }
 
 }  // namespace trellimar

@@ -6,6 +6,7 @@
 // upper-case hexadecimal digits. Names are kept as UTF-8.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +21,7 @@ inline constexpr int kMaxNameLength = 25;
 // LowestHighScore before the file was first read: no score is below it, so every win is offered.
 inline constexpr int kNoScoresRead = 0;
 
-// Entries 1 to 10 at 0 to 9, in the order of the sorted list: the lowest first.
+// Entries 1 to 10 at 0 to 9; as a sorted list, the lowest first.
 using HighScoreTable = std::array<std::string, kHighScoreEntries>;
 
 std::string ScrambleScoreEntry(std::string_view entry);
@@ -45,18 +46,38 @@ int LowestScore(const HighScoreTable& table);
 HighScoreTable WithEntry(const HighScoreTable& table, const std::string& entry);
 
 struct HighScoreRead {
-  // The file was read whole and every line was a good entry.
+  // Every line was read and held an entry.
   bool ok = false;
-  // Ten entries in sorted order: a line that is missing or damaged reads as an empty entry, so a
-  // damaged file neither loses its good lines nor keeps a win out of the table. Names are held to
-  // what ScoreEntry keeps of a typed name.
-  HighScoreTable table{};
+  // Entries 1 to 10 as lines 1 to 10 hold them; nothing where a line is missing or damaged (an
+  // empty line holds no entry either). Names are held to what ScoreEntry keeps of a typed name.
+  std::array<std::optional<std::string>, kHighScoreEntries> entries{};
   std::string problem;
+
+  // The table kept, with the entries read in their places: where a line could not be read, the
+  // entry of kept stays.
+  HighScoreTable Over(HighScoreTable kept) const;
 };
 HighScoreRead ParseHighScores(const std::string& text);
 HighScoreRead ReadHighScores(const std::string& path);
 std::string FormatHighScores(const HighScoreTable& table);
 // Written through a temporary and a rename.
 platform::FileWriteResult WriteHighScores(const std::string& path, const HighScoreTable& table);
+
+// The table in memory: HighScores, the entries in the order of the file's lines, which a write
+// puts in the file; List1, the sorted list of the score window, which it shows and an entry joins.
+struct HighScoreTables {
+  HighScoreTable HighScores{};
+  HighScoreTable List1{};
+
+  // Both hold table.
+  void Set(const HighScoreTable& table);
+  // The entries read replace those of HighScores, the others stay. Only a read of every line
+  // refills List1 (or a List1 that holds no entry yet), so a file cut short, removed or damaged
+  // loses nothing of the table shown, and the next entry writes it back whole.
+  void Take(const HighScoreRead& read);
+  // The entry joins List1, whose lowest entry goes (the new one when it sorts first); HighScores
+  // takes the list.
+  void Enter(const std::string& entry);
+};
 
 }  // namespace trellimar

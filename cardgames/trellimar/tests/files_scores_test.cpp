@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "trellimar/model/high_scores.h"
 #include "platform/core/testing/scratch_files.h"
 
@@ -18,7 +20,7 @@ TEST(TrellimarHighScores, TheDefaultTableAndItsScrambledLines) {
   EXPECT_EQ(line.find_first_not_of("0123456789ABCDEF"), std::string::npos);
   const HighScoreRead read = ParseHighScores(FormatHighScores(table));
   EXPECT_TRUE(read.ok) << read.problem;
-  EXPECT_EQ(read.table, table);
+  EXPECT_EQ(read.Over({}), table);
 }
 
 TEST(TrellimarHighScores, NamesAreKeptAsUtf8AndCut) {
@@ -42,9 +44,10 @@ TEST(TrellimarHighScores, NamesReadFromTheFileAreHeldToWhatAPlayerMayType) {
   text += ScrambleScoreEntry("00099Bo\r\nb") + "\r\n";
   const HighScoreRead read = ParseHighScores(text);
   EXPECT_TRUE(read.ok) << read.problem;
-  EXPECT_EQ(read.table[0], "00010" + std::string(kMaxNameLength, 'a'));
-  EXPECT_EQ(read.table[9], "00099Bob");
-  const std::string written = FormatHighScores(WithEntry(read.table, ScoreEntry(57, "Ann")));
+  const HighScoreTable table = read.Over({});
+  EXPECT_EQ(table[0], "00010" + std::string(kMaxNameLength, 'a'));
+  EXPECT_EQ(table[9], "00099Bob");
+  const std::string written = FormatHighScores(WithEntry(table, ScoreEntry(57, "Ann")));
   EXPECT_LT(written.size(), 10u * (2 * (5 + kMaxNameLength) + 2));
   EXPECT_TRUE(ParseHighScores(written).ok);
 }
@@ -57,27 +60,73 @@ TEST(TrellimarHighScores, AnEntryTakesItsPlaceAndTheLowestGoes) {
   EXPECT_EQ(WithEntry(DefaultHighScores(), ScoreEntry(1, "Low")), DefaultHighScores());
 }
 
-TEST(TrellimarHighScores, DamagedLinesReadAsEmptyEntriesAndKeepTheGoodOnes) {
-  const HighScoreTable good = DefaultHighScores();
-  std::string text = ScrambleScoreEntry(good[9]) + "\r\n" + "XYZ\r\n" + ScrambleScoreEntry("abc") + "\r\n";
-  const HighScoreRead read = ParseHighScores(text);
-  EXPECT_FALSE(read.ok);
-  EXPECT_FALSE(read.problem.empty());
-  EXPECT_EQ(read.table[9], good[9]);
-  EXPECT_EQ(read.table[0], "");
+// The table in memory is the default one; the file holds another table, "File 1" to "File 10",
+// and a read finds it whole or stopped early in one way or another.
+TEST(TrellimarHighScores, AReadThatStopsEarlyKeepsWhatItDidNotReadAndTheListShown) {
+  const HighScoreTable old = DefaultHighScores();
+  HighScoreTable other;
+  for (int i = 0; i < kHighScoreEntries; ++i) other[i] = ScoreEntry(3 * (i + 1), "File " + std::to_string(i + 1));
+  const std::string whole = FormatHighScores(other);
+  // Where line n + 1 begins.
+  const auto lineStart = [&whole](int n) {
+    std::size_t at = 0;
+    for (int i = 0; i < n; ++i) at = whole.find("\r\n", at) + 2;
+    return at;
+  };
+  std::string damaged = whole;
+  damaged.replace(lineStart(1), 3, "XYZ");
+  struct Case {
+    const char* what;
+    std::string text;
+    // One letter a line: R read from the file, K kept from memory.
+    const char* lines;
+  };
+  const Case cases[] = {
+      {"whole", whole, "RRRRRRRRRR"},
+      {"cut after three lines", whole.substr(0, lineStart(3)), "RRRKKKKKKK"},
+      {"cut in the middle of a line", whole.substr(0, lineStart(2) + 7), "RRKKKKKKKK"},
+      {"a damaged line", damaged, "RKRRRRRRRR"},
+      {"empty", "", "KKKKKKKKKK"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const HighScoreRead read = ParseHighScores(c.text);
+    EXPECT_EQ(read.ok, std::string(c.lines) == "RRRRRRRRRR");
+    EXPECT_EQ(read.ok, read.problem.empty());
+    HighScoreTables tables;
+    tables.Set(old);
+    tables.Take(read);
+    for (int i = 0; i < kHighScoreEntries; ++i) {
+      EXPECT_EQ(tables.HighScores[i], c.lines[i] == 'R' ? other[i] : old[i]) << i;
+    }
+    // The list shown is refilled by a whole read only; an entry then writes it back whole.
+    EXPECT_EQ(tables.List1, read.ok ? other : old);
+    tables.Enter(ScoreEntry(57, "Ann"));
+    EXPECT_EQ(tables.HighScores, WithEntry(read.ok ? other : old, ScoreEntry(57, "Ann")));
+    EXPECT_EQ(tables.List1, tables.HighScores);
+  }
+}
+
+TEST(TrellimarHighScores, AListThatHoldsNoEntryYetTakesWhatAShortReadGave) {
+  HighScoreTables tables;
+  const std::string whole = FormatHighScores(DefaultHighScores());
+  tables.Take(ParseHighScores(whole.substr(0, whole.find("\r\n"))));
+  EXPECT_EQ(tables.HighScores[0], "00002Name 1");
+  EXPECT_EQ(tables.List1[9], "00002Name 1");
+  EXPECT_TRUE(std::is_sorted(tables.List1.begin(), tables.List1.end()));
   // An empty entry counts as a score of 0, so any win is offered a place.
-  EXPECT_EQ(LowestScore(read.table), 0);
+  EXPECT_EQ(LowestScore(tables.HighScores), 0);
 }
 
 using TrellimarHighScoreFile = platform::testing::ScratchFolderTest;
 
-TEST_F(TrellimarHighScoreFile, AMissingFileReadsEmptyAndAWrittenOneReadsBack) {
+TEST_F(TrellimarHighScoreFile, AMissingFileReadsNothingAndAWrittenOneReadsBack) {
   const std::string path = Path("trellimar.sco");
   const HighScoreRead missing = ReadHighScores(path);
   EXPECT_FALSE(missing.ok);
-  EXPECT_EQ(LowestScore(missing.table), 0);
+  EXPECT_EQ(missing.Over(DefaultHighScores()), DefaultHighScores());
   ASSERT_TRUE(WriteHighScores(path, DefaultHighScores()).ok);
-  EXPECT_EQ(ReadHighScores(path).table, DefaultHighScores());
+  EXPECT_EQ(ReadHighScores(path).Over({}), DefaultHighScores());
 }
 
 }  // namespace

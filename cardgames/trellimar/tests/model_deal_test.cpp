@@ -204,9 +204,10 @@ TEST_F(TrellimarDealTest, ResetLaysTheDealOutAgainWithAFullBudget) {
   EXPECT_TRUE(g.UndoList.empty());
   EXPECT_EQ(g.MovesLeft, kMoveBudget);
 
-  // A deal file replaced by another deal is played from then on.
-  std::string other;
-  for (int c = kPositionCount - 1; c >= 0; --c) other += ThreeDigits(c) + "\r\n";
+  // A deal file replaced by another deal is played from then on; its numbers are read one after
+  // another, with or without leading zeros.
+  std::string other = "62, 61 60\r\n";
+  for (int c = kPositionCount - 4; c >= 0; --c) other += ThreeDigits(c) + "\r\n";
   WriteBackup(other);
   ASSERT_TRUE(g.ResetCards().accepted);
   EXPECT_EQ(g.CardAtPos[1], kPositionCount - 1);
@@ -224,6 +225,7 @@ TEST_F(TrellimarDealTest, ResetKeepsTheLayoutWhenTheDealFileHoldsNoDeal) {
       {"a hidden blank", whole.substr(4) + "063\n"},
       {"a word", whole.substr(4) + "abc\n"},
       {"a negative number", whole.substr(4) + "-1\n"},
+      {"a fraction", whole.substr(4) + "1.5\n"},
   };
   for (const auto& [why, text] : cases) {
     Grid g = Dealt();

@@ -1,5 +1,7 @@
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -10,6 +12,10 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+
+#include <unistd.h>
+
+#include <functional>
 
 #include "common/about_form.h"
 #include "common/box_control.h"
@@ -37,7 +43,7 @@ TEST_F(TrellimarWindowCommandsTest, AFirstStartWritesTheDefaultFilesAndSaysSo) {
             " 16777215      0             52            65            0             0             0       "
             "      0             0 \r\n"
             " 167           168           169           170 \r\n");
-  EXPECT_EQ(ReadHighScores(PathOf(kHighScoreFileName)).table, DefaultHighScores());
+  EXPECT_EQ(ScoresOnFile(), DefaultHighScores());
   EXPECT_EQ(ReadFile(kBackupFileName).size(), 65u * 5u);
 }
 
@@ -105,7 +111,7 @@ TEST_F(TrellimarWindowCommandsTest, AWinBeyondTheLowestScoreIsEnteredAndASecondW
   form->CheckHighScore(57);
   ASSERT_EQ(dialogs->asked.size(), 1u);
   EXPECT_EQ(dialogs->asked[0].style, "57");
-  HighScoreTable table = ReadHighScores(PathOf(kHighScoreFileName)).table;
+  HighScoreTable table = ScoresOnFile();
   EXPECT_EQ(table[9], "00057Ann");
   EXPECT_EQ(table[0], "00005Name 2");
   // The line of the new entry: ten digits for the score and two for each letter of the name.
@@ -117,7 +123,7 @@ TEST_F(TrellimarWindowCommandsTest, AWinBeyondTheLowestScoreIsEnteredAndASecondW
   dialogs->Then(platform::vbOK, "Bo", "Form2");
   form->CheckHighScore(6);
   EXPECT_EQ(dialogs->asked.size(), 2u);
-  table = ReadHighScores(PathOf(kHighScoreFileName)).table;
+  table = ScoresOnFile();
   EXPECT_EQ(table[0], "00006Bo");
 }
 
@@ -138,7 +144,7 @@ TEST_F(TrellimarWindowCommandsTest, TheEntryWindowOffersTheLoginNameAndEnterStor
   form->CheckHighScore(57);
   EXPECT_EQ(offered, "Tess");
   EXPECT_EQ(selected, "Tess");
-  EXPECT_EQ(form->State().HighScores[9], "00057Zed");
+  EXPECT_EQ(form->State().Scores.HighScores[9], "00057Zed");
   EXPECT_FALSE(form->HighScoreForm()->Text1->isVisible());
 }
 
@@ -154,7 +160,109 @@ TEST_F(TrellimarWindowCommandsTest, ExitOffersTheHighScoreForAWonLayout) {
   dialogs->Then(platform::vbYes, {}, "MsgboxA").Then(platform::vbOK, "Ann", "Form2");
   QTest::mouseClick(form->cmdExit, Qt::LeftButton);
   EXPECT_EQ(quits, 1);
-  EXPECT_EQ(ReadHighScores(PathOf(kHighScoreFileName)).table[9], "00100Ann");
+  EXPECT_EQ(ScoresOnFile()[9], "00100Ann");
+}
+
+// The scores file changes under the running program, between the start and a win: the table
+// shown is the one read at the start, and the entry writes it back whole with the new name.
+TEST_F(TrellimarWindowCommandsTest, AScoresFileCutShortRemovedOrDamagedLosesNoEntry) {
+  const std::string whole = FormatHighScores(DefaultHighScores());
+  std::string damaged = whole;
+  damaged.replace(0, 4, "ZZZZ");
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"cut after three lines", [&] { WriteFile(kHighScoreFileName, whole.substr(0, 3 * 24)); }},
+      {"cut in the middle of a line", [&] { WriteFile(kHighScoreFileName, whole.substr(0, 5 * 24 + 9)); }},
+      {"removed", [&] { QFile::remove(QString::fromStdString(PathOf(kHighScoreFileName))); }},
+      {"its first line damaged", [&] { WriteFile(kHighScoreFileName, damaged); }},
+  };
+  for (const auto& [what, change] : cases) {
+    SCOPED_TRACE(what);
+    WriteFile(kHighScoreFileName, whole);
+    StartWindow();
+    change();
+    dialogs->Then(platform::vbOK, "Ann", "Form2");
+    form->CheckHighScore(57);
+    const std::vector<QString>& shown = form->HighScoreForm()->Lines();
+    ASSERT_EQ(shown.size(), 12u);
+    EXPECT_EQ(shown[2], " 01 00025 Name 10");
+    EXPECT_EQ(shown[11], " 10 00002 Name 1");
+    EXPECT_EQ(ReadFile(kHighScoreFileName), FormatHighScores(WithEntry(DefaultHighScores(), ScoreEntry(57, "Ann"))));
+    dialogs->asked.clear();
+  }
+}
+
+// While it lives, the process acts as an ordinary user (nobody), for whom permissions hold, when
+// it runs as root; root comes back at its end. The saved user stays root so that it can.
+class ActingAsOrdinaryUser {
+ public:
+  ActingAsOrdinaryUser() : root_(::geteuid() == 0) {
+    if (root_) {
+      EXPECT_EQ(::setresgid(kNobody, kNobody, 0), 0);
+      EXPECT_EQ(::setresuid(kNobody, kNobody, 0), 0);
+    }
+  }
+  ~ActingAsOrdinaryUser() {
+    if (root_) {
+      EXPECT_EQ(::setresuid(0, 0, 0), 0);
+      EXPECT_EQ(::setresgid(0, 0, 0), 0);
+    }
+  }
+  ActingAsOrdinaryUser(const ActingAsOrdinaryUser&) = delete;
+  ActingAsOrdinaryUser& operator=(const ActingAsOrdinaryUser&) = delete;
+
+ private:
+  static constexpr unsigned kNobody = 65534;
+  bool root_;
+};
+
+// A table that cannot be written: a read-only file (refused to a player, for whom permissions
+// hold), a folder in the file's place. The notice names the file, and what stood there stays as it
+// was, with no temporary beside it.
+TEST_F(TrellimarWindowCommandsTest, AScoresFileThatCannotBeWrittenIsReportedAndLeftAsItWas) {
+  const QString path = QString::fromStdString(PathOf(kHighScoreFileName));
+  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+      {"a read-only file",
+       [&] { QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther); }},
+      {"a folder in its place",
+       [&] {
+         QFile::remove(path);
+         QDir().mkdir(path);
+         WriteFile(std::string(kHighScoreFileName) + "/kept", "x");
+       }},
+  };
+  // Every name in the program folder and in a folder of the scores file's name, with its bytes.
+  const auto snapshot = [&] {
+    std::string listing;
+    for (const QString& folder : {dir->path(), path}) {
+      for (const QFileInfo& f :
+           QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+        const std::string name = f.absoluteFilePath().mid(dir->path().size() + 1).toStdString();
+        listing += name + (f.isDir() ? "/" : " " + ReadFile(name)) + "\n";
+      }
+    }
+    return listing;
+  };
+  // The folder takes new files from anyone, so only the file itself refuses the write.
+  QFile::setPermissions(dir->path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                         QFile::WriteOther | QFile::ExeOther);
+  StartWindow();
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    make();
+    const std::string before = snapshot();
+    dialogs->Then(platform::vbOK, "Ann", "Form2").Then(platform::vbOK, {}, "MsgboxA");
+    {
+      const ActingAsOrdinaryUser player;
+      form->CheckHighScore(57);
+    }
+    ASSERT_EQ(dialogs->asked.size(), 2u);
+    EXPECT_EQ(dialogs->LastPrompt().rfind("Scores file:\r\n" + PathOf(kHighScoreFileName) + "\r\ncould not be written", 0),
+              0u)
+        << dialogs->LastPrompt();
+    EXPECT_EQ(dialogs->asked.back().style, "vbok+vbcritical");
+    EXPECT_EQ(snapshot(), before);
+    dialogs->asked.clear();
+  }
 }
 
 TEST_F(TrellimarWindowCommandsTest, TheScoresButtonShowsTheTableHighestFirst) {

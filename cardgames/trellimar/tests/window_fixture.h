@@ -56,6 +56,9 @@ class TrellimarWindowTest : public common::testing::ProgramFolderTest {
 
   CardSurface* CardAt(int p) { return form->Cardy[form->grid().CardAtPos[p]]; }
 
+  // The entries the scores file holds, "" where a line holds none.
+  HighScoreTable ScoresOnFile() const { return ReadHighScores(PathOf(kHighScoreFileName)).Over({}); }
+
   // Presses the card at from, carries it by whole pixels onto the place to and releases it there.
   void DragByMouse(int from, int to) {
     const Grid& g = form->grid();

@@ -1,6 +1,7 @@
 // The options window: the glyph picker, Apply through the main window's trigger, and the card
 // picture path, forgotten when the window opens with the picture off.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -101,8 +102,11 @@ TEST_F(TrellimarOptionsTest, TheGlyphPickerSetsTheSelectedSuitAtOnce) {
   ASSERT_EQ(options->Combo1->count(), kGlyphChoices);
   EXPECT_EQ(options->Combo1->currentIndex(), IndexOfGlyph(170));
 
-  options->Option1[1]->click();
-  EXPECT_EQ(options->Combo1->currentIndex(), IndexOfGlyph(169));
+  // Another suit's option button leaves the list showing what it showed.
+  options->show();
+  QTest::mouseClick(options->Option1[1], Qt::LeftButton);
+  ASSERT_TRUE(options->Option1[1]->isChecked());
+  EXPECT_EQ(options->Combo1->currentIndex(), IndexOfGlyph(170));
   options->Combo1->setCurrentIndex(94);
   options->Combo1_Click();
   EXPECT_EQ(settings().HeartGlyph, 161);
@@ -112,6 +116,41 @@ TEST_F(TrellimarOptionsTest, TheGlyphPickerSetsTheSelectedSuitAtOnce) {
   options->ResetSuite_MouseUp();
   EXPECT_EQ(settings().HeartGlyph, 169);
   EXPECT_TRUE(options->Option1[0]->isChecked());
+}
+
+// Every scheme previewed, then one applied and the window opened again: the suit symbols' group
+// keeps the application's colours, on its controls and on the screen.
+TEST_F(TrellimarOptionsTest, TheSuitSymbolsKeepTheirOwnColoursUnderEveryScheme) {
+  const QPalette own = QApplication::palette();
+  QGroupBox plain(options->Frame7->title());
+  plain.resize(options->Frame7->size());
+  const auto check = [&](const std::string& when) {
+    SCOPED_TRACE(when);
+    std::vector<QWidget*> group = {options->Frame7, options->Combo1};
+    for (int i = 0; i < Form6::kSuits; ++i) group.insert(group.end(), {options->Option1[i], options->Label3[i]});
+    for (const QWidget* w : group) {
+      for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::Base}) {
+        EXPECT_EQ(w->palette().color(role), own.color(role)) << w->metaObject()->className() << " role " << role;
+      }
+    }
+    // Between the glyph list and Reset the group shows the ground of a frame in its own colours.
+    const QPoint ground(platform::TwipsToPixels(2500), platform::TwipsToPixels(1100));
+    EXPECT_EQ(options->Frame7->grab().toImage().pixelColor(ground), plain.grab().toImage().pixelColor(ground));
+  };
+  options->show();
+  options->Form_Activate();
+  QListWidget* list = options->Frame5->List1;
+  ASSERT_GT(list->count(), 1);
+  for (int row = 0; row < list->count(); ++row) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    ASSERT_NE(options->palette().color(QPalette::Window), own.color(QPalette::Window))
+        << list->item(row)->text().toStdString();
+    check("previewing " + list->item(row)->text().toStdString());
+  }
+  options->Command3_MouseUp();
+  options->show();
+  options->Form_Activate();
+  check("after Apply of " + settings().SchemeName);
 }
 
 TEST_F(TrellimarOptionsTest, ApplyStoresTheSettingsAndRedrawsTheFacesThroughTheTrigger) {

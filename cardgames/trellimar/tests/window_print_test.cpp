@@ -127,7 +127,7 @@ TEST_F(TrellimarPrintWindowTest, PrintsOnlyAfterTheFirstDealAndAYes) {
   EXPECT_EQ(dialogs->asked[0].style, "vbyesno+vbinformation");
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(PathOf("cards.pdf"))));
 
-  // The style that painted through the picture holder: the user's picture stays.
+  // Style 0 prints the standard faces, which take no picture: the user's picture stays in the holder.
   form->State().settings.CardStyle = 0;
   const QImage picture = form->State().Picture1;
   dialogs->Then(platform::vbYes, {}, "MsgboxA").Then(platform::vbOK, {}, "MsgboxA");

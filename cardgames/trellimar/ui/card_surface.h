@@ -7,10 +7,10 @@
 namespace trellimar {
 
 // One surface of the Cardy array: a playing card showing its drawn face, or a blank place with a
-// sunken border in its back colour. Its place in twips of the table surface, the press and the
-// moves of a drag are those of the number-deck table's labels; the release reports where in the
-// surface it happened, and a double click raises DblClick in place of a second press, so that it
-// never starts a drag of its own.
+// sunken border in its back colour. It stands at a place in twips of the table surface; a press
+// grabs the mouse, so the moves and the release of a drag arrive at the surface pressed. The
+// release reports where in the surface it happened, and a double click raises DblClick in place of
+// a second press, so that it never starts a drag of its own.
 class CardSurface : public numberdeck::CardLabel {
   Q_OBJECT
 

@@ -94,7 +94,7 @@ void Form1::CreateControls() {
   Block->setObjectName("Block");
   platform::PlaceInTwips(Block, 0, 0, cardfaces::kCardWidth, cardfaces::kCardHeight);
 
-  // Cardy(0) is the design's template; CreateCards makes the others after it.
+  // Cardy(0) gives the card size and the place of position 1; CreateCards makes the others after it.
   Cardy[0] = new CardSurface(0, Picture2);
   Cardy[0]->Move(kTableMargin, kTableMargin);
   Cardy[0]->SetSize(cardfaces::kCardWidth, cardfaces::kCardHeight);
@@ -201,7 +201,7 @@ void Form1::Form_Load() {
   const bool scoresFound = common::FileExists(ctx.PathOf(kHighScoreFileName));
   if (!scoresFound) {
     Ask("Scores file not found, a new one will be created", "vbcritical");
-    state_.HighScores = DefaultHighScores();
+    state_.Scores.Set(DefaultHighScores());
     WriteScoresFile();
   }
 

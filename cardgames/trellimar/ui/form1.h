@@ -143,14 +143,17 @@ class Form1 : public QWidget {
   void PrintCards_MouseUp(int Button, int Shift, float X, float Y);
   void cmdExit_MouseUp(int Button, int Shift, float X, float Y);
   void Command2_Click();
-  // Reads the scores file into HighScores and LowestHighScore.
+  // Reads the scores file into the table in memory and sets LowestHighScore.
   void ReadScoresFile();
-  // Writes HighScores; a failure is reported.
+  // Writes the table in memory; a failure is reported.
   bool WriteScoresFile();
   // Offers an entry for score when it beats the lowest score of the table.
   void CheckHighScore(int score);
-  // Reads the configuration file; a picture switched on whose file is missing is switched off.
+  // Reads the configuration file through the shell; a picture switched on whose file is missing is
+  // switched off.
   void ReadcfgFile();
+  // Writes the configuration file through the shell, which reports a file that cannot be written.
+  void SavecfgFile();
   void DrawFinder();
   // Row and column of a press on the legend (pixels) give the card index, or kNoCard below the
   // last row.

@@ -42,14 +42,13 @@ int Form1::MsgboxA(const std::string& prompt, const std::string& typ) { return M
 // --- High scores ----------------------------------------------------------------------------------
 
 void Form1::ReadScoresFile() {
-  const HighScoreRead read = ReadHighScores(state_.ctx.PathOf(kHighScoreFileName));
-  state_.HighScores = read.table;
-  state_.LowestHighScore = LowestScore(read.table);
+  state_.Scores.Take(ReadHighScores(state_.ctx.PathOf(kHighScoreFileName)));
+  state_.LowestHighScore = LowestScore(state_.Scores.HighScores);
 }
 
 bool Form1::WriteScoresFile() {
   const std::string path = state_.ctx.PathOf(kHighScoreFileName);
-  const platform::FileWriteResult written = WriteHighScores(path, state_.HighScores);
+  const platform::FileWriteResult written = WriteHighScores(path, state_.Scores.HighScores);
   if (written.ok) return true;
   Ask("Scores file:\r\n" + path + "\r\ncould not be written: " + written.error, "vbok+vbcritical");
   return false;
@@ -59,20 +58,20 @@ void Form1::CheckHighScore(int score) {
   if (state_.LowestHighScore >= score) return;
   ReadScoresFile();
   if (!form2_) form2_ = new Form2(state_.ctx, this);
-  form2_->SetTable(state_.HighScores, state_.DarkColor, state_.LightTextColor);
+  form2_->SetTable(state_.Scores.List1, state_.DarkColor, state_.LightTextColor);
   const platform::Answer answer = form2_->ShowTopScores(score, platform::UserName());
-  if (answer.button == platform::vbOK) state_.HighScores = WithEntry(state_.HighScores, ScoreEntry(score, answer.text));
+  if (answer.button == platform::vbOK) state_.Scores.Enter(ScoreEntry(score, answer.text));
   common::DoEvents();
   WriteScoresFile();
   // The table as it now stands decides the next offer, so a second good win is offered too.
-  state_.LowestHighScore = LowestScore(state_.HighScores);
+  state_.LowestHighScore = LowestScore(state_.Scores.HighScores);
 }
 
 void Form1::cmdShowscore_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float /*Y*/) {
   if (activity_ != Activity::Idle) return;
   ReadScoresFile();
   if (!form2_) form2_ = new Form2(state_.ctx, this);
-  form2_->SetTable(state_.HighScores, state_.DarkColor, state_.LightTextColor);
+  form2_->SetTable(state_.Scores.List1, state_.DarkColor, state_.LightTextColor);
   activity_ = Activity::Asking;
   form2_->ShowTopScores();
   activity_ = Activity::Idle;
@@ -246,5 +245,6 @@ void Form1::ReadcfgFile() {
   }
 }
 
+void Form1::SavecfgFile() { shell_.SaveSettings(); }
 
 }  // namespace trellimar

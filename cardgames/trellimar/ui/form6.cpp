@@ -108,7 +108,6 @@ void Form6::CreateCardControls() {
     Label3[i]->setFont(glyph);
     Label3[i]->setAlignment(Qt::AlignCenter);
     PlaceInTwips(Label3[i], 1440, 300 + i * 420, 420, 360);
-    connect(Option1[i], &QRadioButton::clicked, this, [this] { ShowGlyphs(); });
   }
   Combo1 = new QComboBox(Frame7);
   Combo1->setFont(glyph);
@@ -120,6 +119,10 @@ void Form6::CreateCardControls() {
   ResetSuite->SetForeColor(platform::QBColor(0));
   PlaceInTwips(ResetSuite, 2040, 1560, 1080, 390);
   connect(ResetSuite, &common::BoxControl::MouseUp, this, [this] { ResetSuite_MouseUp(); });
+  // The group keeps its own colours under every scheme, its option buttons, glyphs and list
+  // included: the glyphs stay on the ground they are drawn for.
+  common::KeepOwnColours(Frame7);
+  Frame7->setAutoFillBackground(true);
 
   Frame2 = new QGroupBox(QStringLiteral("Card Style"), this);
   PlaceInTwips(Frame2, 8820, 2370, 3840, 2520);

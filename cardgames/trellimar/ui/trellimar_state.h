@@ -23,8 +23,9 @@ struct TrellimarState {
   // The picture holder Picture1: faces paint from it, never from the file.
   QImage Picture1;
 
-  HighScoreTable HighScores{};
-  // The lowest score of the table last read: a win must beat it to be offered an entry.
+  HighScoreTables Scores;
+  // The lowest score of the table as the last read or entry left it: a win must beat it to be
+  // offered an entry.
   int LowestHighScore = kNoScoresRead;
 
   platform::Color DarkColor = platform::RGB(28, 28, 28);
