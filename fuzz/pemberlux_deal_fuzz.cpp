@@ -1,4 +1,4 @@
-// The deal files of pemberlux ("tempgame.txt" and the saved games copied from it).
+// The deal files of pemberlux ("tempgame.txt" and the saved games, which hold a deal in the same form).
 
 #include <set>
 

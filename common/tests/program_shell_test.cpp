@@ -373,6 +373,24 @@ TEST_F(ShellSettingsTest, ExitAsksThenKeepsTheGameSavesAndEndsAndANoLeavesEveryt
   EXPECT_EQ(window->doingWhenAsked, Doing::Asking);
 }
 
+// A window that saves through a procedure of its own (SavecfgFile) is saved by it, once, between the
+// last look at the game and the farewell.
+TEST_F(ShellSettingsTest, AWindowsOwnSaveRunsInPlaceOfTheShells) {
+  Keep();
+  std::vector<std::string> steps;
+  window->shell.DeclareExit({.beforeSave = [&] { steps.push_back("keep"); },
+                             .save =
+                                 [&] {
+                                   steps.push_back("own save");
+                                   settings.Count = 3;
+                                   window->shell.SaveSettings();
+                                 },
+                             .farewell = [&] { steps.push_back("farewell " + ReadFile("sample.cfg")); }});
+  window->answer = platform::vbYes;
+  EXPECT_TRUE(window->shell.Exit());
+  EXPECT_EQ(steps, (std::vector<std::string>{"keep", "own save", "farewell default.col\r\n 3 \r\n"}));
+}
+
 TEST_F(ShellSettingsTest, AFileThatCannotBeWrittenIsReportedInTheBoxGivenAndTheProgramEndsAllTheSame) {
   std::vector<std::string> ownBox;
   Keep([&](const std::string& notice) { ownBox.push_back(notice); });

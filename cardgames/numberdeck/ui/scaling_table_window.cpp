@@ -52,13 +52,7 @@ void ScalingTableWindow::SetHeightTwips(int height) {
 void ScalingTableWindow::DeclareToShell(platform::Color text, std::function<void()> colourOwn) {
   Shell().KeepSettings(common::SettingsFile<CfgSettings>{
       .name = CfgFileName(Context().ProductFile), .layout = &CfgFile(), .record = &Settings()});
-  Shell().DeclareExit({.beforeSave =
-                           [this] {
-                             const Table& t = table();
-                             Settings().ScaleFactor = static_cast<float>(t.CardWidth) / static_cast<float>(t.BaseCardWidth);
-                             Settings().SoundOn = Context().SoundOn;
-                           },
-                       .farewell = [this] { common::PlayWav(Context(), kExitSound); }});
+  Shell().DeclareExit({.save = [this] { SavecfgFile(); }, .farewell = [this] { common::PlayWav(Context(), kExitSound); }});
   UseScheme(Settings().SchemeName, Buttons(), text, std::move(colourOwn));
 }
 
@@ -67,7 +61,12 @@ void ScalingTableWindow::ReadcfgFile() {
   Context().SoundOn = Settings().SoundOn;
 }
 
-bool ScalingTableWindow::SavecfgFile() { return Shell().SaveSettings(); }
+bool ScalingTableWindow::SavecfgFile() {
+  const Table& t = table();
+  Settings().ScaleFactor = static_cast<float>(t.CardWidth) / static_cast<float>(t.BaseCardWidth);
+  Settings().SoundOn = Context().SoundOn;
+  return Shell().SaveSettings();
+}
 
 // --- Layout ---------------------------------------------------------------------------------------
 

@@ -48,7 +48,7 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
   CreateButtons();
   Shell().KeepSettings(
       common::SettingsFile<SabrevinCfg>{.name = kCfgFileName, .layout = &CfgFile(), .record = &state_.cfg});
-  Shell().DeclareExit({.beforeSave = [this] { state_.cfg.AnimSteps = state_.table.AnimSteps; }});
+  Shell().DeclareExit({.save = [this] { SavecfgFile(); }});
   UseScheme(state_.cfg.SchemeName, {cmdnewgame, CmdReset, cmdundo}, state_.DarkColor, {});
   // The window is first laid out for a bar of the usual height: the bar is made and measured on the
   // first turn of the event loop, and the window laid out again only where it differs.
@@ -177,7 +177,10 @@ void Form1::ReadcfgFile() {
   }
 }
 
-bool Form1::SavecfgFile() { return Shell().SaveSettings(); }
+bool Form1::SavecfgFile() {
+  state_.cfg.AnimSteps = state_.table.AnimSteps;
+  return Shell().SaveSettings();
+}
 
 void Form1::LoadCardPicture() {
   SabrevinCfg& cfg = state_.cfg;

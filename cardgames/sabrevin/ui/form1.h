@@ -94,8 +94,8 @@ class Form1 : public numberdeck::TableWindow {
   // reported and replaced by a new one with the defaults. A picture switched on whose file is
   // missing is switched off.
   void ReadcfgFile();
-  // Writes State().cfg to "sabrevin.cfg" through the program shell; a file that cannot be written
-  // is reported, the settings staying in memory only, and gives false.
+  // Writes State().cfg, with the slide speed in use, to "sabrevin.cfg" through the program shell; a
+  // file that cannot be written is reported, the settings staying in memory only, and gives false.
   bool SavecfgFile();
   // Loads the card picture into the holder; a picture that cannot be read is reported and switched
   // off.

@@ -75,8 +75,9 @@ void Form1::DeclareToShell() {
                     .boxText = state_.DarkColor,
                     .colourOwn = [this] { ApplyOwnColors(); }});
   shell_.DeclareExit({.beforeSave = [this] {
-    if (state_.grid.CheckWin() == kWon) CheckHighScore(state_.grid.MovesLeft);
-  }});
+                        if (state_.grid.CheckWin() == kWon) CheckHighScore(state_.grid.MovesLeft);
+                      },
+                      .save = [this] { SavecfgFile(); }});
 }
 
 void Form1::CreateControls() {

@@ -77,8 +77,9 @@ class ScalingTableWindow : public TableWindow {
   // Reads the configuration file into Settings() and SoundOn through the program shell; a file that
   // cannot be read is reported and replaced by the defaults.
   void ReadcfgFile();
-  // Writes Settings() to the configuration file through the program shell; a file that cannot be
-  // written is reported, the settings staying in memory only, and gives false.
+  // Writes Settings(), with the card scale and the sound switch in use, to the configuration file
+  // through the program shell; a file that cannot be written is reported, the settings staying in
+  // memory only, and gives false.
   bool SavecfgFile();
   // Scales the table by factor (held to the bounds above) and lays every label out.
   virtual void ArrangeCards(float factor) = 0;
