@@ -2,7 +2,13 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 #include "colorscheme/scheme_store.h"
 #include "platform/shown_text.h"
@@ -30,6 +36,71 @@ TEST_F(OptionsWindowTest, EmptySchemeFileCountsAsMissing) {
   StartWindow();
   EXPECT_EQ(ReadFile("colscheme.txt"), "winclassic\r\n");
   EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(OptionsWindowTest, AnOptionFileThatCannotBeReadAtStartIsReported) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* file;
+    bool link;  // a link to a missing file, else a folder
+    const char* notice;
+  } cases[] = {
+      {"cardsperplayer.txt", true, "cardsperplayer.txt\r\nThe file is a link to nowhere.txt, which does not exist"},
+      {"cardsperplayer.txt", false, "cardsperplayer.txt\r\nnot a regular file"},
+      {"colscheme.txt", false, "colscheme.txt\r\nnot a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notice);
+    form.reset();
+    for (const char* file : {"cardsperplayer.txt", "colscheme.txt"}) fs::remove_all(PathOf(file));
+    if (c.link) fs::create_symlink("nowhere.txt", PathOf(c.file));
+    else fs::create_directory(PathOf(c.file));
+    dialogs->Then(platform::vbOK, {}, "MsgBox");
+    StartWindow();
+    EXPECT_EQ(dialogs->LastPrompt(), c.notice);
+    EXPECT_EQ(dialogs->Pending(), 0u);
+    EXPECT_EQ(form->Game().CardsPerPlayer, 5);
+    EXPECT_EQ(form->SchemeName(), "winclassic");
+    // What is there stays, and nothing is made where the link leads.
+    EXPECT_EQ(fs::symlink_status(PathOf(c.file)).type(), c.link ? fs::file_type::symlink : fs::file_type::directory);
+    EXPECT_FALSE(fs::exists(PathOf("nowhere.txt")));
+  }
+}
+
+TEST_F(OptionsWindowTest, AnOptionFileThatCannotBeWrittenIsReportedAndKeptAsItWas) {
+  struct Case {
+    const char* file;
+    bool folder;  // else a read-only file
+  } cases[] = {{"cardsperplayer.txt", true}, {"cardsperplayer.txt", false},
+               {"colscheme.txt", true},      {"colscheme.txt", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.folder ? " a folder" : " read-only"));
+    // Root writes any file.
+    if (!c.folder && ::geteuid() == 0) continue;
+    form.reset();
+    for (const char* file : {"cardsperplayer.txt", "colscheme.txt"}) std::filesystem::remove_all(PathOf(file));
+    const std::string before = std::string(c.file) == "colscheme.txt" ? "winclassic\r\n" : " 6\r\n";
+    if (c.folder) {
+      std::filesystem::create_directory(PathOf(c.file));
+      dialogs->Then(platform::vbOK, {}, "MsgBox");  // the file cannot be read at start either
+    } else {
+      WriteFile(c.file, before);
+      ::chmod(PathOf(c.file).c_str(), 0444);
+    }
+    StartWindow();
+    if (std::string(c.file) == "colscheme.txt") form->Combo1->setCurrentText("ocean");
+    else form->Text2->setText("7");
+
+    dialogs->Then(platform::vbYes, {}, "MsgBox").Then(platform::vbOK, {}, "MsgBox");
+    form->SetOpts_MouseUp();
+    EXPECT_EQ(dialogs->asked[dialogs->asked.size() - 2].prompt, "Board will be reset, proceed?");
+    const std::string notice = dialogs->LastPrompt();
+    EXPECT_EQ(notice.rfind(std::string(c.file) + "\r\n", 0), 0u) << notice;
+    EXPECT_GT(notice.size(), std::string(c.file).size() + 2);
+    if (c.folder) EXPECT_TRUE(std::filesystem::is_directory(PathOf(c.file)));
+    else EXPECT_EQ(ReadFile(c.file), before);
+    ::chmod(PathOf(c.file).c_str(), 0644);
+  }
 }
 
 TEST_F(OptionsWindowTest, UnknownSchemeOrMissingSchemeFileGivesReadableColours) {
