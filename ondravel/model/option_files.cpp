@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "ondravel/model/game.h"
 #include "platform/core/file_io.h"
+#include "platform/core/leading_number.h"
 #include "platform/core/settings_file.h"
 #include "platform/core/shown_value.h"
 
@@ -107,7 +107,7 @@ CardsSetting ReadCardsPerPlayer(const std::string& folder) {
   const platform::FileReadResult file = platform::ReadWholeFile(path);
   CardsSetting setting;
   if (file.ok) {
-    const double value = std::strtod(std::string(platform::Lines(file.text).front()).c_str(), nullptr);
+    const double value = platform::LeadingValue(platform::Lines(file.text).front());
     setting.cardsPerPlayer =
         static_cast<int>(platform::settings::ClampWhole(value, kMinCardsPerPlayer, kMaxCardsPerPlayer));
     return setting;

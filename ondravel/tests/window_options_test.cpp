@@ -189,7 +189,7 @@ TEST_F(OptionsWindowTest, AnUnreadableSchemeNameIsShownReadableAndNeverWrittenBa
 
 TEST_F(OptionsWindowTest, CardsPerPlayerOutsideFiveToTenIsRefused) {
   StartWindow();
-  for (const char* text : {"abc", "4", "11", "10.6", "inf", "1e300"}) {
+  for (const char* text : {"abc", "4", "11", "10.6", "inf", "1e300", "0x8"}) {
     form->Text2->setText(text);
     dialogs->Then(platform::vbOK, {}, "MsgBox");
     form->SetOpts_MouseUp();

@@ -14,12 +14,11 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "colorscheme/scheme_store.h"
 #include "common/module1.h"
 #include "ondravel/model/option_files.h"
+#include "platform/core/leading_number.h"
 #include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
@@ -70,10 +69,7 @@ void SetBackground(QWidget* w, platform::Color colour) {
 
 // The numeric value at the start of a text (blanks skipped), 0 when it holds none, to the nearest
 // whole number with a half to the even neighbour.
-long LeadingNumber(const std::string& text) {
-  const double value = std::strtod(text.c_str(), nullptr);
-  return std::isfinite(value) && std::abs(value) < 1e6 ? platform::RoundEven(value) : 0;
-}
+long LeadingNumber(const std::string& text) { return platform::RoundEven(platform::LeadingValue(text)); }
 
 }  // namespace
 
