@@ -74,8 +74,9 @@ class Form1 : public QWidget {
   static constexpr int HintLineCount = 4;
 
   // ctx holds AppPath (the program folder, also the current directory) and the services; it
-  // outlives the window. The constructor is the load handler; the start-up timer is armed on the
-  // first turn of the event loop, once the window with its splash is on the screen.
+  // outlives the window. The constructor makes the controls, reads the scheme and colours the
+  // window; the start-up timer is armed on the first turn of the event loop, once the window with
+  // its splash is on the screen.
   explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
   ~Form1() override;
 
