@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include <functional>
 #include <memory>
 
 #include "colorscheme/scheme_store.h"
