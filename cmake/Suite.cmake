@@ -5,8 +5,8 @@ set(SUITE_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
 # suite_add_program(NAME <program> SOURCES ... LIBS ... [READONLY_DATA files...] [WRITABLE_DATA files...]
 #                   [DEFINITIONS ...])
 # The program lands in bin/<program>/ beside its data files. Files the program only reads are copied
-# on every build; files it also writes are copied only when missing, so a rebuild never overwrites
-# what a player changed.
+# on every build where they changed or are missing; files it also writes are copied only when
+# missing, so a rebuild never overwrites what a player changed.
 function(suite_add_program)
   cmake_parse_arguments(P "" "NAME" "SOURCES;LIBS;READONLY_DATA;WRITABLE_DATA;DEFINITIONS" ${ARGN})
   set(out ${SUITE_BIN_DIR}/${P_NAME})
@@ -21,17 +21,28 @@ function(suite_add_program)
     VERBATIM)
   add_custom_target(${P_NAME}_sound_module DEPENDS ${out}/suite_sound.so)
   add_dependencies(${P_NAME} ${P_NAME}_sound_module)
+  # Each file the program only reads is a build output of its own, made again whenever its source
+  # changed or it is missing, whether the program relinks or not.
+  set(copies)
   foreach(f ${P_READONLY_DATA})
-    add_custom_command(TARGET ${P_NAME} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${out}/
+    get_filename_component(fname ${f} NAME)
+    add_custom_command(OUTPUT ${out}/${fname}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${out}/${fname}
+      DEPENDS ${f}
       VERBATIM)
+    list(APPEND copies ${out}/${fname})
   endforeach()
+  # Files the program also writes are looked at on every build and copied only when missing; the
+  # target has no output, so it always runs.
+  set(missing_only)
   foreach(f ${P_WRITABLE_DATA})
     get_filename_component(fname ${f} NAME)
-    add_custom_command(TARGET ${P_NAME} POST_BUILD
-      COMMAND ${CMAKE_COMMAND} -DSRC=${f} -DDST=${out}/${fname} -P ${PROJECT_SOURCE_DIR}/cmake/CopyIfMissing.cmake
-      VERBATIM)
+    list(APPEND missing_only
+      COMMAND ${CMAKE_COMMAND} -DSRC=${f} -DDST=${out}/${fname} -P ${PROJECT_SOURCE_DIR}/cmake/CopyIfMissing.cmake)
   endforeach()
+  add_custom_target(${P_NAME}_data ALL ${missing_only} DEPENDS ${copies} VERBATIM)
+  # The program's folder exists before anything is copied into it.
+  add_dependencies(${P_NAME}_data ${P_NAME})
 endfunction()
 
 # suite_add_test(NAME <target> SOURCES ... LIBS ... [DATA_DIRS dirs...])

@@ -10,6 +10,7 @@
 
 #include "common/box_control.h"
 #include "platform/core/units.h"
+#include "platform/dialogs.h"
 #include "platform/qt_color.h"
 #include "platform/shown_text.h"
 #include "platform/widgets.h"
@@ -117,6 +118,31 @@ MsgKeywords ParseMsgKeywords(const std::string& typ, const std::vector<MsgExtraK
   }
   if (result.buttons.empty()) result.buttons.push_back(kOk);
   return result;
+}
+
+int StandardStyleOf(const std::string& typ) {
+  const MsgKeywords keywords = ParseMsgKeywords(typ);
+  std::vector<int> values;
+  for (const MsgButton& b : keywords.buttons) values.push_back(b.value);
+  const struct {
+    std::vector<int> values;
+    int style;
+  } sets[] = {
+      {{kOk.value, kCancel.value}, platform::vbOKCancel},
+      {{kAbort.value, kRetry.value, kIgnore.value}, platform::vbAbortRetryIgnore},
+      {{kYes.value, kNo.value, kCancel.value}, platform::vbYesNoCancel},
+      {{kYes.value, kNo.value}, platform::vbYesNo},
+      {{kRetry.value, kCancel.value}, platform::vbRetryCancel},
+  };
+  int style = platform::vbOKOnly;
+  for (const auto& set : sets) {
+    if (set.values == values) style = set.style;
+  }
+  if (keywords.icons[kIconCritical] || keywords.icons[kIconError]) return style | platform::vbCritical;
+  if (keywords.icons[kIconQuestion]) return style | platform::vbQuestion;
+  if (keywords.icons[kIconExclamation]) return style | platform::vbExclamation;
+  if (keywords.icons[kIconInformation]) return style | platform::vbInformation;
+  return style;
 }
 
 int CloseAnswerOf(const std::vector<MsgButton>& buttons) {

@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cassert>
+
 #include "common/about_form.h"
 #include "common/help_form.h"
 #include "common/module1.h"
@@ -37,7 +39,7 @@ std::string AboutText(const std::string& product, const std::string& game) {
 void DoEvents() { QCoreApplication::processEvents(); }
 
 ProgramShell::ProgramShell(ProgramContext& ctx, QWidget& window, QPixmap (*drawIcon)())
-    : ctx_(ctx), window_(window), icons_(window, drawIcon) {
+    : ctx_(ctx), window_(window), icons_(window, drawIcon), placer_(window) {
   // main sets the folder from the executable's, tests from their own; every file name is
   // appended to it.
   if (!ctx.AppPath.empty() && ctx.AppPath.back() != '/') ctx.AppPath += '/';
@@ -110,9 +112,16 @@ const QPixmap& ProgramShell::Icon() { return icons_.Icon(); }
 
 std::string ProgramShell::SettingsPath() const { return ctx_.PathOf(settingsName_); }
 
-bool ProgramShell::ReadSettings() { return readSettings_ && readSettings_(); }
+// Reading or saving a file not declared is a fault of the window: the test build stops there.
+bool ProgramShell::ReadSettings() {
+  assert(readSettings_ && "KeepSettings declares the file before ReadSettings reads it");
+  return readSettings_ && readSettings_();
+}
 
-bool ProgramShell::SaveSettings() { return saveSettings_ && saveSettings_(); }
+bool ProgramShell::SaveSettings() {
+  assert(saveSettings_ && "KeepSettings declares the file before SaveSettings writes it");
+  return saveSettings_ && saveSettings_();
+}
 
 platform::settings::Report ProgramShell::Notice(const std::string& kind) {
   return [this, kind](const std::string& notice) { Ask(notice, kind); };
@@ -217,6 +226,7 @@ std::function<void()> ProgramShell::MarkAsking() { return markAsking_ ? markAski
 int ProgramShell::Ask(const std::string& prompt, const std::string& typ) {
   // A question among the first turn's steps shows the window as it stands behind it, not a blank.
   if (started_ && !finished_) ReleasePainting();
+  assert(question_ && "SetMessageBox gives the box before the first question");
   const Unmark unmark{MarkAsking()};
   const int answer = question_ ? question_(prompt, typ) : 0;
   DoEvents();
@@ -232,8 +242,9 @@ void ProgramShell::Track(QWidget* window) {
 bool ProgramShell::Exit() {
   if (Ask("Exit?", exit_.kind) != platform::vbYes) return false;
   if (exit_.beforeSave) exit_.beforeSave();
-  // A file that cannot be written is reported; the program ends all the same.
-  SaveSettings();
+  // A file that cannot be written is reported; the program ends all the same. A window with no
+  // configuration file of the shell's saves nothing here.
+  if (saveSettings_) SaveSettings();
   if (exit_.farewell) exit_.farewell();
   EndProgram();
   return true;

@@ -15,8 +15,7 @@ void CheckRanges(const numberdeck::CfgSettings& s) {
   FUZZ_CHECK(!s.FontName.empty());
 }
 
-// The file keeps a scale factor to seven digits, as it always has: what reads back is what was
-// written.
+// The file keeps a scale factor to seven significant digits: what reads back is what was written.
 bool SameAsWritten(const numberdeck::CfgSettings& again, const numberdeck::CfgSettings& read) {
   numberdeck::CfgSettings expected = read;
   expected.ScaleFactor = again.ScaleFactor;

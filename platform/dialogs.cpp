@@ -77,8 +77,8 @@ int ResultOf(int button, int style) {
   }
 }
 
-// The platform's box, sized by itself (as it shows and on every layout request) but at least as
-// wide as its title needs, and opening where the program's own boxes open.
+// The platform's box, sized by itself to its text (as it shows and on every layout request) but at
+// least as wide as its title needs, and opening where the program's own boxes open.
 class PlainBox final : public QMessageBox {
  public:
   using QMessageBox::QMessageBox;
@@ -96,9 +96,14 @@ class PlainBox final : public QMessageBox {
   }
 
  private:
+  // The width the box gave itself for its text is its minimum width: its current width may be an
+  // older one that the window system has not caught up with, or the first before the box sized
+  // itself, and fixing the width from it would cut the text. The title's width is only ever added
+  // as a minimum.
   void WidenForTitle() {
+    if (!isVisible()) return;
     const int titleWidth = TitleBarWidth(windowTitle());
-    if (width() < titleWidth) setFixedWidth(titleWidth);
+    if (minimumWidth() < titleWidth) setMinimumWidth(titleWidth);
   }
 };
 

@@ -1,5 +1,6 @@
 #include "platform/window_place.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
@@ -41,11 +42,16 @@ class FramePlacer final : public QObject {
     window->installEventFilter(this);
   }
 
-  static FramePlacer* Of(QWidget* window) {
+  static FramePlacer* Find(const QWidget* window) {
     for (QObject* child : window->children()) {
       if (auto* placer = dynamic_cast<FramePlacer*>(child)) return placer;
     }
-    return new FramePlacer(window);
+    return nullptr;
+  }
+
+  static FramePlacer* Of(QWidget* window) {
+    FramePlacer* placer = Find(window);
+    return placer ? placer : new FramePlacer(window);
   }
 
   void Place(const QWidget* owner) {
@@ -147,6 +153,28 @@ void CenterOverOwnerOrScreen(QWidget* box) {
   } else {
     CenterOnScreen(box);
   }
+}
+
+FirstShowingPlacer::FirstShowingPlacer(const QWidget& mainWindow) : main_(mainWindow) {
+  if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+}
+
+FirstShowingPlacer::~FirstShowingPlacer() {
+  if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool FirstShowingPlacer::eventFilter(QObject* watched, QEvent* event) {
+  // The show event reaches a window before it is mapped. A dialog that Qt centred itself is not
+  // marked as moved; one that code placed is, and so is one shown before.
+  if (event->type() == QEvent::Show && watched != &main_ && watched->isWidgetType()) {
+    auto* window = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = window->windowType();
+    if (window->isWindow() && (type == Qt::Window || type == Qt::Dialog) && !window->testAttribute(Qt::WA_Moved) &&
+        !FramePlacer::Find(window)) {
+      CenterOverOwnerOrScreen(window);
+    }
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 int TitleBarWidth(const QString& title) {

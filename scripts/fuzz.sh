@@ -4,9 +4,11 @@
 #   scripts/fuzz.sh [-b BUILD_DIR] [-k] [LIBFUZZER_OPTION...]
 #
 # BUILD_DIR defaults to build-fuzz; the options default to -max_total_time=3 (a few seconds each),
-# for example -runs=1000000 for a long run. New inputs go to a temporary corpus beside the seed
-# corpus in fuzz/corpus/<target>/, which is never written; -k keeps the temporary corpora and says
-# where. A finding stops the script with the target's report; the input that shows it is kept in
+# for example -runs=1000000 for a long run. Every target runs with one seed, printed first: without
+# a -seed=N among the options one is picked, so that a run can be made again the same way (input
+# for input when it is bounded by -runs rather than by time). New inputs go to a temporary corpus
+# beside the seed corpus in fuzz/corpus/<target>/, which is never written; -k keeps the temporary
+# corpora and says where. A finding stops the script with the target's report; the input that shows it is kept in
 # BUILD_DIR/fuzz-findings/<target>/.
 set -euo pipefail
 
@@ -18,12 +20,21 @@ while [ $# -gt 0 ]; do
   case $1 in
     -b) build=$(realpath -m "$2"); shift 2 ;;
     -k) keep=1; shift ;;
-    -h | --help) sed -n '2,10p' "$0"; exit 0 ;;
+    -h | --help) sed -n '2,12p' "$0"; exit 0 ;;
     *) break ;;
   esac
 done
 options=("$@")
 [ ${#options[@]} -eq 0 ] && options=(-max_total_time=3)
+seed=
+for o in "${options[@]}"; do
+  case $o in -seed=*) seed=${o#-seed=} ;; esac
+done
+if [ -z "$seed" ]; then
+  seed=$(( (RANDOM << 15 | RANDOM) + 1 ))
+  options+=(-seed="$seed")
+fi
+echo "fuzz seed $seed; to run again: scripts/fuzz.sh -b $build ${options[*]}"
 
 targets=("$build"/bin/fuzz/*_fuzz)
 if [ ! -x "${targets[0]}" ]; then

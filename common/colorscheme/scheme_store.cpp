@@ -69,7 +69,7 @@ std::optional<int> ParsePart(std::string_view part) {
   return value;
 }
 
-// The first three parts of a row split at ";"; further parts are ignored, as they always were.
+// The first three parts of a row split at ";"; further parts are ignored.
 std::optional<RowParts> ParseRow(std::string_view line) {
   RowParts rgb{};
   for (int i = 0; i < 3; ++i) {
@@ -170,14 +170,6 @@ FoundBlock FindBlock(const Lines& lines, const std::string& key, KeyMatch match)
 FoundBlock ReadBlock(const std::string& allCol, const std::string& key, KeyMatch match) {
   const FileReadResult file = ReadWholeFile(allCol);
   return file.ok ? FindBlock(Lines(file.text), key, match) : FoundBlock{};
-}
-
-FoundBlock BuiltInDefaultBlock() {
-  FoundBlock block;
-  block.found = true;
-  const SchemeColorTable colours = BuiltInDefaultScheme();
-  for (std::size_t row = 0; row < colours.size(); ++row) block.rows[row] = PartsOf(colours[row]);
-  return block;
 }
 
 // The notice of a scheme that cannot be read; for a damaged block followed by where the damage is.
@@ -361,20 +353,11 @@ std::vector<std::string> SchemeStore::SchemeNames() const {
   return names;
 }
 
-namespace {
-
-// The block of key as a loader takes it: the file's, else for the default key the built-in copy.
-FoundBlock LoadBlock(const std::string& allCol, const std::string& key, KeyMatch match) {
-  FoundBlock block = ReadBlock(allCol, key, match);
-  if (!block.found && IsDefaultKey(key, match)) block = BuiltInDefaultBlock();
-  return block;
-}
-
-}  // namespace
-
 SchemeReadResult SchemeStore::LoadColorScheme(const std::string& key) const {
   SchemeReadResult result;
-  const FoundBlock block = LoadBlock(AllColPath(), key, match_);
+  // The default scheme too comes from the file: a file without it is reported, and the caller
+  // decides what stands in.
+  const FoundBlock block = ReadBlock(AllColPath(), key, match_);
   if (!block.found || !block.damage.empty()) {
     result.message = NotFoundMessage("Colour Scheme: " + ShownValue(key) + " not found", block);
     return result;

@@ -21,6 +21,7 @@
 
 #include "common/box_control.h"
 #include "common/testing/program_folder_test.h"
+#include "platform/dialogs.h"
 #include "platform/qt_color.h"
 #include "platform/shown_text.h"
 #include "platform/window_place.h"
@@ -101,6 +102,28 @@ TEST(MsgFormKeywords, EachStyleShowsItsButtonsAndIcons) {
     EXPECT_EQ(ShownIcons(form), c.icons);
     EXPECT_EQ(form.LastButton(), static_cast<int>(c.buttons.size()) - 1);
   }
+}
+
+// The windows whose questions come in the platform's standard box read the same style strings.
+TEST(MsgFormKeywords, TheStandardBoxShowsWhatAStyleStringAsks) {
+  using namespace platform;
+  const struct {
+    const char* typ;
+    int style;
+  } cases[] = {
+      {"vbQuestion + vbYesNo", vbYesNo | vbQuestion},
+      {"vbcritical+vbok", vbOKOnly | vbCritical},
+      {"vbOKOnly", vbOKOnly},
+      {"", vbOKOnly},
+      {"vbokcancel+vbexclamation", vbOKCancel | vbExclamation},
+      {"vbabortretryignore+vberror", vbAbortRetryIgnore | vbCritical},
+      {"vbyesnocancel+vbinformation", vbYesNoCancel | vbInformation},
+      {"vbretrycancel", vbRetryCancel},
+      // Sets the standard box lacks, and icons it has not, give OK alone without an icon.
+      {"vbno+vbyes+vbhappy", vbOKOnly},
+      {"4", vbOKOnly},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StandardStyleOf(c.typ), c.style) << c.typ;
 }
 
 TEST(MsgFormKeywords, IconsHaveTheirPlaceAndPicture) {

@@ -351,7 +351,7 @@ TEST_F(ShellSettingsTest, AFileThatCannotBeReadIsReportedAndWrittenAnewFromTheFr
 TEST_F(ShellSettingsTest, ExitAsksThenKeepsTheGameSavesAndEndsAndANoLeavesEverythingAsItWas) {
   Keep();
   std::vector<std::string> steps;
-  window->shell.DeclareExit({.kind = "4",
+  window->shell.DeclareExit({.kind = "vbYesNo",
                              .beforeSave =
                                  [&] {
                                    steps.push_back("keep");
@@ -361,7 +361,7 @@ TEST_F(ShellSettingsTest, ExitAsksThenKeepsTheGameSavesAndEndsAndANoLeavesEveryt
   window->answer = platform::vbNo;
   EXPECT_FALSE(window->shell.Exit());
   EXPECT_EQ(window->asked, (std::vector<std::string>{"Exit?"}));
-  EXPECT_EQ(window->kinds, (std::vector<std::string>{"4"}));
+  EXPECT_EQ(window->kinds, (std::vector<std::string>{"vbYesNo"}));
   EXPECT_TRUE(steps.empty());
   EXPECT_FALSE(FileExists(PathOf("sample.cfg")));
   EXPECT_EQ(window->quits, 0);

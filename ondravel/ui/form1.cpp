@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "colorscheme/scheme_store.h"
+#include "common/msg_form.h"
 #include "common/module1.h"
 #include "ondravel/model/option_files.h"
 #include "platform/core/leading_number.h"
@@ -80,10 +81,10 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
   setMouseTracking(true);
   OpenUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
   ctx_.SoundOn = 0;
-  // The plain message box; its style travels as its number.
+  // The shell's questions come in the plain message box.
   shell_.SetMessageBox(
-      [this](const std::string& prompt, const std::string& style) { return Message(prompt, std::stoi(style)); });
-  shell_.DeclareExit({.kind = std::to_string(platform::vbYesNo), .farewell = [this] { PlaySound("gameend.wav"); }});
+      [this](const std::string& prompt, const std::string& typ) { return Message(prompt, common::StandardStyleOf(typ)); });
+  shell_.DeclareExit({.kind = "vbYesNo", .farewell = [this] { PlaySound("gameend.wav"); }});
   shell_.SetAskingState(activity_, Activity::Asking);
 
   game_.CardsPerPlayer = kMaxCardsPerPlayer;

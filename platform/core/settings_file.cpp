@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "platform/core/print_zone.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 
 namespace platform::settings {
@@ -13,7 +14,7 @@ namespace {
 
 constexpr char kCrLf[] = "\r\n";
 
-// The nearest whole number when it has 32 bits, as the old readers took a number into a Long.
+// The nearest whole number, when it fits in 32 bits: a setting beyond that range is garbled.
 std::optional<std::int64_t> Whole32(double number) {
   const long rounded = RoundEven(number);
   if (rounded < std::numeric_limits<std::int32_t>::min() || rounded > std::numeric_limits<std::int32_t>::max()) {
@@ -279,11 +280,12 @@ std::string Format(const std::vector<Field>& fields, const std::vector<Value>& v
 }  // namespace detail
 
 std::string ReadFailedMessage(const std::string& path) {
-  return std::string("Configuration file:") + kCrLf + path + kCrLf + "could not be accessed, new file will be created";
+  return std::string("Configuration file:") + kCrLf + ShownValue(path) + kCrLf +
+         "could not be accessed, new file will be created";
 }
 
 std::string SaveFailedMessage(const std::string& path) {
-  return std::string("Configuration file:") + kCrLf + path + kCrLf + "could not be accessed, options not saved";
+  return std::string("Configuration file:") + kCrLf + ShownValue(path) + kCrLf + "could not be accessed, options not saved";
 }
 
 }  // namespace platform::settings

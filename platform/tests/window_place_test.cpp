@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QTimer>
 #include <QWidget>
 
@@ -61,6 +62,9 @@ TEST(CenterOnScreen, AWindowPlacedBeforeItsFirstShowingOpensInTheMiddle) {
 struct ShownBox {
   QRect frame;
   int widthAfterLayout = 0;
+  // The width the prompt needs on one line, and the width it has.
+  int textNeeds = 0;
+  int textHas = 0;
 };
 
 ShownBox AskPlainBox(QWidget* owner, const std::string& prompt, const std::string& title) {
@@ -74,6 +78,10 @@ ShownBox AskPlainBox(QWidget* owner, const std::string& prompt, const std::strin
     QCoreApplication::postEvent(box, new QEvent(QEvent::LayoutRequest));
     QCoreApplication::processEvents();
     shown.widthAfterLayout = box->width();
+    const QLabel* text = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    ASSERT_NE(text, nullptr);
+    shown.textNeeds = text->fontMetrics().horizontalAdvance(text->text());
+    shown.textHas = text->contentsRect().width();
     box->close();
   });
   StandardMsgBox(dialogs, owner, prompt, vbOKOnly, title);
@@ -85,6 +93,13 @@ TEST(StandardMsgBox, AShortNoticeIsWideEnoughForItsTitle) {
   EXPECT_GE(done.frame.width(), TitleBarWidth("Hestovar"));
   EXPECT_GE(done.widthAfterLayout, TitleBarWidth("Hestovar"));
   EXPECT_GT(TitleBarWidth("A much longer title than that"), TitleBarWidth("Hestovar"));
+}
+
+TEST(StandardMsgBox, ALongNoticeUnderAShortTitleShowsItsWholeText) {
+  const std::string prompt = "No printer is installed, so the page went to /tmp/a-folder/hestovar-puzzle;01.pdf";
+  const ShownBox done = AskPlainBox(nullptr, prompt, "Done");
+  EXPECT_GE(done.textHas, done.textNeeds);
+  EXPECT_GE(done.widthAfterLayout, TitleBarWidth("Done"));
 }
 
 TEST(StandardMsgBox, OpensOverItsOwnerWhileTheOwnerIsShownElseInTheMiddleOfTheScreen) {

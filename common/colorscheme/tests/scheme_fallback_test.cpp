@@ -30,11 +30,22 @@ TEST_F(SchemeFallbackTest, AKeyNotStoredGivesTheDefaultSchemeAndSaysSo) {
   EXPECT_EQ(gone.colors, store.LoadColorScheme(kDefaultSchemeKey).colors);
 }
 
-TEST_F(SchemeFallbackTest, WithoutAReadableFileTheBuiltInDefaultServes) {
-  WriteFile(kSchemeFileName, "default.col\r\n 1; 2\r\n");
-  const ShownScheme shown = LoadSchemeOrDefault(SchemeStore(ctx->AppPath), "sea.col");
-  EXPECT_EQ(shown.key, kDefaultSchemeKey);
-  EXPECT_EQ(shown.colors, DeriveSchemeRows(BuiltInDefaultScheme()));
+// A default that is damaged, missing from the file or without a file: the built-in copy stands in,
+// and asked for by name it is reported as any other scheme the file lacks.
+TEST_F(SchemeFallbackTest, WithoutADefaultInTheFileTheBuiltInServesAndTheDefaultAskedForIsReported) {
+  const SchemeStore store(ctx->AppPath);
+  for (const char* file : std::initializer_list<const char*>{"default.col\r\n 1; 2\r\n", "sea.col\r\n", "", nullptr}) {
+    SCOPED_TRACE(file ? file : "no all.col");
+    if (file == nullptr) std::filesystem::remove(PathOf(kSchemeFileName));
+    else WriteFile(kSchemeFileName, file);
+    const ShownScheme sea = LoadSchemeOrDefault(store, "sea.col");
+    EXPECT_EQ(sea.key, kDefaultSchemeKey);
+    EXPECT_EQ(sea.colors, DeriveSchemeRows(BuiltInDefaultScheme()));
+    const ShownScheme byDefault = LoadSchemeOrDefault(store, kDefaultSchemeKey);
+    EXPECT_EQ(byDefault.key, kDefaultSchemeKey);
+    EXPECT_EQ(byDefault.colors, DeriveSchemeRows(BuiltInDefaultScheme()));
+    EXPECT_EQ(byDefault.message.substr(0, byDefault.message.find('\r')), "Colour Scheme: default.col not found");
+  }
 }
 
 TEST_F(SchemeFallbackTest, StoredRowsComeAsWrittenWithTheSameFallback) {

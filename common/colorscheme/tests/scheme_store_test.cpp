@@ -94,7 +94,7 @@ TEST(SchemeArithmetic, MakeSchemeFromBase) {
   EXPECT_EQ(MakeSchemeFromBase(RGB(100, 100, 100), -100)[3], RGB(228, 228, 228));
 }
 
-TEST_F(SchemeStoreTest, TheDefaultSchemeWorksWithoutTheFile) {
+TEST_F(SchemeStoreTest, TheDefaultSchemePreviewsWithoutTheFileButLoadsOnlyFromIt) {
   SchemeColorTable current = Preview();
   const SchemeReadResult dialog = Store().ReadSchemeForDialog("Default.col", current);
   ASSERT_TRUE(dialog.ok);
@@ -105,11 +105,13 @@ TEST_F(SchemeStoreTest, TheDefaultSchemeWorksWithoutTheFile) {
   EXPECT_EQ(dialog.colour2, platform::SystemColorValue(platform::kWindow));
   EXPECT_EQ(Store().ReadSchemeForDialog("default.col", current, RGB(64, 64, 200)).colors[3], RGB(64, 64, 200));
 
-  const SchemeReadResult load = Store().LoadColorScheme("default.col");
-  ASSERT_TRUE(load.ok) << load.message;
-  EXPECT_EQ(load.colors, DeriveSchemeRows(BuiltInDefaultScheme()));
-  std::filesystem::remove(PathOf("all.col"));
-  EXPECT_TRUE(Store().LoadColorScheme("default.col").ok);
+  // Loaded, the default scheme comes from the file like any other: without it, it is not found.
+  for (const bool fileThere : {true, false}) {
+    if (!fileThere) std::filesystem::remove(PathOf("all.col"));
+    const SchemeReadResult load = Store().LoadColorScheme("default.col");
+    EXPECT_FALSE(load.ok) << fileThere;
+    EXPECT_EQ(load.message, "Colour Scheme: default.col not found") << fileThere;
+  }
   EXPECT_TRUE(Store().SchemeNames().empty());
 }
 

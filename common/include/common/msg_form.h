@@ -68,6 +68,11 @@ struct MsgExtraKeyword {
 // three buttons, so any button after the third is dropped.
 MsgKeywords ParseMsgKeywords(const std::string& typ, const std::vector<MsgExtraKeyword>& extra = {});
 
+// The style of the platform's standard box that shows what a style string asks for, for the windows
+// whose questions come in that box: the button set of the buttons asked for (a set the standard box
+// lacks gives OK alone) and the icon (critical or error, question, exclamation, information).
+int StandardStyleOf(const std::string& typ);
+
 // The answer of a box closed without a button (the Escape key or the window manager's close):
 // Cancel, else No, else Abort where offered; else the first button's value unless that is Yes,
 // in which case Cancel. A close never answers Yes.

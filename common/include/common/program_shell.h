@@ -16,6 +16,7 @@
 #include "platform/core/scheme_colors.h"
 #include "platform/core/settings_file.h"
 #include "platform/core/wall_clock.h"
+#include "platform/window_place.h"
 
 class QMainWindow;
 class QMenuBar;
@@ -230,6 +231,7 @@ class ProgramShell : public QObject {
   ProgramContext& ctx_;
   QWidget& window_;
   WindowIcons icons_;
+  platform::FirstShowingPlacer placer_;
   std::vector<std::function<void()>> steps_;
   bool posted_ = false;
   bool started_ = false;

@@ -78,8 +78,8 @@ class Board {
   // MarkUnusedCards ran (and for a card marked "00X"); neither matches a suit.
   std::string CellSuit(int r, int c) const;
 
-  // The texts of the rules as the program keeps them: entries " n," (repeats allowed), and the
-  // neighbours' suit letters.
+  // The rules' texts for a cell: the numbers it may not hold, as entries " n," (repeats allowed),
+  // and the neighbours' suit letters.
   std::string ForbiddenNumbers(int r, int c) const;
   std::string ForbiddenSuits(int r, int c) const;
 

@@ -11,7 +11,7 @@ namespace hestovar {
 
 namespace {
 
-// A whole number from 1 to n, drawn as the program draws: reseed, then the whole part of a
+// A whole number from 1 to n: the generator reseeded from its clock, then the whole part of a
 // fraction times n, plus one.
 int Draw(platform::Random& random, int n) {
   random.Randomize();

@@ -1,13 +1,14 @@
 #include "hestovar/model/puzzle_file.h"
 
-#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "hestovar/model/puzzle_appender.h"
 #include "platform/core/file_io.h"
+#include "platform/core/leading_number.h"
 #include "platform/core/units.h"
 
 namespace hestovar {
@@ -37,17 +38,14 @@ const std::string_view* NextOfRecord(LineAt& at, const LineAt& end) {
   return at == end || IsMark(*at) ? nullptr : &*at;
 }
 
-// The numeric value of a size field ("  7", " 7.0"), rounded to a whole number; nothing for text
-// that is not a number.
-bool ReadSizeField(const std::string& field, int& value) {
-  const char* begin = field.c_str();
-  char* end = nullptr;
-  const double number = std::strtod(begin, &end);
-  if (end == begin) return false;
-  while (*end == ' ') ++end;
-  if (*end != '\0') return false;
-  value = static_cast<int>(platform::RoundEven(number));
-  return true;
+// The numeric value of a size field ("  7", " 7.0") rounded to a whole number, when it is a side
+// from 1 to 9; nothing for a field that holds anything but one number and blanks after it.
+std::optional<int> ReadSide(std::string_view field) {
+  const std::optional<platform::LeadingNumber> number = platform::ReadLeadingNumber(field);
+  if (!number || field.find_first_not_of(' ', number->end) != std::string_view::npos) return std::nullopt;
+  const long side = platform::RoundEven(number->value);
+  if (side < 1 || side > kMaxSide) return std::nullopt;
+  return static_cast<int>(side);
 }
 
 // Reads the size line and the rows that follow the title line at; an error in words, or "" when
@@ -62,10 +60,11 @@ std::string ParseBody(LineAt& at, const LineAt& end, PuzzleRecord& record, std::
   const auto second = size.find(',', comma + 1);
   const std::string rows = size.substr(0, comma);
   const std::string cols = size.substr(comma + 1, second == std::string::npos ? std::string::npos : second - comma - 1);
-  if (!ReadSizeField(rows, record.rows) || !ReadSizeField(cols, record.cols) || record.rows < 1 ||
-      record.rows > kMaxSide || record.cols < 1 || record.cols > kMaxSide) {
-    return "the size line \"" + size + "\" gives no size from 1 to 9";
-  }
+  const std::optional<int> rowCount = ReadSide(rows);
+  const std::optional<int> colCount = ReadSide(cols);
+  if (!rowCount || !colCount) return "the size line \"" + size + "\" gives no size from 1 to 9";
+  record.rows = *rowCount;
+  record.cols = *colCount;
   *sizeLine = size;
   bool solutionKnown = true;
   for (int r = 1; r <= record.rows; ++r) {

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "platform/core/file_io.h"
+#include "platform/core/leading_number.h"
 #include "platform/core/units.h"
 
 namespace hestovar {
@@ -24,11 +25,8 @@ std::string Digits(long value, int width) {
   return value < 0 ? std::string("-") + text : text;
 }
 
-// The numeric value of a text as the program reads numbers: leading blanks skipped, the longest
-// number at the front taken, 0 when there is none; rounded to a whole number.
-long NumericValue(const std::string& text) {
-  return platform::RoundEven(std::strtod(text.c_str(), nullptr));
-}
+// The number at the front of a text rounded to a whole number; 0 when there is none.
+long NumericValue(std::string_view text) { return platform::RoundEven(platform::LeadingValue(text)); }
 
 std::string Lower(std::string text) {
   for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -51,7 +49,7 @@ std::string SortKeyOf(const PuzzleFileRecord& record, SortKey key, platform::Ran
     case SortKey::PuzzleSize:
       return Digits(static_cast<long>(record.record.rows) * record.record.cols, 3);
     case SortKey::PuzzleNumber:
-      return Digits(NumericValue(record.mark.substr(1)), 5);
+      return Digits(NumericValue(std::string_view(record.mark).substr(1)), 5);
     case SortKey::Blanks: {
       long blanks = 0;
       for (int r = 1; r <= record.record.rows; ++r) {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
 #include "hestovar/model/config_file.h"
 #include "hestovar/model/sort_file.h"
 #include "model_fixture.h"
@@ -46,7 +52,7 @@ TEST_F(FilesTest, ConfigReadTakesFieldsAndRefusesDamage) {
   EXPECT_FALSE(CfgFile().Read(Path("missing.cfg")).ok);
 }
 
-TEST(ConfigBytes, OddSettingsAreWrittenAsBefore) {
+TEST(ConfigBytes, OddSettingsAreWrittenByteForByte) {
   const struct {
     HestovarConfig config;
     std::string bytes;
@@ -145,6 +151,37 @@ TEST_F(FilesTest, SortRefusesItsSourceEmptyAndBadFiles) {
   EXPECT_EQ(bad.message.rfind("Unable to sort file:\r\n" + Path("bad.hvr"), 0), 0u);
   EXPECT_FALSE(platform::ReadWholeFile(Path("o.hvr")).ok);
   EXPECT_EQ(Read("p.hvr"), kSource);
+}
+
+// An output that cannot be written is reported, and what stands in its place stays as it was: a
+// folder, and a read-only file.
+TEST_F(FilesTest, AnOutputThatCannotBeWrittenIsReportedAndLeftAsItWas) {
+  Write("p.hvr", kSource);
+  const std::string failed = "Unable to sort file:\r\n" + Path("p.hvr") + "\r\n";
+  platform::Random random = testing::FixedRandom(1);
+  std::filesystem::create_directory(Path("folder.hvr"));
+  Write("folder.hvr/kept.txt", "kept");
+  const SortResult result = SortPuzzleFile({Path("p.hvr"), Path("folder.hvr")}, random);
+  EXPECT_EQ(result.outcome, SortResult::Outcome::Failed);
+  EXPECT_EQ(result.message.rfind(failed, 0), 0u) << result.message;
+  EXPECT_EQ(Read("folder.hvr/kept.txt"), "kept");
+
+  Write("ro.hvr", "old");
+  ::chmod(Path("ro.hvr").c_str(), 0444);
+  std::filesystem::permissions(dir_, std::filesystem::perms::all);
+  // Root may write any file, so the sort is tried by an ordinary user.
+  const auto asUser = [&] {
+    platform::testing::BecomeOrdinaryUser();
+    const SortResult refused = SortPuzzleFile({Path("p.hvr"), Path("ro.hvr")}, random);
+    std::_Exit(refused.outcome == SortResult::Outcome::Failed && refused.message.rfind(failed, 0) == 0 ? 0 : 1);
+  };
+  EXPECT_EXIT(asUser(), ::testing::ExitedWithCode(0), "");
+  EXPECT_EQ(Read("ro.hvr"), "old");
+  // Nothing is left beside them.
+  std::vector<std::string> entries;
+  for (const auto& entry : std::filesystem::directory_iterator(dir_)) entries.push_back(entry.path().filename().string());
+  std::sort(entries.begin(), entries.end());
+  EXPECT_EQ(entries, (std::vector<std::string>{"folder.hvr", "p.hvr", "ro.hvr"}));
 }
 
 TEST(SortNames, OutputNameAndStartNumber) {

@@ -111,6 +111,9 @@ TEST_F(PuzzleFileTest, MalformedRecordsAreRefusedWhole) {
       {"size too large", replaced(" 7, 7, 46", " 10, 7, 41")},
       {"size of text", replaced(" 7, 7, 46", "seven, 7")},
       {"size without comma", replaced(" 7, 7, 46", " 7")},
+      {"size with more than a number", replaced(" 7, 7, 46", " 7 rows, 7")},
+      {"size in hexadecimal", replaced(" 7, 7, 46", " 0x7, 7, 46")},
+      {"size beyond a whole number", replaced(" 7, 7, 46", " 4294967303, 7, 46")},
       {"missing rows", good.substr(0, good.find("@@@@@@@|defghij"))},
       {"a title that is a mark", replaced("Easy 12-13-2026 10:15:02", "#2")},
   };
@@ -119,6 +122,18 @@ TEST_F(PuzzleFileTest, MalformedRecordsAreRefusedWhole) {
     const PuzzleLoadResult loaded = LoadPuzzle(Path("bad.hvr"), 1);
     EXPECT_FALSE(loaded.ok) << c.what;
     EXPECT_FALSE(loaded.error.empty()) << c.what;
+  }
+}
+
+TEST_F(PuzzleFileTest, ASizeFieldIsANumberWithBlanksAroundIt) {
+  for (const char* size : {"7,7", "  7 ,\t7 , 46", " 7.0, 7.", " 7.4, 6.6"}) {
+    std::string text = kRecord;
+    text.replace(text.find(" 7, 7, 46"), 9, size);
+    Write("p.hvr", text);
+    const PuzzleLoadResult loaded = LoadPuzzle(Path("p.hvr"), 1);
+    ASSERT_TRUE(loaded.ok) << size << ": " << loaded.error;
+    EXPECT_EQ(loaded.record.rows, 7) << size;
+    EXPECT_EQ(loaded.record.cols, 7) << size;
   }
 }
 

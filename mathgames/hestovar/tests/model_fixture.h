@@ -2,8 +2,8 @@
 
 // Grids for the model's tests, written as rows of short names ("KS", "TD"), "?H" for a suit mark
 // and ".." for an empty cell, so that a test reads like the grid it sets up; and plain versions of
-// the solver and the creator, step for step as the program first did them on texts, against which
-// the fast ones are held.
+// the solver and the creator that work step by step on candidate texts, against which the fast
+// ones, on card masks, are held.
 
 #include <gtest/gtest.h>
 
@@ -64,7 +64,7 @@ inline std::string RowsOf(const Board& board) {
 
 using OptionTexts = std::array<std::string, kCellSlots>;
 
-// The candidate texts as the program first built them: the pool of cards not marked "00X" and not
+// The candidate texts built from the rules' texts: the pool of cards not marked "00X" and not
 // in the grid, and for each open cell the pool cards whose number and suit its forbidden texts
 // leave.
 inline OptionTexts PlainOptions(const Board& board) {
@@ -93,8 +93,8 @@ inline OptionTexts PlainOptions(const Board& board) {
   return lists;
 }
 
-// The solver on candidate texts, as the program first solved: singles found by the length of the
-// trimmed text, counts per card, lists recomputed only between the two passes.
+// The solver on candidate texts: singles found by the length of the trimmed text, counts per card,
+// lists recomputed only between the two passes.
 inline int PlainSolve(Board& board, OptionTexts* finalLists = nullptr) {
   OptionTexts lists = PlainOptions(board);
   for (;;) {

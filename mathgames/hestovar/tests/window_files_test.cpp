@@ -1,7 +1,11 @@
+#include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
+#include <QTimer>
 
 #include <functional>
 
+#include "common/box_control.h"
 #include "hestovar/model/puzzle_file.h"
 #include "platform/dialogs.h"
 #include "hestovar/ui/form3.h"
@@ -22,6 +26,12 @@ class FileCommandsTest : public testing::WindowTest {
     StartOn("p.hvr", ShippedRecords(3), 2);
   }
   std::string P() const { return PathOf("p.hvr"); }
+  // Starts on puzzle number of b.hvr: five puzzles, the fourth of which cannot be read.
+  void StartOnBrokenFourth(int number) {
+    StartOn("b.hvr", ShippedRecords(3) + "#4\r\nbroken\r\n 7, 7\r\nABC\r\n" + ShippedRecords(1), number);
+  }
+  std::string B() const { return PathOf("b.hvr"); }
+  std::string CannotLoadFourth() const { return "Unable to load puzzle 4 of file:\r\n" + B() + "\r\n"; }
 };
 
 TEST_F(FileCommandsTest, LoadShowsTheFirstPuzzleOrKeepsTheCurrentOne) {
@@ -64,6 +74,13 @@ TEST_F(FileCommandsTest, SaveAddsTheBoardWithItsSolutionCardsToAnotherFile) {
   form->mnusaveassli_Click();
   EXPECT_EQ(dialogs->LastPrompt(), "Puzzle number 2 added to file:\r\n" + PathOf("new.hvr"));
   EXPECT_EQ(CountPuzzles(PathOf("new.hvr")), 2);
+
+  // Saved into the current file, the count shown is the file's new one.
+  dialogs->Then(vbOK, P(), "SaveFile").Then(vbOK, "", "MsgBox");
+  form->mnusaveassli_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Puzzle number 4 added to file:\r\n" + P());
+  EXPECT_EQ(form->MaxPuzCount->text(), " of 4");
+  EXPECT_EQ(form->PuzzleNumber, 2);
 }
 
 // The creator's output file is appended to and the sort's output gets the sort's own question, so
@@ -116,6 +133,83 @@ TEST_F(FileCommandsTest, DeleteRemovesTheRecordShownNotTheNumberTyped) {
   form->mnudelete_Click();
   EXPECT_EQ(dialogs->LastPrompt(), "There is only one puzzle in this file");
   EXPECT_EQ(CountPuzzles(P()), 1);
+}
+
+// The puzzle before the one deleted cannot be read: the player is told why, the count is the
+// file's new one, and the puzzle left on the board, deleted, has no number of the file.
+TEST_F(FileCommandsTest, DeleteSaysWhenThePuzzleBeforeCannotBeShown) {
+  StartOnBrokenFourth(5);
+  const std::size_t asked = dialogs->asked.size();
+  dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox").Then(vbOK, "", "MsgBox");
+  form->mnudelete_Click();
+  ASSERT_EQ(dialogs->asked.size(), asked + 3);
+  EXPECT_EQ(dialogs->asked[asked + 1].prompt.rfind(CannotLoadFourth(), 0), 0u) << dialogs->asked[asked + 1].prompt;
+  EXPECT_EQ(dialogs->LastPrompt(), "Done");
+  EXPECT_EQ(CountPuzzles(B()), 4);
+  EXPECT_EQ(form->PuzzleCount, 4);
+  EXPECT_EQ(form->MaxPuzCount->text(), " of 4");
+  EXPECT_EQ(form->PuzzleNumber, 0);
+  EXPECT_EQ(form->PuzNumNow->text(), "");
+}
+
+// A puzzle that cannot be read is named with the reason; the puzzle shown stays, with its number
+// and the file's count.
+TEST_F(FileCommandsTest, CommandsThatCannotShowAPuzzleSaySo) {
+  StartOnBrokenFourth(3);
+  const auto title = form->PuzTitle->text();
+  const struct {
+    const char* command;
+    std::function<void()> run;
+  } commands[] = {
+      {"next",
+       [this] {
+         dialogs->Then(vbOK, "", "MsgBox");
+         form->arrows_Click(2, common::BoxControl::kLeftButton);
+       }},
+      {"number box",
+       [this] {
+         dialogs->Then(vbOK, "", "MsgBox");
+         form->PuzNumNow->setText("4");
+         form->PuzNumNow_KeyPress(13);
+       }},
+      {"reset",
+       [this] {
+         dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+         form->PuzNumNow->setText("4");
+         form->mnupuzreset_Click();
+       }},
+  };
+  for (const auto& c : commands) {
+    c.run();
+    EXPECT_EQ(dialogs->Pending(), 0u) << c.command;
+    EXPECT_EQ(dialogs->LastPrompt().rfind(CannotLoadFourth(), 0), 0u) << c.command << ": " << dialogs->LastPrompt();
+    EXPECT_EQ(form->PuzzleNumber, 3) << c.command;
+    EXPECT_EQ(form->PuzTitle->text(), title) << c.command;
+    EXPECT_EQ(form->MaxPuzCount->text(), " of 5") << c.command;
+  }
+}
+
+// Sorted into the current file, other puzzles stand under its numbers: the board shows the one now
+// under the number shown, and the file's count.
+TEST_F(FileCommandsTest, SortIntoTheCurrentFileShowsWhatItNowHolds) {
+  WriteFile("q.hvr", ShippedRecords(4));
+  dialogs->ThenShow("SortForm");
+  QTimer::singleShot(0, [this] {
+    SortForm& sort = *form->SortWindow();
+    sort.Text2->setText(QString::fromStdString(PathOf("q.hvr")));
+    sort.Text1->setText(QString::fromStdString(P()));
+    sort.Option2->setChecked(true);
+    dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+    sort.Command1_MouseUp();
+    sort.Command2_Click();
+  });
+  form->mnusortpuz_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "4 puzzles sorted to file:\r\n" + P());
+  EXPECT_EQ(form->PuzzleNumber, 2);
+  EXPECT_EQ(form->MaxPuzCount->text(), " of 4");
+  const PuzzleLoadResult third = LoadPuzzle(PathOf("q.hvr"), 3);
+  EXPECT_EQ(form->PuzTitle->text().toStdString(), third.record.title);
+  EXPECT_EQ(form->board().InitialGrid, third.record.grid);
 }
 
 TEST_F(FileCommandsTest, ResetLoadsThePuzzleAgainAndDropsTheEdits) {

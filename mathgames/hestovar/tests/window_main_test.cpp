@@ -477,6 +477,15 @@ TEST_F(MainWindowTest, SortWindowChecksBeforeItSorts) {
   sort.Command1_MouseUp();
   EXPECT_EQ(dialogs->LastPrompt(), "3 puzzles sorted to file:\r\n" + PathOf("s.hvr"));
   EXPECT_EQ(LoadPuzzle(PathOf("s.hvr"), 1).record.title, LoadPuzzle(PathOf("p.hvr"), 3).record.title);
+
+  // A folder in the output's place: the sort says it could not, and the folder stays as it was.
+  std::filesystem::create_directory(PathOf("f.hvr"));
+  sort.Text1->setText(QString::fromStdString(PathOf("f.hvr")));
+  dialogs->Then(vbOK, "", "MsgBox");
+  sort.Command1_MouseUp();
+  EXPECT_EQ(dialogs->LastPrompt().rfind("Unable to sort file:\r\n" + PathOf("p.hvr") + "\r\n", 0), 0u)
+      << dialogs->LastPrompt();
+  EXPECT_TRUE(std::filesystem::is_empty(PathOf("f.hvr")));
 }
 
 // The window opens on the scheme in effect: what was clicked at an earlier showing and left

@@ -89,7 +89,7 @@ TEST_F(PrintTest, TheCurrentPuzzleIsTheOneShownNotTheNumberTyped) {
   std::copy_if(texts.begin(), texts.end(), std::back_inserter(headers),
                [](const std::string& t) { return t.rfind("Puz#", 0) == 0 || t.rfind("Sol#", 0) == 0; });
   const std::string title = form->PuzTitle->text().toStdString();
-  EXPECT_EQ(headers, (std::vector<std::string>{"Puz#2:" + title, "Sol#2:" + title}));
+  EXPECT_EQ(headers, (std::vector<std::string>{"Puz#2: " + title, "Sol#2: " + title}));
 }
 
 TEST_F(PrintTest, PuzzleAndSolutionShareOnePageWithTheListsOnlyBesideThePuzzle) {
@@ -105,10 +105,10 @@ TEST_F(PrintTest, PuzzleAndSolutionShareOnePageWithTheListsOnlyBesideThePuzzle) 
   EXPECT_EQ(printer.pages, 1);
   const auto headers = Headers(printer);
   ASSERT_EQ(headers.size(), 2u);
-  EXPECT_EQ(headers[0].text, "Puz#2:T");
+  EXPECT_EQ(headers[0].text, "Puz#2: T");
   EXPECT_NEAR(headers[0].x, 1800, 3);
   EXPECT_NEAR(headers[0].y, 1400, 3);
-  EXPECT_EQ(headers[1].text, "Sol#2:T");
+  EXPECT_EQ(headers[1].text, "Sol#2: T");
   EXPECT_NEAR(headers[1].y, 8500, 3);
   // Each remaining card's symbol is printed once, beside the puzzle only; the solution shows a card
   // in every cell, the puzzle one in every given cell.
@@ -187,6 +187,28 @@ TEST_F(PrintTest, EachJobIsNamedAfterTheProgramAndWhatItPrints) {
   form->mnuprintfile_Click();
   EXPECT_EQ(jobs, (std::vector<std::string>{"Hestovar - puzzle 2", "Hestovar - solution 2",
                                             "Hestovar - puzzles 1 to 3 of p.hvr"}));
+}
+
+// The range asked for is the numbers at the front of the boxes, the same that the check of the
+// range reads.
+TEST_F(PrintTest, TheRangeIsTheNumbersTyped) {
+  StartOn("p.hvr", ShippedRecords(3), 1);
+  Form5& dialog = *form->PrintForm();
+  dialog.Form_Activate(form->PuzzleFileName, form->PuzzleCount, "");
+  const struct {
+    const char* from;
+    const char* to;
+    int first;
+    int last;
+  } cases[] = {{"2.0", "3", 2, 3}, {" 1", "2.6", 1, 2}, {"2", "3 puzzles", 2, 3}};
+  for (const auto& c : cases) {
+    dialog.Text1->setText(c.from);
+    dialog.Text2->setText(c.to);
+    dialog.Command1_Click();
+    const FilePrintRequest request = dialog.Request();
+    EXPECT_EQ(request.first, c.first) << c.from;
+    EXPECT_EQ(request.last, c.last) << c.to;
+  }
 }
 
 TEST_F(PrintTest, PrintingAFileLeavesTheBoardAsItWas) {

@@ -14,7 +14,9 @@
 
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
+#include "common/msg_form.h"
 #include "hestovar/model/puzzle_file.h"
+#include "platform/core/leading_number.h"
 #include "platform/core/units.h"
 #include "platform/core/wall_clock.h"
 #include "platform/dialogs.h"
@@ -71,9 +73,9 @@ class KeyForwarder : public QObject {
 Form1::Form1(common::ProgramContext& ctx, std::function<std::tm()> clock, QWidget* parent)
     : QMainWindow(parent), ctx_(ctx), shell_(ctx, *this, &ProgramIcon), clock_(std::move(clock)) {
   setObjectName("Form1");
-  // The standard box's style travels as its number.
-  shell_.SetMessageBox([this](const std::string& prompt, const std::string& style) {
-    return PlainMessage(ctx_, this, prompt, std::stoi(style));
+  // The shell's questions come in the standard box.
+  shell_.SetMessageBox([this](const std::string& prompt, const std::string& typ) {
+    return PlainMessage(ctx_, this, prompt, common::StandardStyleOf(typ));
   });
   shell_.SetCloseGuard([this] { return MayClose(); });
   CreateControls();
@@ -83,8 +85,8 @@ Form1::Form1(common::ProgramContext& ctx, std::function<std::tm()> clock, QWidge
 }
 
 void Form1::DeclareToShell() {
-  // The plain message box, its style 0.
-  const std::string plain = "0";
+  // The notices come with an OK button and no icon.
+  const std::string plain = "vbOKOnly";
   shell_.KeepSettings(common::SettingsFile<HestovarConfig>{
       .name = kCfgFileName,
       .layout = &CfgFile(),
@@ -100,7 +102,7 @@ void Form1::DeclareToShell() {
                     .noticeKind = plain,
                     .colourMenuBar = false,
                     .colourOwn = [this] { ApplyOwnColors(); }});
-  shell_.DeclareExit({.kind = std::to_string(platform::vbYesNo),
+  shell_.DeclareExit({.kind = "vbYesNo",
                       .beforeSave = [this] { cfg_ = {SchemeName, PuzzleFileName, PuzzleNumber}; }});
 }
 
@@ -338,6 +340,11 @@ void Form1::ReadcfgFile() {
   if (read) PuzzleNumber = cfg_.PuzzleNumber;
 }
 
+bool Form1::SavecfgFile() {
+  cfg_ = {SchemeName, PuzzleFileName, PuzzleNumber};
+  return shell_.SaveSettings();
+}
+
 void Form1::LoadSchemeFile() {
   // A scheme that cannot be read gives way to the default scheme's colours, never to a table
   // half read or still empty, on which the board's lines and black suits would not show.
@@ -429,15 +436,24 @@ void Form1::arrows_Click(int Index, int Button) {
   } else {
     return;
   }
-  if (!LoadPuzzle(PuzzleFileName, next, true)) LoadPuzzle(PuzzleFileName, p, true);
+  GoToPuzzle(next);
+}
+
+void Form1::GoToPuzzle(int number) {
+  const int shown = PuzzleNumber;
+  if (!LoadOrReport(PuzzleFileName, number) && !LoadPuzzle(PuzzleFileName, shown, true)) ForgetShownRecord();
+}
+
+void Form1::ForgetShownRecord() {
+  PuzzleNumber = 0;
+  ShowPuzzleNumber();
 }
 
 void Form1::PuzNumNow_KeyPress(int KeyAscii) {
   if (KeyAscii != kEnterKey || RefuseWhileBusy()) return;
   const int n = TypedPuzzleNumber();
   PuzzleCount = CountPuzzles(PuzzleFileName);
-  const int previous = PuzzleNumber;
-  if (n >= 1 && n <= PuzzleCount && !LoadPuzzle(PuzzleFileName, n, true)) LoadPuzzle(PuzzleFileName, previous, true);
+  if (n >= 1 && n <= PuzzleCount) GoToPuzzle(n);
   // The box never keeps a number that is not the puzzle shown.
   ShowPuzzleNumber();
 }
@@ -445,9 +461,8 @@ void Form1::PuzNumNow_KeyPress(int KeyAscii) {
 void Form1::ShowPuzzleNumber() { PuzNumNow->setText(PuzzleNumber > 0 ? QString::number(PuzzleNumber) : QString()); }
 
 int Form1::TypedPuzzleNumber() const {
-  bool ok = false;
-  const double value = PuzNumNow->text().trimmed().toDouble(&ok);
-  return ok && value >= 0 && value < 1e9 ? static_cast<int>(platform::RoundEven(value)) : 0;
+  const double value = platform::LeadingValue(PuzNumNow->text().toStdString());
+  return value >= 0 && value < 1e9 ? static_cast<int>(platform::RoundEven(value)) : 0;
 }
 
 void Form1::cmdcancel_Click() {
@@ -479,8 +494,19 @@ void Form1::mnucolsch_Click() {
 
 void Form1::mnusortpuz_Click() {
   if (RefuseWhileBusy()) return;
-  SortWindow()->ShowModal(PuzzleFileName);
+  SortForm& sort = *SortWindow();
+  sort.ShowModal(PuzzleFileName);
   common::DoEvents();
+  if (PuzzleFileName.empty() || !sort.Wrote(PuzzleFileName)) return;
+  // Sorted into the current file, other puzzles stand under the numbers: the board shows the one
+  // now under its number.
+  const int shown = PuzzleNumber;
+  ForgetShownRecord();
+  if (shown == 0) {
+    ShowPuzzleCount(CountPuzzles(PuzzleFileName));
+  } else {
+    LoadOrReport(PuzzleFileName, shown);
+  }
 }
 
 void Form1::mnuabout_Click() {

@@ -104,6 +104,9 @@ class Form1 : public QMainWindow {
   // Reads "hestovar.cfg". A file that cannot be read is written anew with the default scheme, the
   // puzzle file as it stands and puzzle 1; the puzzle number in memory then stays as it was.
   void ReadcfgFile();
+  // Writes "hestovar.cfg": the scheme, the puzzle file and the puzzle number in use. A file that
+  // cannot be written is reported; false then.
+  bool SavecfgFile();
   // Fills SchemeColors with the rows of SchemeName in "all.col" as stored, colour 5 a copy of
   // colour 3. A scheme that cannot be read is reported, and the default scheme's colours and key
   // serve.
@@ -183,8 +186,21 @@ class Form1 : public QMainWindow {
   Form5* PrintForm();
 
  private:
+  // Reads puzzle number of file under the busy pointer.
+  PuzzleLoadResult ReadPuzzle(const std::string& file, int number);
   // Puts puzzle number of file, as read, onto the board; false (board unchanged) when it was not.
   bool ShowLoaded(const std::string& file, int number, const PuzzleLoadResult& loaded, bool draw);
+  // Loads puzzle number of file and draws it. A puzzle that cannot be loaded is reported with the
+  // reason, the board stays as it was and, for the current file, the count it now holds is shown.
+  bool LoadOrReport(const std::string& file, int number);
+  // Shows puzzle number of the current file, or reports why not and shows the puzzle shown again
+  // (without a number when that cannot be read either).
+  void GoToPuzzle(int number);
+  // The board's puzzle is no longer a record of the current file: the number box goes blank, so
+  // that no command takes another record for it.
+  void ForgetShownRecord();
+  // " of" and the count of the current file's puzzles.
+  void ShowPuzzleCount(int count);
   void CreateControls();
   // The text boxes and the titles of the suits' frames.
   void CreateTextControls();

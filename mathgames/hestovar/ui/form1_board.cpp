@@ -17,11 +17,28 @@
 
 namespace hestovar {
 
-bool Form1::LoadPuzzle(const std::string& file, int number, bool draw) {
+PuzzleLoadResult Form1::ReadPuzzle(const std::string& file, int number) {
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const PuzzleLoadResult loaded = hestovar::LoadPuzzle(file, number);
+  PuzzleLoadResult loaded = hestovar::LoadPuzzle(file, number);
   QApplication::restoreOverrideCursor();
-  return ShowLoaded(file, number, loaded, draw);
+  return loaded;
+}
+
+bool Form1::LoadPuzzle(const std::string& file, int number, bool draw) {
+  return ShowLoaded(file, number, ReadPuzzle(file, number), draw);
+}
+
+bool Form1::LoadOrReport(const std::string& file, int number) {
+  const PuzzleLoadResult loaded = ReadPuzzle(file, number);
+  if (ShowLoaded(file, number, loaded, true)) return true;
+  if (file == PuzzleFileName) ShowPuzzleCount(loaded.count);
+  Message("Unable to load puzzle " + std::to_string(number) + " of file:\r\n" + file + "\r\n" + loaded.error);
+  return false;
+}
+
+void Form1::ShowPuzzleCount(int count) {
+  PuzzleCount = count;
+  MaxPuzCount->setText(QString::fromStdString(" of" + SignedText(count)));
 }
 
 bool Form1::ShowLoaded(const std::string& file, int number, const PuzzleLoadResult& loaded, bool draw) {
@@ -32,8 +49,7 @@ bool Form1::ShowLoaded(const std::string& file, int number, const PuzzleLoadResu
   BackupSlot.clear();
   PuzzleNumber = number;
   PuzNumNow->setText(QString::number(number));
-  PuzzleCount = loaded.count;
-  MaxPuzCount->setText(QString::fromStdString(" of" + SignedText(PuzzleCount)));
+  ShowPuzzleCount(loaded.count);
   PuzTitle->setText(QString::fromStdString(loaded.record.title));
   PuzTitle->setToolTip(PuzTitle->text());
   ShowFileName(file);

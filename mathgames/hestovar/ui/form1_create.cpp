@@ -10,6 +10,7 @@
 #include "hestovar/model/creator.h"
 #include "hestovar/model/puzzle_appender.h"
 #include "hestovar/model/puzzle_file.h"
+#include "platform/core/leading_number.h"
 #include "platform/core/units.h"
 #include "hestovar/ui/form1.h"
 #include "hestovar/ui/form3.h"
@@ -38,12 +39,14 @@ bool Form1::EndCreation(const QString& status) {
 void Form1::ShowCreated(const Board& scratch, int level) {
   const std::string title = CreatorTitle(level, Now());
   const PuzzleAppendResult added = AppendPuzzle(TempPuzzleFile(), scratch, title);
-  if (added.ok && LoadPuzzle(TempPuzzleFile(), added.number, true)) {
-    PuzzleFileName = TempPuzzleFile();
-    Message("Done - " + LevelName(level));
-  } else {
+  if (!added.ok) {
     Message("Error apending puzzle to file: " + TempPuzzleFile());
+    return;
   }
+  // The file becomes current once its new puzzle shows; until then the board keeps the old one.
+  if (!LoadOrReport(TempPuzzleFile(), added.number)) return;
+  PuzzleFileName = TempPuzzleFile();
+  Message("Done - " + LevelName(level));
 }
 
 void Form1::mnunewrandpuzx_Click() {
@@ -91,7 +94,7 @@ void Form1::mnumultipuzx_Click() {
 
   const std::string output = dialog.FileNow->text().trimmed().toStdString();
   const QString caption = windowTitle();
-  const int requested = platform::WholePart(dialog.Text1->text().trimmed().toDouble());
+  const int requested = platform::WholePart(platform::LeadingValue(dialog.Text1->text().toStdString()));
   const std::string typedTitle = dialog.Text4->text().toStdString();
   // The whole run goes into one copy of the output file, which takes the file's place at the end
   // (a cancel included): rewriting a large file for every record would slow the run down.
@@ -124,8 +127,7 @@ void Form1::mnumultipuzx_Click() {
   board_.CancelFlag = false;
   if (EndCreation(" Done")) return;
   // The board still shows the puzzle that was current; the file may have grown.
-  if (!PuzzleFileName.empty()) PuzzleCount = CountPuzzles(PuzzleFileName);
-  MaxPuzCount->setText(QString::fromStdString(" of" + SignedText(PuzzleCount)));
+  if (!PuzzleFileName.empty()) ShowPuzzleCount(CountPuzzles(PuzzleFileName));
   std::string report = SignedText(done) + " new puzzles added to file:\r\n" + output;
   if (failed) report += "\r\nError apending puzzle to file: " + output;
   Message(report);

@@ -6,6 +6,7 @@
 
 #include "hestovar/model/puzzle_appender.h"
 #include "hestovar/model/puzzle_file.h"
+#include "hestovar/model/sort_file.h"
 #include "platform/dialogs.h"
 #include "hestovar/ui/form1.h"
 #include "hestovar/ui/messages.h"
@@ -35,7 +36,8 @@ void Form1::mnuloadpuz_Click() {
 void Form1::mnupuzreset_Click() {
   if (RefuseWhileBusy()) return;
   if (Message("Reset puzzle from file?", platform::vbYesNo) != platform::vbYes) return;
-  LoadPuzzle(PuzzleFileName, TypedPuzzleNumber(), true);
+  // Without a current file there is nothing to reset from.
+  if (!PuzzleFileName.empty()) LoadOrReport(PuzzleFileName, TypedPuzzleNumber());
 }
 
 void Form1::mnusaveassli_Click() {
@@ -47,6 +49,8 @@ void Form1::mnusaveassli_Click() {
     Message("Error saving to file:\r\n" + chosen);
     return;
   }
+  // Saved into the current file, the count shown is the file's new one.
+  if (!PuzzleFileName.empty() && NameTheSameFile(chosen, PuzzleFileName)) ShowPuzzleCount(CountPuzzles(PuzzleFileName));
   Message("Puzzle number" + SignedText(added.number) + " added to file:\r\n" + chosen);
 }
 
@@ -55,10 +59,12 @@ void Form1::mnuappend_Click() {
   if (Message("Append current puzzle to file:\r\n" + PuzzleFileName, platform::vbYesNo) != platform::vbYes) return;
   const PuzzleAppendResult added =
       PuzzleFileName.empty() ? PuzzleAppendResult{} : AppendPuzzle(PuzzleFileName, board_, PuzTitle->text().toStdString());
-  if (!added.ok || !LoadPuzzle(PuzzleFileName, added.number, true)) {
+  if (!added.ok) {
     Message("Error apending puzzle to file: " + PuzzleFileName);
     return;
   }
+  // The board shows the record as written; when it cannot, the puzzle shown keeps its number.
+  LoadOrReport(PuzzleFileName, added.number);
   Message("Puzzle#" + std::to_string(added.number) + " appended to file " + PuzzleFileName);
 }
 
@@ -79,7 +85,10 @@ void Form1::mnudelete_Click() {
     Message("Error deleting puzzle from file:\r\n" + PuzzleFileName);
     return;
   }
-  LoadPuzzle(PuzzleFileName, n > 1 ? n - 1 : 1, true);
+  // The puzzle deleted is no record of the file any more; the one before it takes its place, or,
+  // when that cannot be read, the board keeps the one deleted without a number.
+  ForgetShownRecord();
+  LoadOrReport(PuzzleFileName, n > 1 ? n - 1 : 1);
   Message("Done");
 }
 

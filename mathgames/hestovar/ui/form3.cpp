@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/core/leading_number.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
@@ -88,7 +89,7 @@ void Form3::Check1_MouseUp() {
   if (Check1->isChecked()) Text1->setText("1");
 }
 
-void Form3::Text1_Change() { Check1->setChecked(Text1->text().trimmed().toDouble() == 1.0); }
+void Form3::Text1_Change() { Check1->setChecked(platform::LeadingValue(Text1->text().toStdString()) == 1.0); }
 
 void Form3::Command1_Click() {
   tag_ = "Y";

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include "hestovar/model/puzzle_file.h"
+#include "platform/core/leading_number.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -21,6 +22,13 @@
 namespace hestovar {
 
 using platform::PlaceInTwips;
+
+namespace {
+
+// The whole part of the number at the front of a typed or stored field; 0 when there is none.
+int WholeNumber(const QString& field) { return platform::WholePart(platform::LeadingValue(field.toStdString())); }
+
+}  // namespace
 
 Form5::Form5(common::ProgramContext& ctx, QWidget* parent) : QDialog(parent), ctx_(ctx) {
   setObjectName("Form5");
@@ -117,8 +125,8 @@ void Form5::Command1_Click() {
     Message("No puzzles in this file: " + file);
     return;
   }
-  const int from = platform::WholePart(Text1->text().trimmed().toDouble());
-  const int to = platform::WholePart(Text2->text().trimmed().toDouble());
+  const int from = WholeNumber(Text1->text());
+  const int to = WholeNumber(Text2->text());
   if (from < 1 || to > count) {
     Message("Invalid from or to puzzle number");
     return;
@@ -135,9 +143,9 @@ FilePrintRequest Form5::Request() const {
   FilePrintRequest request;
   if (fields.size() < 5) return request;
   request.file = fields.mid(0, fields.size() - 4).join(',').toStdString();
-  request.first = fields[fields.size() - 4].trimmed().toInt();
-  request.last = fields[fields.size() - 3].trimmed().toInt();
-  request.solutions = fields[fields.size() - 2].trimmed().toInt() != 0;
+  request.first = WholeNumber(fields[fields.size() - 4]);
+  request.last = WholeNumber(fields[fields.size() - 3]);
+  request.solutions = WholeNumber(fields[fields.size() - 2]) != 0;
   return request;
 }
 

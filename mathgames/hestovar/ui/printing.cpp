@@ -65,7 +65,7 @@ void PrintPuzzle(platform::Printer& printer, double x0, double& y0, int number, 
   const double headerY = y0;
   printer.SetForeColor(0);
   SetFont(printer, 8, false);
-  PrintText(printer, x0, y0, (mode == PrintMode::Puzzle ? "Puz#" : "Sol#") + std::to_string(number) + ":" + title);
+  PrintText(printer, x0, y0, (mode == PrintMode::Puzzle ? "Puz#" : "Sol#") + std::to_string(number) + ": " + title);
   SetFont(printer, 16, false);
   y0 += 200;
   for (int r = 1; r <= board.NRows; ++r) {

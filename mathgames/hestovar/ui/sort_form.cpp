@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
+
 #include "common/module1.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
@@ -94,6 +96,7 @@ SortForm::SortForm(common::ProgramContext& ctx, QWidget* parent) : QDialog(paren
 }
 
 void SortForm::ShowModal(const std::string& puzzleFile) {
+  written_.clear();
   Form_Activate(puzzleFile);
   platform::ShowModalThroughSeam(*ctx_.dialogs, *this, "SortForm", [] { return platform::vbOK; });
 }
@@ -162,7 +165,13 @@ void SortForm::Command1_MouseUp() {
       {source, output, Key(), Order(), Check1->isChecked(), RenumberStart(Text3->text().toStdString())}, ctx_.random);
   QApplication::restoreOverrideCursor();
   Label2->clear();
+  if (result.outcome == SortResult::Outcome::Sorted) written_.push_back(output);
   PlainMessage(ctx_, this, result.message);
+}
+
+bool SortForm::Wrote(const std::string& file) const {
+  return std::any_of(written_.begin(), written_.end(),
+                     [&file](const std::string& output) { return NameTheSameFile(output, file); });
 }
 
 void SortForm::Command2_Click() { hide(); }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <string>
+#include <vector>
 
 #include "common/program_context.h"
 #include "hestovar/model/sort_file.h"
@@ -33,6 +34,8 @@ class SortForm : public QDialog {
 
   SortKey Key() const;
   SortOrder Order() const;
+  // Whether a sort of the last showing wrote file.
+  bool Wrote(const std::string& file) const;
 
   void gf1_MouseUp();
   void gf2_MouseUp();
@@ -66,6 +69,8 @@ class SortForm : public QDialog {
   void ProposeOutput();
 
   common::ProgramContext& ctx_;
+  // The files sorted into since the window was last shown.
+  std::vector<std::string> written_;
 };
 
 }  // namespace hestovar

@@ -8,7 +8,7 @@
 namespace platform {
 namespace {
 
-TEST(PrintZone, NumbersAsThePrintStatementWritesThem) {
+TEST(PrintZone, NumbersWithTheirLeadingBlankAndItemsInZones) {
   EXPECT_EQ(NumberText(0), " 0");
   EXPECT_EQ(NumberText(-12), "-12");
   EXPECT_EQ(SingleText(1.0f), " 1");
@@ -24,7 +24,7 @@ TEST(PrintZone, NumbersAsThePrintStatementWritesThem) {
   EXPECT_EQ(PrintZoneLine({" 1234567890123", " 2"}), " 1234567890123" + std::string(14, ' ') + " 2 ");
 }
 
-TEST(PrintZone, FieldsAsTheInputStatementReadsThem) {
+TEST(PrintZone, FieldsSplitAtBlanksAndCommas) {
   EXPECT_EQ(NumberFields("  1 ,2   -3.5"), (std::vector<std::string>{"1", "2", "-3.5"}));
   EXPECT_TRUE(NumberFields("   ").empty());
   EXPECT_EQ(ParseNumberField(".8"), 0.8);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/color.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/testing/fixed_clock.h"
 #include "platform/core/testing/scratch_files.h"
 
@@ -223,8 +224,8 @@ TEST_F(SettingsRecovery, AFileThatCannotBeReadIsReportedAndWrittenAnewFromFresh)
   const ReadResult<Look> read = ReadOrRecover(LookFile(), path, report, fresh, FixedTime);
   EXPECT_FALSE(read.ok);
   EXPECT_EQ(read.settings, fresh);
-  EXPECT_EQ(notices, std::vector<std::string>{
-                         "Configuration file:\r\n" + path + "\r\ncould not be accessed, new file will be created"});
+  EXPECT_EQ(notices, std::vector<std::string>{"Configuration file:\r\n" + ShownValue(path) +
+                                              "\r\ncould not be accessed, new file will be created"});
   EXPECT_EQ(ReadWholeFile(path).text, LookFile().Format(fresh, FixedTime()));
 
   // Read again, the new file gives what was written, with no notice.
@@ -238,7 +239,8 @@ TEST_F(SettingsRecovery, AFileThatCannotBeReadIsReportedAndWrittenAnewFromFresh)
 TEST_F(SettingsRecovery, AWriteThatFailsIsReportedAsAFailure) {
   const std::string path = Path("missing/look.cfg");
   EXPECT_EQ(ReadOrRecover(LookFile(), path, report).settings, Look{});
-  const std::string notSaved = "Configuration file:\r\n" + path + "\r\ncould not be accessed, options not saved";
+  const std::string notSaved =
+      "Configuration file:\r\n" + ShownValue(path) + "\r\ncould not be accessed, options not saved";
   ASSERT_EQ(notices.size(), 2u);
   EXPECT_EQ(notices[1], notSaved);
 
@@ -248,6 +250,17 @@ TEST_F(SettingsRecovery, AWriteThatFailsIsReportedAsAFailure) {
   notices.clear();
   EXPECT_TRUE(SaveOrReport(LookFile(), Path("look.cfg"), Look{}, report));
   EXPECT_TRUE(notices.empty());
+}
+
+TEST_F(SettingsRecovery, APathInADeepFolderIsCutInItsMiddleSoTheFileNameShows) {
+  const std::string folder = Path(std::string(60, 'f') + "/" + std::string(60, 'g'));
+  std::filesystem::create_directories(folder);
+  const std::string path = folder + "/look.cfg";
+  ReadOrRecover(LookFile(), path, report);
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_EQ(notices[0], "Configuration file:\r\n" + ShownValue(path) + "\r\ncould not be accessed, new file will be created");
+  EXPECT_LT(ShownValue(path).size(), path.size());
+  EXPECT_TRUE(ShownValue(path).ends_with("g/look.cfg"));
 }
 
 TEST_F(SettingsRecovery, APipeIsReportedAtOnceAndNeverReplaced) {

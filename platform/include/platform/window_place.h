@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QMargins>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
+class QEvent;
 class QString;
 class QWidget;
 
@@ -41,6 +43,23 @@ void CenterOver(QWidget* window, const QWidget* owner);
 // Where a box opens: centred over its owner (its parent) while the owner is shown, else centred on
 // the screen.
 void CenterOverOwnerOrScreen(QWidget* box);
+
+// Gives every window of the program that opens without a place of its own (an options window, an
+// entry box, a file dialog) the placement of the boxes on its first showing: centred over its owner
+// while the owner is shown, else on the screen, frame counted. The main window, windows placed by
+// code before they show, and later showings (a window stays where it was last) are left alone.
+// Watches the program's windows as they show from construction until it is destroyed.
+class FirstShowingPlacer final : public QObject {
+ public:
+  explicit FirstShowingPlacer(const QWidget& mainWindow);
+  ~FirstShowingPlacer() override;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  const QWidget& main_;
+};
 
 // Room that a title bar takes beside its title: the window's icon, the window manager's buttons and
 // the gaps between them.

@@ -16,21 +16,6 @@ constexpr int kEscape = 27;
 
 }  // namespace
 
-QString ZolberyAboutText(const QString& contact) {
-  QString text =
-      "Zolbery - December 2026\n"
-      "\n"
-      "A puzzle of numbers on piles. The numbers 1 to N stand scrambled on three to six piles; gather "
-      "them on one pile, the largest at the bottom and 1 on top.\n"
-      "A move takes the top two or three numbers of a pile, keeping their order, and puts them on top of "
-      "another pile. New makes a fresh puzzle, Reset starts it again and Solve shows its solution step "
-      "by step.\n";
-  if (!contact.isEmpty()) text += "\nContact: " + contact + "\n";
-  text += "\nFree to use and to pass on unchanged. Zolbery comes without any warranty; you use it at your own "
-          "risk.";
-  return text;
-}
-
 AboutForm::AboutForm(common::ProgramContext& ctx, const QString& aboutText, AboutColours colours,
                      const QPixmap& icon, QWidget* parent)
     : common::AboutForm(ctx, aboutText, icon, parent), colours_(colours) {

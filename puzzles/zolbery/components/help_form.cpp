@@ -19,7 +19,7 @@ Form4::Form4(common::ProgramContext& ctx, QWidget* parent)
       WebBrowser1(new WebBrowser(this)),
       ctx_(ctx) {
   setObjectName("Form4");
-  setWindowTitle("Zolbery Help");
+  setWindowTitle(QString::fromStdString(ctx_.ProductName) + " Help");
   setAttribute(Qt::WA_DeleteOnClose);
   setAutoFillBackground(true);
   PlaceInTwips(Command1, 15, 30, 1095, 375);

@@ -23,8 +23,8 @@ void BoardLayout::LayoutPiles(const PileBoard& board) {
   piles_ = board.PileCount();
   maxNumber_ = board.MaxNumber();
   pictureHeight_ = PictureHeightFor(piles_);
-  // The centring assumes piles 1.08 cells apart while they stand 1.1 apart; the board keeps that
-  // slight shift to the right.
+  // The piles are centred as if they stood 1.08 cells apart; they stand 1.1 apart, so the board
+  // sits a little right of the middle.
   baseX_ = Round((kPictureWidth - kDiscWidth * piles_ * 1.08) / 2);
   baseY_ = Round((pictureHeight_ - kDiscHeight * maxNumber_) / 2.0 + kDiscHeight * maxNumber_ -
                  kDiscHeight / 2.0);

@@ -1,21 +1,25 @@
 #include "zolbery/model/pile_board.h"
 
 #include <charconv>
+#include <limits>
 #include <vector>
+
+#include "platform/core/leading_number.h"
+#include "platform/core/units.h"
 
 namespace zolbery {
 
 namespace {
 
-// The numeric value of one field, blanks around it ignored.
+// The numeric value of one field: the number at its front, blanks before it skipped and what
+// follows it ignored, to the nearest whole number. Nothing for a field without a number or with one
+// beyond int.
 std::optional<int> FieldValue(std::string_view field) {
-  while (!field.empty() && field.front() == ' ') field.remove_prefix(1);
-  while (!field.empty() && field.back() == ' ') field.remove_suffix(1);
-  if (!field.empty() && field.front() == '+') field.remove_prefix(1);
-  int value = 0;
-  const auto [end, ec] = std::from_chars(field.data(), field.data() + field.size(), value);
-  if (field.empty() || ec != std::errc() || end != field.data() + field.size()) return std::nullopt;
-  return value;
+  const std::optional<platform::LeadingNumber> number = platform::ReadLeadingNumber(field);
+  if (!number) return std::nullopt;
+  const long value = platform::RoundEven(number->value);
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(value);
 }
 
 // The fields of a comma-separated text, at most limit of them.

@@ -26,6 +26,8 @@ TEST(PileBoardTexts, PositionStringAndMoveStringRoundTrip) {
   EXPECT_EQ(MoveString(1, 2, 3, 8, 0), " 1, 2, 3, 8, 0");
   EXPECT_EQ(ReadMove(" 1, 2, 3, 8, 0"), (PileMove{1, 2, 3}));
   EXPECT_FALSE(ReadMove(" 1, x, 3, 8, 0"));
+  // Each field by the number at its front, to the nearest whole number.
+  EXPECT_EQ(ReadMove("1x,  2 , 2.5"), (PileMove{1, 2, 2}));
   EXPECT_FALSE(ReadMove(" 1, 2"));
 
   const PileBoard three = Make(3, {{8, 3}, {}, {1}});

@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include "window_fixture.h"
 #include "zolbery/board/status_line.h"
@@ -14,6 +16,18 @@ namespace zolbery {
 namespace {
 
 using testing::WindowTest;
+
+// Whether a frame's caption shows whole: the place the style draws it in lies inside the frame.
+bool CaptionShowsWhole(const QGroupBox& frame) {
+  QStyleOptionGroupBox option;
+  option.initFrom(&frame);
+  option.text = frame.title();
+  option.lineWidth = 1;
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  option.textAlignment = frame.alignment();
+  return frame.rect().contains(
+      frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame));
+}
 
 class OptionsWindowTest : public WindowTest {
  protected:
@@ -128,6 +142,27 @@ TEST_F(OptionsWindowTest, AFontNotInstalledSelectsNothingButTheSampleTakesIt) {
     EXPECT_TRUE(options.List2->selectedItems().isEmpty());
     EXPECT_EQ(options.SampleFontName(), font);
     EXPECT_EQ(QFontInfo(options.Label1->font()).family(), QFontInfo(QFont(font)).family());
+  }
+}
+
+// The scheme's frame names the scheme whole, with its ending when the window opens and without it
+// during a preview; the scheme list keeps the window's font.
+TEST_F(OptionsWindowTest, TheSchemeFrameShowsItsWholeCaption) {
+  std::string longScheme = "a-rather-long-name.col\r\n";
+  for (int row = 0; row < 13; ++row) longScheme += " 200; 180; 160\r\n";
+  WriteFile("all.col", ReadFile("all.col") + longScheme);
+  Form6& options = Options();
+  const int listPixels = QFontInfo(options.List1->font()).pixelSize();
+  for (const std::string name : {"xp", "winclassic", "default", "lavender", "a-rather-long-name"}) {
+    SCOPED_TRACE(name);
+    form->Settings().SchemeName = name + ".col";
+    options.Form_Activate();
+    EXPECT_EQ(options.Frame1->title().toStdString(), "Colour Scheme: " + name + ".col");
+    EXPECT_TRUE(CaptionShowsWhole(*options.Frame1));
+    SelectScheme(options, QString::fromStdString(name));
+    EXPECT_EQ(options.Frame1->title().toStdString(), "Colour Scheme: " + name);
+    EXPECT_TRUE(CaptionShowsWhole(*options.Frame1));
+    EXPECT_EQ(QFontInfo(options.List1->font()).pixelSize(), listPixels);
   }
 }
 

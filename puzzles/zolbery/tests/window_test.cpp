@@ -93,7 +93,9 @@ TEST_F(WindowTest, NewTakesThePileCountFromTheBoxAndAnythingElseAsThree) {
     const char* typed;
     int piles;
   };
-  for (const Case& c : {Case{"5", 5}, Case{"9", 3}, Case{"6", 6}, Case{"four", 3}, Case{"4.4", 4}, Case{"3", 3}}) {
+  // The number at the front of the text counts, blanks before it skipped and the rest ignored.
+  for (const Case& c : {Case{"5", 5}, Case{"9", 3}, Case{"6", 6}, Case{"four", 3}, Case{"4.4", 4}, Case{" 5x", 5},
+                        Case{"4.5", 4}, Case{"", 3}, Case{"6", 6}, Case{"abc", 3}, Case{"5.5e0", 6}, Case{"3", 3}}) {
     f.Combo1->setCurrentText(c.typed);
     Click(f.cmdnew);
     EXPECT_EQ(f.Board().Board().PileCount(), c.piles) << c.typed;
@@ -104,6 +106,23 @@ TEST_F(WindowTest, NewTakesThePileCountFromTheBoxAndAnythingElseAsThree) {
         << c.typed;
   }
   EXPECT_EQ(f.Board().Picture1->height(), threePileHeight);
+  EXPECT_TRUE(dialogs->asked.empty());
+}
+
+// The configuration file's procedures of the window: a save keeps the settings in memory, a read
+// takes them back.
+TEST_F(WindowTest, SavecfgFileWritesTheSettingsAndReadcfgFileTakesThemBack) {
+  WriteDefaultCfg();
+  Form1& f = Open();
+  f.Settings().FontName = "Courier New";
+  f.Settings().NumberFontSize = 20;
+  const ZolberyConfig saved = f.Settings();
+  f.SavecfgFile();
+  EXPECT_EQ(ReadFile(kCfgFileName), CfgFile().Format(saved));
+
+  f.Settings() = ZolberyConfig{};
+  f.ReadcfgFile();
+  EXPECT_EQ(f.Settings(), saved);
   EXPECT_TRUE(dialogs->asked.empty());
 }
 
@@ -288,7 +307,8 @@ TEST_F(WindowTest, ASchemeNamedDefaultLeavesTheMenuBarUncoloured) {
   }
 }
 
-// The puzzles' own help window, made again once its close box destroyed it.
+// The help window with Back and Forward, titled for the program, made again once its close box
+// destroyed it.
 TEST_F(WindowTest, HelpShowsTheShippedPageByItsFileUrlInTheProgramsOwnHelpWindow) {
   WriteDefaultCfg();
   Form1& f = Open();
@@ -296,6 +316,7 @@ TEST_F(WindowTest, HelpShowsTheShippedPageByItsFileUrlInTheProgramsOwnHelpWindow
     f.mnuhelp->trigger();
     auto* help = dynamic_cast<Form4*>(f.Shell().HelpWidget());
     ASSERT_NE(help, nullptr) << opening;
+    EXPECT_EQ(help->windowTitle(), "Zolbery Help");
     EXPECT_TRUE(help->isVisible());
     const QUrl url(help->WebBrowser1->Url());
     EXPECT_TRUE(url.isLocalFile());
@@ -304,6 +325,26 @@ TEST_F(WindowTest, HelpShowsTheShippedPageByItsFileUrlInTheProgramsOwnHelpWindow
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(f.Shell().HelpWidget(), nullptr);
   }
+}
+
+TEST_F(WindowTest, AboutShowsTheGameWithItsReleaseAndTheTerms) {
+  WriteDefaultCfg();
+  Form1& f = Open();
+  dialogs->Then(platform::vbOK, {}, "AboutForm");
+  f.mnuabout->trigger();
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].title, "About Zolbery");
+  EXPECT_EQ(dialogs->asked[0].prompt,
+            "Zolbery - December 2026\n"
+            "\n"
+            "A puzzle of numbers on piles. The numbers 1 to N stand scrambled on three to six piles; gather them on one "
+            "pile, the largest at the bottom and 1 on top.\n"
+            "A move takes the top two or three numbers of a pile, keeping their order, and puts them on top of another "
+            "pile. New makes a fresh puzzle, Reset starts it again and Solve shows its solution step by step.\n"
+            "\n"
+            "Free to use and to pass on unchanged. Zolbery comes without any warranty; you use it at your own risk.");
+  EXPECT_NE(ZolberyAboutText("Zolbery", "help@example.org").find("step by step.\n\nContact: help@example.org\n\nFree"),
+            std::string::npos);
 }
 
 }  // namespace

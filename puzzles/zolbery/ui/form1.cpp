@@ -10,10 +10,9 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include <cmath>
-
 #include "common/box_control.h"
 #include "common/module1.h"
+#include "platform/core/leading_number.h"
 #include "platform/core/units.h"
 #include "platform/widgets.h"
 #include "zolbery/board/board_controller.h"
@@ -36,16 +35,24 @@ constexpr int kButtonsLeft = 4515;
 constexpr int kComboTop = 55;
 constexpr int kComboHeight = 315;
 
-// The pile count typed or chosen in the box: the nearest whole number, 3 for anything else.
+// The pile count typed or chosen in the box: the number at its front to the nearest whole number,
+// 3 for one outside 3 to 6 and for a text without a number.
 int PileCountOf(const QString& text) {
-  bool ok = false;
-  const double value = text.trimmed().toDouble(&ok);
-  if (!ok || !std::isfinite(value) || std::abs(value) > kMaxPiles + 1) return kMinPiles;
-  const int piles = static_cast<int>(platform::RoundEven(value));
-  return ValidPileCount(piles) ? piles : kMinPiles;
+  const long piles = platform::RoundEven(platform::LeadingValue(text.toStdString()));
+  return piles >= kMinPiles && piles <= kMaxPiles ? static_cast<int>(piles) : kMinPiles;
 }
 
 }  // namespace
+
+std::string ZolberyAboutText(const std::string& product, const std::string& contact) {
+  std::string game =
+      "A puzzle of numbers on piles. The numbers 1 to N stand scrambled on three to six piles; gather them on one "
+      "pile, the largest at the bottom and 1 on top.\n"
+      "A move takes the top two or three numbers of a pile, keeping their order, and puts them on top of another "
+      "pile. New makes a fresh puzzle, Reset starts it again and Solve shows its solution step by step.\n\n";
+  if (!contact.empty()) game += "Contact: " + contact + "\n\n";
+  return common::AboutText(product, game);
+}
 
 Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
     : QMainWindow(parent), ctx_(ctx), shell_(ctx, *this, &ProgramIcon) {
@@ -180,7 +187,7 @@ void Form1::Form_Load() {
   DressMsgForm();
 
   settings_.GridStyle = kRaised;
-  shell_.ReadSettings();
+  ReadcfgFile();
   shell_.LoadScheme();
   shell_.ApplyScheme();
   // The board takes its size for the pile count now, so that the first frame already has the
@@ -192,6 +199,10 @@ void Form1::Form_Load() {
 
   Timer1->start();
 }
+
+void Form1::ReadcfgFile() { shell_.ReadSettings(); }
+
+void Form1::SavecfgFile() { shell_.SaveSettings(); }
 
 void Form1::Timer1_Timer() {
   Timer1->stop();
@@ -268,14 +279,16 @@ void Form1::mnucolsch_Click() {
 
 void Form1::mnuhelp_Click() {
   if (Creating()) return;
-  // The puzzles' own help window, with Back and Forward, on the shell's page.
+  // A help window with Back and Forward, on the shell's page.
   shell_.ShowHelp([this] { return new Form4(ctx_, this); });
 }
 
 void Form1::mnuabout_Click() {
   if (Creating()) return;
-  shell_.ShowAbout(
-      [this] { return new AboutForm(ctx_, ZolberyAboutText(), AboutColours{3, kDarkColor}, shell_.Icon(), this); });
+  shell_.ShowAbout([this] {
+    return new AboutForm(ctx_, QString::fromStdString(ZolberyAboutText(ctx_.ProductName)), AboutColours{3, kDarkColor},
+                         shell_.Icon(), this);
+  });
 }
 
 void Form1::cmdexitx_Click() {

@@ -25,6 +25,10 @@ namespace zolbery {
 class BoardController;
 class Form6;
 
+// The about text: the product and its release, what the game is and how it is played, the contact
+// line when contact is not empty, and the terms.
+std::string ZolberyAboutText(const std::string& product, const std::string& contact = {});
+
 // The main window of the number-pile puzzle: the status line and the board of its BoardController,
 // the three icon buttons and the pile-count box above the board, and the "Zolbery" menu. It keeps
 // the settings of "zolbery.cfg", reads the file at start-up and writes it on Exit.
@@ -59,6 +63,11 @@ class Form1 : public QMainWindow {
   Form6& OptionsForm();
   // Start-up, configuration file, colours, help, about box, questions, Exit and the end.
   common::ProgramShell& Shell() { return shell_; }
+
+  // The configuration file, read and written by the program shell: ReadcfgFile fills the settings
+  // at start-up, SavecfgFile writes those in memory.
+  void ReadcfgFile();
+  void SavecfgFile();
 
   void Form_Load();
   void Timer1_Timer();

@@ -2,12 +2,15 @@
 
 #include <QAbstractItemView>
 #include <QEvent>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 #include <initializer_list>
@@ -32,6 +35,8 @@ constexpr int kClientWidth = 7080;
 constexpr int kClientHeight = 5280;
 // Previewing "default" shows this as its colour 3.
 constexpr platform::Color kDefaultPreviewColour3 = platform::RGB(80, 80, 240);
+// The smallest pixel size the scheme frame's caption is narrowed to.
+constexpr int kMinCaptionPixels = 8;
 
 QGroupBox* MakeFrame(QWidget* parent, const QString& caption, int left, int top, int width, int height) {
   auto* frame = new QGroupBox(caption, parent);
@@ -46,6 +51,19 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int w
   label->setAutoFillBackground(true);
   PlaceInTwips(label, left, top, width, height);
   return label;
+}
+
+// Whether caption, drawn in font, fits inside frame as its title.
+bool CaptionFits(const QGroupBox& frame, const QString& caption, const QFont& font) {
+  QStyleOptionGroupBox option;
+  option.initFrom(&frame);
+  option.fontMetrics = QFontMetrics(font);
+  option.text = caption;
+  option.lineWidth = 1;
+  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+  option.textAlignment = frame.alignment();
+  return frame.rect().contains(
+      frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame));
 }
 
 void SetBack(QWidget* w, platform::Color colour) {
@@ -83,6 +101,10 @@ void Form6::CreateControls() {
   Frame1 = MakeFrame(this, "Color Scheme", 120, 120, 2400, 2520);
   List1 = new QListWidget(Frame1);
   PlaceInTwips(List1, 120, 300, 2160, 2100);
+  // The list keeps the window's size of letters when a long caption narrows its frame's.
+  QFont listFont = font();
+  listFont.setPixelSize(QFontInfo(listFont).pixelSize());
+  List1->setFont(listFont);
 
   FrameFonts = MakeFrame(this, "Fonts", 120, 2760, 2400, 2400);
   List2 = new QListWidget(FrameFonts);
@@ -175,7 +197,7 @@ void Form6::Form_Activate() {
   ColPik1->SetBackColor(colours[2]);
   scheme_panel_->ShowInPicker(colours[2]);
   ApplyDialogColors();
-  Frame1->setTitle(QString::fromStdString("Colour Scheme: " + settings_.SchemeName));
+  SetSchemeCaption(QString::fromStdString("Colour Scheme: " + settings_.SchemeName));
   SetSwatch(settings_.DiscColor);
 
   sample_font_ = QString::fromStdString(settings_.FontName);
@@ -202,7 +224,7 @@ void Form6::Form_Activate() {
 void Form6::ApplyDialogColors() {
   const auto& colours = ctx_.SchemeColors;
   const QString entry = SelectedScheme();
-  if (!entry.isEmpty()) Frame1->setTitle("Colour Scheme: " + entry);
+  if (!entry.isEmpty()) SetSchemeCaption("Colour Scheme: " + entry);
   SetBack(this, colours[2]);
   for (QWidget* w : std::initializer_list<QWidget*>{Frame1, FrameFonts, FrameSelector, FrameNumber, FrameDisc,
                                                      FrameGrid, Option3, Option4, Option5, Label6, List1, List2,
@@ -210,6 +232,16 @@ void Form6::ApplyDialogColors() {
     SetBack(w, colours[2]);
   }
   for (common::BoxControl* b : {Command1, Command2}) b->SetBackColor(colours[4]);
+}
+
+void Form6::SetSchemeCaption(const QString& caption) {
+  QFont captionFont = font();
+  for (int pixels = QFontInfo(captionFont).pixelSize();
+       pixels > kMinCaptionPixels && !CaptionFits(*Frame1, caption, captionFont);) {
+    captionFont.setPixelSize(--pixels);
+  }
+  Frame1->setFont(captionFont);
+  Frame1->setTitle(caption);
 }
 
 void Form6::ShowSample() {

@@ -96,6 +96,9 @@ class Form6 : public QDialog {
   void ConnectControls();
   void ShowSample();
   void SetSwatch(platform::Color colour);
+  // Frame1's title; where the frame is too narrow for it, in smaller letters (down to 8 pixels) so
+  // that the scheme's name shows whole.
+  void SetSchemeCaption(const QString& caption);
 
   common::ProgramContext& ctx_;
   ZolberyConfig& settings_;

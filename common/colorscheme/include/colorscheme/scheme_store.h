@@ -139,14 +139,14 @@ class SchemeStore {
   std::string KeyOfEntry(const SchemeEntry& entry) const;
 
   // The scheme of key with rows 3 and 5 derived. A part above 255 shows as 255 (the derived rows
-  // start from it as written). A key not stored (other than "default.col"), an unreadable file or a
+  // start from it as written). A key not stored ("default.col" too), an unreadable file or a
   // damaged block (missing rows, a row that is not three whole numbers) gives ok false and the
   // notice "Colour Scheme: " & key & " not found" (for a damaged block followed by CR LF and where
   // the damage is); nothing is half-read.
   SchemeReadResult LoadColorScheme(const std::string& key) const;
 
-  // The scheme of key with all 13 rows as stored, found and checked as LoadColorScheme finds it,
-  // except that "default.col" too must be in the file: no built-in copy stands in. Failure: current
+  // The scheme of key with all 13 rows as stored, found and checked as LoadColorScheme finds it.
+  // Failure: current
   // unchanged, colour2 0, the notice "Color Scheme: " & key & " not found" and where a damaged
   // block is damaged.
   SchemeReadResult ReadStoredScheme(const std::string& key, const SchemeColorTable& current) const;

@@ -22,6 +22,7 @@ class HelpWindowTest : public common::testing::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
+    ctx->ProductName = "Sample";
     ctx->SchemeColors[3] = RGB(200, 10, 10);
     help = new Form4(*ctx);
   }
@@ -40,7 +41,7 @@ class HelpWindowTest : public common::testing::ProgramFolderTest {
 TEST_F(HelpWindowTest, ShowsThePageAsAFileUrlAndItsHistoryStepsBackAndForward) {
   help->ShowPage(PathOf("page1.htm"));
   Form4* form = help;
-  EXPECT_EQ(form->windowTitle(), "Zolbery Help");
+  EXPECT_EQ(form->windowTitle(), "Sample Help");
   EXPECT_TRUE(form->isVisible());
   EXPECT_EQ(form->WebBrowser1->Url(), UrlOf("page1.htm"));
   form->WebBrowser1->SetUrl(UrlOf("page2.htm"));
@@ -99,10 +100,10 @@ class AboutFormTest : public common::testing::ProgramFolderTest {
  protected:
   void SetUp() override {
     ProgramFolderTest::SetUp();
-    ctx->ProductName = "Zolbery";
+    ctx->ProductName = "Sample";
     ctx->SchemeColors[2] = RGB(1, 2, 3);
     ctx->SchemeColors[3] = RGB(4, 5, 6);
-    form = std::make_unique<AboutForm>(*ctx, ZolberyAboutText(), AboutColours{3, RGB(28, 28, 28)});
+    form = std::make_unique<AboutForm>(*ctx, "A sample about text.", AboutColours{3, RGB(28, 28, 28)});
   }
   void TearDown() override {
     form.reset();
@@ -112,7 +113,7 @@ class AboutFormTest : public common::testing::ProgramFolderTest {
 };
 
 TEST_F(AboutFormTest, EscapeClosesTheBoxWhicheverControlHasTheFocusAndOtherKeysDoNot) {
-  EXPECT_EQ(form->windowTitle(), "About Zolbery");
+  EXPECT_EQ(form->windowTitle(), "About Sample");
   for (QWidget* focus : {static_cast<QWidget*>(form->aboutok), static_cast<QWidget*>(form->AboutText)}) {
     form->show();
     QTest::keyClick(focus, Qt::Key_Return);
@@ -135,12 +136,6 @@ TEST_F(AboutFormTest, EachActivationTakesTheCurrentSchemeAndTheDarkText) {
   ctx->SchemeColors[3] = RGB(7, 8, 9);
   form->Form_Activate();
   EXPECT_EQ(form->aboutok->BackColor(), RGB(7, 8, 9));
-}
-
-TEST(ZolberyAboutText, NamesTheGameAndLeavesOutAnEmptyContact) {
-  EXPECT_TRUE(ZolberyAboutText().startsWith("Zolbery - "));
-  EXPECT_FALSE(ZolberyAboutText().contains("Contact"));
-  EXPECT_TRUE(ZolberyAboutText("help@example.org").contains("\nContact: help@example.org\n"));
 }
 
 }  // namespace

@@ -4,8 +4,8 @@
 // line each setting stands on, its kind, what a number read must be, how it is written; the member
 // initialisers of its settings record are the defaults. The skeleton reads a file whole into a
 // temporary and checks it (a file that is short or garbled fails as a whole; a number out of range
-// is held or replaced as its rule says) and writes the settings back byte for byte: numbers as the
-// old print statement puts them, in zones of 14 columns, every line ended by CR LF.
+// is held or replaced as its rule says) and writes the settings back byte for byte: each number with
+// its leading blank, the items of a line in print zones of 14 columns, every line ended by CR LF.
 //
 //   const settings::File<Look>& LookFile() {
 //     static const auto file = settings::File<Look>(3)

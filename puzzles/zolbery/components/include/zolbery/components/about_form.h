@@ -17,9 +17,6 @@ struct AboutColours {
   std::optional<platform::Color> text;
 };
 
-// Zolbery's about text. The contact line is left out while contact is empty.
-QString ZolberyAboutText(const QString& contact = QString());
-
 // The about box of the puzzles and of the guest-seating game: the common about box in a smaller
 // layout, coloured as AboutColours says, and closed by Escape as well as by OK, whichever control
 // has the focus.

@@ -11,10 +11,10 @@
 
 namespace zolbery {
 
-// The help window "Zolbery Help": Back, Forward and Exit above the browser control WebBrowser1,
-// made in the middle of the screen. The program shell shows a page on it without blocking. Back
-// and Forward walk the pages visited; Exit hides the window; its close box destroys it, and the
-// shell makes a new one for the next page.
+// The help window of the puzzles, titled with the product name and " Help": Back, Forward and Exit
+// above the browser control WebBrowser1, made in the middle of the screen. The program shell shows
+// a page on it without blocking. Back and Forward walk the pages visited; Exit hides the window;
+// its close box destroys it, and the shell makes a new one for the next page.
 class Form4 : public QWidget, public common::HelpWindow {
  public:
   static constexpr int kDesignWidth = 7185;
