@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,43 @@ TEST_F(OptionsWindowTest, CardsPerPlayerOutsideFiveToTenIsRefused) {
     EXPECT_EQ(dialogs->LastPrompt(), "Cards per player must be 5 to 10") << text;
   }
   EXPECT_EQ(ReadFile("cardsperplayer.txt"), "5\r\n");
+}
+
+TEST_F(OptionsWindowTest, QuestionsOfferYesAndNoAndNoticesOk) {
+  StartWindow();
+  form->SiteAddress = "https://example.org/games";
+  const std::string yesNo = std::to_string(platform::vbYesNo);
+  const std::string ok = std::to_string(platform::vbOKOnly);
+  struct Case {
+    const char* prompt;
+    std::function<void()> ask;
+    const std::string& style;
+  };
+  const std::vector<Case> cases = {
+      {"Reset Board?", [this] { Click(form->ResetBoardx); }, yesNo},
+      {"Exit?", [this] { Click(form->Exitx); }, yesNo},
+      {"More than 50 mind-stretching free games\r\nGo to web site ?", [this] { form->website_MouseUp(); }, yesNo},
+      {"Board will be reset, proceed?",
+       [this] {
+         form->Text2->setText("6");
+         form->SetOpts_MouseUp();
+       },
+       yesNo},
+      {"Cards per player must be 5 to 10",
+       [this] {
+         form->Text2->setText("4");
+         form->SetOpts_MouseUp();
+       },
+       ok},
+  };
+  for (const Case& c : cases) {
+    dialogs->Then(platform::vbNo, {}, "MsgBox");
+    c.ask();
+    ASSERT_FALSE(dialogs->asked.empty());
+    EXPECT_EQ(dialogs->asked.back().prompt, c.prompt);
+    EXPECT_EQ(dialogs->asked.back().style, c.style) << c.prompt;
+  }
+  EXPECT_EQ(quits, 0);
 }
 
 TEST_F(OptionsWindowTest, SoundButtonNamesWhatItsNextClickDoes) {

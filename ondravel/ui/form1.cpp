@@ -310,9 +310,9 @@ int Form1::Message(const std::string& text, int style) {
   return platform::StandardMsgBox(*ctx_.dialogs, this, text, style, kProductName);
 }
 
-int Form1::Ask(const std::string& text, int style) {
+int Form1::Ask(const std::string& text, const std::string& kind) {
   int answer = 0;
-  HoldPlayWhile([&] { answer = shell_.Ask(text, std::to_string(style)); });
+  HoldPlayWhile([&] { answer = shell_.Ask(text, kind); });
   return answer;
 }
 
@@ -449,7 +449,7 @@ void Form1::SetOpts_MouseUp() {
     return;
   }
   if (scheme != scheme_name_ || n != game_.CardsPerPlayer) {
-    if (Ask("Board will be reset, proceed?", platform::vbYesNo) != platform::vbYes) return;
+    if (Ask("Board will be reset, proceed?", "vbYesNo") != platform::vbYes) return;
     if (n != game_.CardsPerPlayer) {
       game_.CardsPerPlayer = static_cast<int>(n);
       const std::string error = WriteCardsPerPlayer(ctx_.AppPath, game_.CardsPerPlayer);
@@ -528,7 +528,7 @@ void Form1::website_MouseUp() {
   // not handed to the desktop.
   const QString scheme = url.scheme().toLower();
   if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty()) return;
-  if (Ask("More than 50 mind-stretching free games\r\nGo to web site ?", platform::vbYesNo) != platform::vbYes)
+  if (Ask("More than 50 mind-stretching free games\r\nGo to web site ?", "vbYesNo") != platform::vbYes)
     return;
   if (OpenUrl) OpenUrl(url);
 }
@@ -536,7 +536,7 @@ void Form1::website_MouseUp() {
 void Form1::ResetBoardx_MouseUp() {
   if (!CanRestart()) return;
   PlaySound("command.wav");
-  if (Ask("Reset Board?", platform::vbYesNo) != platform::vbYes) return;
+  if (Ask("Reset Board?", "vbYesNo") != platform::vbYes) return;
   HideEventLog();
   StartNewGame();
 }

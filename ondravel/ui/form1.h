@@ -208,8 +208,9 @@ class Form1 : public QWidget {
   bool CommandsOpen() const { return (activity_ == Activity::Idle || activity_ == Activity::Dragging) && !halted_; }
   // The plain message box itself, in which the shell shows its questions.
   int Message(const std::string& text, int style = 0);
-  // A question or notice of the window in the plain message box, the window marked as asking.
-  int Ask(const std::string& text, int style = 0);
+  // A question or notice of the window in the plain message box, the window marked as asking;
+  // kind names its buttons in the shell's keywords ("vbYesNo"), OK alone by default.
+  int Ask(const std::string& text, const std::string& kind = "vbOKOnly");
   // Shows a question or box. The shell marks the window as asking while it is up, so the steps of
   // an automatic turn, a card's slide and a hint's end wait (their ticks do nothing); once it is
   // closed, the timers it held start again, unless the program is ending or play was halted.
