@@ -91,7 +91,7 @@ struct RowCol {
   int col = 0;
 };
 
-// row = Int((cell - 0.5) / 13) + 1, col = cell - (row - 1) * 13.
+// row = floor((cell - 0.5) / 13) + 1, col = cell - (row - 1) * 13.
 RowCol CellToRowCol(int cell);
 
 // The points of lounge place 1..20 (index 0 unused).

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+
+#include "platform/core/leading_number.h"
 
 namespace ondravel {
 
@@ -17,8 +19,12 @@ bool IsExchangeCaption(const std::string& caption) {
   return caption == kExchangedLady || caption == kExchangedGentleman;
 }
 
-// The numeric value of a field, leading blanks ignored; 0 for a text that is no number.
-int Val(const std::string& text) { return static_cast<int>(std::strtol(text.c_str(), nullptr, 10)); }
+// The whole part of the numeric value of a field, leading blanks ignored; 0 for a text that is no
+// number, and held to the range of int.
+int Val(const std::string& text) {
+  const double value = std::trunc(platform::LeadingValue(text));
+  return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
+}
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts(1);

@@ -112,7 +112,7 @@ class GameState {
   int CardsPerPlayer = kMinCardsPerPlayer;
   bool LookAheadOn = true;
   bool Animate = false;
-  // The flag files in use (file1x), in their order; NewGame gives them to the table pairs.
+  // The flag files in use, in their order; NewGame gives them to the table pairs.
   std::vector<std::string> Countries;
   // The time of day for the log header, seconds since midnight.
   std::function<double()> Clock = &platform::Random::TimeOfDay;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
 #include "ondravel/model/game.h"
 #include "platform/core/file_io.h"
+#include "platform/core/leading_number.h"
 #include "platform/core/settings_file.h"
 #include "platform/core/shown_value.h"
 
@@ -27,8 +27,8 @@ std::string InFolder(const std::string& folder, const std::string& name) {
 // What is wrong with line i of a country list, "" when it names a flag not yet taken. Only the
 // name of a flag picture of the folder itself will do, never a path to elsewhere; a country named
 // twice would show one name on table pairs whose guests never mix.
-std::string CountryLineFault(const std::vector<std::string>& lines, int i, const std::vector<std::string>& flags,
-                             const std::vector<std::string>& taken) {
+std::string CountryLineFault(const std::string& folder, const std::vector<std::string>& lines, int i,
+                             const std::vector<std::string>& flags, const std::vector<std::string>& taken) {
   if (i >= static_cast<int>(lines.size()))
     return "countries.txt names" + Str(static_cast<int>(lines.size())) + " flag files, not" + Str(kCountries);
   const std::string& name = lines[static_cast<std::size_t>(i)];
@@ -36,8 +36,12 @@ std::string CountryLineFault(const std::vector<std::string>& lines, int i, const
     return "Line" + Str(i + 1) + " of countries.txt is empty";
   if (std::find(taken.begin(), taken.end(), name) != taken.end())
     return platform::ShownValue(name) + "\nFlag file named more than once";
-  if (std::find(flags.begin(), flags.end(), name) == flags.end())
-    return platform::ShownValue(name) + "\nFlag file does not exit";
+  if (std::find(flags.begin(), flags.end(), name) == flags.end()) {
+    const std::vector<std::string> files = ListFlagFiles(folder);
+    const bool there = std::find(files.begin(), files.end(), name) != files.end();
+    return platform::ShownValue(name) +
+           (there ? "\nFlag file cannot be read as a picture" : "\nFlag file does not exit");
+  }
   return {};
 }
 
@@ -67,7 +71,7 @@ CountriesSetting ReadCountries(const std::string& folder, const std::vector<std:
   const std::vector<std::string> lines = platform::SplitLines(file.text, kCountries);
   CountriesSetting setting;
   for (int i = 0; i < kCountries; ++i) {
-    const std::string why = CountryLineFault(lines, i, flags, setting.flags);
+    const std::string why = CountryLineFault(folder, lines, i, flags, setting.flags);
     if (!why.empty()) return {defaults, why + "\nDefault flags will be used"};
     setting.flags.push_back(lines[static_cast<std::size_t>(i)]);
   }
@@ -103,15 +107,24 @@ CardsSetting ReadCardsPerPlayer(const std::string& folder) {
   const platform::FileReadResult file = platform::ReadWholeFile(path);
   CardsSetting setting;
   if (file.ok) {
-    const double value = std::strtod(std::string(platform::Lines(file.text).front()).c_str(), nullptr);
+    const double value = platform::LeadingValue(platform::Lines(file.text).front());
     setting.cardsPerPlayer =
         static_cast<int>(platform::settings::ClampWhole(value, kMinCardsPerPlayer, kMaxCardsPerPlayer));
     return setting;
   }
-  if (file.missing) {
-    const platform::FileWriteResult written = platform::CreateNewFile(path, "5\r\n");
-    if (!written.ok) setting.error = written.error;
+  if (!file.missing) {
+    setting.error = file.error;
+    return setting;
   }
+  // The file a link names is not made here: a link that leads nowhere is a fault to report.
+  std::error_code linkError;
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, linkError))) {
+    const std::filesystem::path target = std::filesystem::read_symlink(path, linkError);
+    setting.error = "The file is a link to " + platform::ShownValue(target.string()) + ", which does not exist";
+    return setting;
+  }
+  const platform::FileWriteResult written = platform::CreateNewFile(path, "5\r\n");
+  if (!written.ok) setting.error = written.error;
   return setting;
 }
 
@@ -131,7 +144,7 @@ SchemeSetting ReadSchemeName(const std::string& folder) {
     }
   }
   // An empty file names no scheme; it is treated as missing rather than asking for the scheme "".
-  if (file.ok || file.missing) setting.error = WriteSchemeName(folder, kDefaultSchemeName);
+  setting.error = file.ok || file.missing ? WriteSchemeName(folder, kDefaultSchemeName) : file.error;
   return setting;
 }
 

@@ -20,14 +20,14 @@ struct CountriesSetting {
 
 // The flags named in "countries.txt" of folder. flags: the flag files of the folder that can be
 // shown, in list order. Each of the file's 12 lines must name one of them, and each a different
-// one; at the first line that does not (missing, a path, a file that is no picture, a second time,
-// or a missing line) the first 12 of flags are used instead, with a notice. Without the file the
-// same defaults are used silently.
+// one; at the first line that does not (no such flag file, a path, a file that is no picture, a
+// second time, or a missing line) the first 12 of flags are used instead, with a notice that says
+// which. Without the file the same defaults are used silently.
 CountriesSetting ReadCountries(const std::string& folder, const std::vector<std::string>& flags);
 
 struct CardsSetting {
   int cardsPerPlayer = 5;
-  // Why a missing file could not be created; "" otherwise.
+  // Why the file could not be read, or a missing one created; "" otherwise.
   std::string error;
 };
 
@@ -40,7 +40,8 @@ std::vector<std::string> ReadCountryEntries(const std::string& folder);
 std::string WriteCountries(const std::string& folder, const std::vector<std::string>& flags);
 
 // The hand size from the first line of "cardsperplayer.txt" of folder, rounded and held to 5..10.
-// A missing file is created holding "5".
+// A missing file is created holding "5"; a link to a missing file is reported instead. A file
+// that cannot be read gives 5 and the reason.
 CardsSetting ReadCardsPerPlayer(const std::string& folder);
 
 // The line "cardsperplayer.txt" holds for n: the number after a blank (" 7").
@@ -52,12 +53,13 @@ inline constexpr char kDefaultSchemeName[] = "winclassic";
 
 struct SchemeSetting {
   std::string name = kDefaultSchemeName;
-  // Why a missing or empty file could not be written anew; "" otherwise.
+  // Why the file could not be read, or a missing or empty one written anew; "" otherwise.
   std::string error;
 };
 
 // The colour scheme's name from the first line of "colscheme.txt" of folder. A missing file, or one
-// whose first line is empty, is written anew holding "winclassic", which is then the name.
+// whose first line is empty, is written anew holding "winclassic", which is then the name. A file
+// that cannot be read is left as it is; the name is "winclassic" and the error says why.
 SchemeSetting ReadSchemeName(const std::string& folder);
 // Writes the name to "colscheme.txt" of folder through a temporary file; "" or why it failed.
 std::string WriteSchemeName(const std::string& folder, const std::string& name);

@@ -77,7 +77,8 @@ TEST_F(OptionFilesTest, CardsPerPlayerIsReadRoundedAndHeldToItsRange) {
   struct Case {
     const char* text;
     int cards;
-  } cases[] = {{" 7\r\n", 7}, {"7.6", 8}, {"12", 10}, {"3", 5}, {"abc", 5}, {"", 5}, {"-8", 5}, {" 10\n", 10}};
+  } cases[] = {{" 7\r\n", 7}, {"7.6", 8}, {"12", 10}, {"3", 5}, {"abc", 5}, {"", 5}, {"-8", 5}, {" 10\n", 10},
+               {"0x8", 5}};
   for (const Case& c : cases) {
     Write("cardsperplayer.txt", c.text);
     EXPECT_EQ(ReadCardsPerPlayer(Folder()).cardsPerPlayer, c.cards) << c.text;

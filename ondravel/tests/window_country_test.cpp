@@ -1,7 +1,11 @@
 #include <QListWidget>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <set>
 
 #include "ondravel/model/option_files.h"
@@ -29,7 +33,9 @@ TEST_F(CountryWindowTest, ABadCountryListAtStartGivesTheDefaultFlags) {
       {"a flag named three times", "france.gif\r\nfrance.gif\r\nfrance.gif\r\n", "",
        "france.gif\nFlag file named more than once"},
       {"a flag that is no picture", "france.gif\r\nnorway.gif\r\npoland.gif\r\n", "norway.gif",
-       "norway.gif\nFlag file does not exit"},
+       "norway.gif\nFlag file cannot be read as a picture"},
+      {"a flag that is not there", "france.gif\r\natlantis.gif\r\npoland.gif\r\n", "",
+       "atlantis.gif\nFlag file does not exit"},
       {"a blank line", "france.gif\r\n\r\npoland.gif\r\n", "", "Line 5 of countries.txt is empty"},
   };
   for (const Case& c : cases) {
@@ -105,6 +111,48 @@ TEST_F(CountryWindowTest, SetSavesAChangedSelectionAndKeepsAnUnchangedOne) {
   dialogs->Then(platform::vbOK, {}, "MsgBox");
   f->Command6_MouseUp();
   EXPECT_EQ(dialogs->LastPrompt(), "Must select 12 countries");
+}
+
+TEST_F(CountryWindowTest, ASelectionThatCannotBeSavedIsReportedAndChangesNothing) {
+  for (const bool folder : {true, false}) {
+    SCOPED_TRACE(folder ? "a folder in the place of countries.txt" : "a read-only countries.txt");
+    // Root writes any file.
+    if (!folder && ::geteuid() == 0) continue;
+    form.reset();
+    std::filesystem::remove_all(PathOf("countries.txt"));
+    std::string saved;
+    if (folder) {
+      std::filesystem::create_directory(PathOf("countries.txt"));
+    } else {
+      for (std::size_t i = 0; i < 12; ++i) saved += Flags()[i] + "\r\n";
+      WriteFile("countries.txt", saved);
+      ::chmod(PathOf("countries.txt").c_str(), 0444);
+    }
+    StartWindow();
+    const std::vector<std::string> inUse = form->Game().Countries;
+    Form2* f = form->CountryForm();
+    if (folder) {
+      f->Command2_MouseUp();
+    } else {
+      // The first flag taken out and put back last.
+      f->List2_MouseUp(2, 0);
+      f->List1_MouseUp(2, 0);
+    }
+    ASSERT_EQ(f->Selection().size(), 12u);
+
+    dialogs->Then(platform::vbYes, {}, "MsgBox").Then(platform::vbOK, {}, "MsgBox");
+    f->Command6_MouseUp();
+    EXPECT_EQ(dialogs->asked[dialogs->asked.size() - 2].prompt, "Board will be reset, proceed?");
+    const std::string notice = dialogs->LastPrompt();
+    EXPECT_EQ(notice.rfind("countries.txt\r\n", 0), 0u) << notice;
+    EXPECT_GT(notice.size(), std::string("countries.txt\r\n").size());
+    EXPECT_EQ(f->Marker(), Form2::kUnchanged);
+    EXPECT_EQ(f->InUse(), inUse);
+    EXPECT_EQ(form->Game().Countries, inUse);
+    if (folder) EXPECT_TRUE(std::filesystem::is_directory(PathOf("countries.txt")));
+    else EXPECT_EQ(ReadFile("countries.txt"), saved);
+    ::chmod(PathOf("countries.txt").c_str(), 0644);
+  }
 }
 
 TEST_F(CountryWindowTest, RandomDrawsTwelveDifferentFlagsAndKeepsTheListsApart) {

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,6 +18,21 @@
 #include "ondravel/ui/form1.h"
 
 namespace ondravel::testing {
+
+// Lets a test look at the window while a question or box stands, then answers from the script.
+class PeekingDialogs final : public platform::DialogSeam {
+ public:
+  PeekingDialogs(std::unique_ptr<platform::DialogSeam> inner, std::function<void()> peek)
+      : inner_(std::move(inner)), peek_(std::move(peek)) {}
+  platform::Answer Ask(const platform::Question& question, const std::function<platform::Answer()>& show) override {
+    peek_();
+    return inner_->Ask(question, show);
+  }
+
+ private:
+  std::unique_ptr<platform::DialogSeam> inner_;
+  std::function<void()> peek_;
+};
 
 class WindowTest : public common::testing::ProgramFolderTest {
  protected:

@@ -2,7 +2,14 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "colorscheme/scheme_store.h"
 #include "platform/shown_text.h"
@@ -30,6 +37,71 @@ TEST_F(OptionsWindowTest, EmptySchemeFileCountsAsMissing) {
   StartWindow();
   EXPECT_EQ(ReadFile("colscheme.txt"), "winclassic\r\n");
   EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(OptionsWindowTest, AnOptionFileThatCannotBeReadAtStartIsReported) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* file;
+    bool link;  // a link to a missing file, else a folder
+    const char* notice;
+  } cases[] = {
+      {"cardsperplayer.txt", true, "cardsperplayer.txt\r\nThe file is a link to nowhere.txt, which does not exist"},
+      {"cardsperplayer.txt", false, "cardsperplayer.txt\r\nnot a regular file"},
+      {"colscheme.txt", false, "colscheme.txt\r\nnot a regular file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notice);
+    form.reset();
+    for (const char* file : {"cardsperplayer.txt", "colscheme.txt"}) fs::remove_all(PathOf(file));
+    if (c.link) fs::create_symlink("nowhere.txt", PathOf(c.file));
+    else fs::create_directory(PathOf(c.file));
+    dialogs->Then(platform::vbOK, {}, "MsgBox");
+    StartWindow();
+    EXPECT_EQ(dialogs->LastPrompt(), c.notice);
+    EXPECT_EQ(dialogs->Pending(), 0u);
+    EXPECT_EQ(form->Game().CardsPerPlayer, 5);
+    EXPECT_EQ(form->SchemeName(), "winclassic");
+    // What is there stays, and nothing is made where the link leads.
+    EXPECT_EQ(fs::symlink_status(PathOf(c.file)).type(), c.link ? fs::file_type::symlink : fs::file_type::directory);
+    EXPECT_FALSE(fs::exists(PathOf("nowhere.txt")));
+  }
+}
+
+TEST_F(OptionsWindowTest, AnOptionFileThatCannotBeWrittenIsReportedAndKeptAsItWas) {
+  struct Case {
+    const char* file;
+    bool folder;  // else a read-only file
+  } cases[] = {{"cardsperplayer.txt", true}, {"cardsperplayer.txt", false},
+               {"colscheme.txt", true},      {"colscheme.txt", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + (c.folder ? " a folder" : " read-only"));
+    // Root writes any file.
+    if (!c.folder && ::geteuid() == 0) continue;
+    form.reset();
+    for (const char* file : {"cardsperplayer.txt", "colscheme.txt"}) std::filesystem::remove_all(PathOf(file));
+    const std::string before = std::string(c.file) == "colscheme.txt" ? "winclassic\r\n" : " 6\r\n";
+    if (c.folder) {
+      std::filesystem::create_directory(PathOf(c.file));
+      dialogs->Then(platform::vbOK, {}, "MsgBox");  // the file cannot be read at start either
+    } else {
+      WriteFile(c.file, before);
+      ::chmod(PathOf(c.file).c_str(), 0444);
+    }
+    StartWindow();
+    if (std::string(c.file) == "colscheme.txt") form->Combo1->setCurrentText("ocean");
+    else form->Text2->setText("7");
+
+    dialogs->Then(platform::vbYes, {}, "MsgBox").Then(platform::vbOK, {}, "MsgBox");
+    form->SetOpts_MouseUp();
+    EXPECT_EQ(dialogs->asked[dialogs->asked.size() - 2].prompt, "Board will be reset, proceed?");
+    const std::string notice = dialogs->LastPrompt();
+    EXPECT_EQ(notice.rfind(std::string(c.file) + "\r\n", 0), 0u) << notice;
+    EXPECT_GT(notice.size(), std::string(c.file).size() + 2);
+    if (c.folder) EXPECT_TRUE(std::filesystem::is_directory(PathOf(c.file)));
+    else EXPECT_EQ(ReadFile(c.file), before);
+    ::chmod(PathOf(c.file).c_str(), 0644);
+  }
 }
 
 TEST_F(OptionsWindowTest, UnknownSchemeOrMissingSchemeFileGivesReadableColours) {
@@ -118,13 +190,50 @@ TEST_F(OptionsWindowTest, AnUnreadableSchemeNameIsShownReadableAndNeverWrittenBa
 
 TEST_F(OptionsWindowTest, CardsPerPlayerOutsideFiveToTenIsRefused) {
   StartWindow();
-  for (const char* text : {"abc", "4", "11", "10.6", "inf", "1e300"}) {
+  for (const char* text : {"abc", "4", "11", "10.6", "inf", "1e300", "0x8"}) {
     form->Text2->setText(text);
     dialogs->Then(platform::vbOK, {}, "MsgBox");
     form->SetOpts_MouseUp();
     EXPECT_EQ(dialogs->LastPrompt(), "Cards per player must be 5 to 10") << text;
   }
   EXPECT_EQ(ReadFile("cardsperplayer.txt"), "5\r\n");
+}
+
+TEST_F(OptionsWindowTest, QuestionsOfferYesAndNoAndNoticesOk) {
+  StartWindow();
+  form->SiteAddress = "https://example.org/games";
+  const std::string yesNo = std::to_string(platform::vbYesNo);
+  const std::string ok = std::to_string(platform::vbOKOnly);
+  struct Case {
+    const char* prompt;
+    std::function<void()> ask;
+    const std::string& style;
+  };
+  const std::vector<Case> cases = {
+      {"Reset Board?", [this] { Click(form->ResetBoardx); }, yesNo},
+      {"Exit?", [this] { Click(form->Exitx); }, yesNo},
+      {"More than 50 mind-stretching free games\r\nGo to web site ?", [this] { form->website_MouseUp(); }, yesNo},
+      {"Board will be reset, proceed?",
+       [this] {
+         form->Text2->setText("6");
+         form->SetOpts_MouseUp();
+       },
+       yesNo},
+      {"Cards per player must be 5 to 10",
+       [this] {
+         form->Text2->setText("4");
+         form->SetOpts_MouseUp();
+       },
+       ok},
+  };
+  for (const Case& c : cases) {
+    dialogs->Then(platform::vbNo, {}, "MsgBox");
+    c.ask();
+    ASSERT_FALSE(dialogs->asked.empty());
+    EXPECT_EQ(dialogs->asked.back().prompt, c.prompt);
+    EXPECT_EQ(dialogs->asked.back().style, c.style) << c.prompt;
+  }
+  EXPECT_EQ(quits, 0);
 }
 
 TEST_F(OptionsWindowTest, SoundButtonNamesWhatItsNextClickDoes) {

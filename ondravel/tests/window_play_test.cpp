@@ -6,6 +6,10 @@
 #include <QRadioButton>
 
 #include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "ondravel/model/board.h"
 #include "platform/qt_color.h"
@@ -186,6 +190,104 @@ TEST_F(PlayWindowTest, HaltedGameOfTwoAutomaticPlayersTakesResetOptionsAndCountr
   EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
   EXPECT_TRUE(form->CardPicture->isHidden());
   EXPECT_EQ(RunAutoTimers(), 0);
+}
+
+TEST_F(PlayWindowTest, ABoxOpenedInAnAutomaticTurnHoldsItUntilItIsClosed) {
+  std::function<void()> whileUp;
+  ctx->dialogs = std::make_unique<PeekingDialogs>(std::move(ctx->dialogs), [&] {
+    if (whileUp) whileUp();
+  });
+  struct Case {
+    const char* name;
+    std::function<void()> open;
+  };
+  const std::vector<Case> cases = {
+      {"Exit answered No",
+       [this] {
+         dialogs->Then(platform::vbNo, {}, "MsgBox");
+         Click(form->Exitx);
+         EXPECT_EQ(dialogs->LastPrompt(), "Exit?");
+       }},
+      {"About closed",
+       [this] {
+         dialogs->Then(platform::vbOK, {}, "AboutForm");
+         Click(form->Aboutx);
+       }},
+      {"the web link's question answered No",
+       [this] {
+         form->SiteAddress = "https://example.org/games";
+         dialogs->Then(platform::vbNo, {}, "MsgBox");
+         form->website_MouseUp();
+       }},
+  };
+  for (const Case& c : cases) {
+    for (const Activity doing : {Activity::AutoTurn, Activity::Sliding}) {
+      SCOPED_TRACE(std::string(c.name) + (doing == Activity::Sliding ? ", a card sliding" : ", between steps"));
+      form.reset();
+      StartWindow();
+      SetBothAutomatic();
+      dialogs->Then(platform::vbOK, {}, "MsgBox");  // "First player is AutoMove, will begin"
+      form->SetOpts_MouseUp();
+      // Some way into the game, then on to the state wanted.
+      RunAutoTimers(20);
+      for (int tick = 0; tick < 1000 && form->CurrentActivity() != doing; ++tick) RunAutoTimers(1);
+      ASSERT_EQ(form->CurrentActivity(), doing);
+      const std::vector<std::string> log = form->Game().EventLog;
+      const QPoint card = form->CardPicture->pos();
+
+      whileUp = [&] {
+        EXPECT_EQ(form->CurrentActivity(), Activity::Asking);
+        // The turn's timers come due while the box is up, again and again.
+        for (int tick = 0; tick < 50; ++tick) {
+          if (form->AutoTimer->isActive()) {
+            form->AutoTimer->stop();
+            form->AutoTimer_Timer();
+          }
+          if (form->SlideTimer->isActive()) form->SlideTimer_Timer();
+        }
+        EXPECT_EQ(form->Game().EventLog, log);
+        EXPECT_EQ(form->CardPicture->pos(), card);
+      };
+      c.open();
+      whileUp = nullptr;
+      EXPECT_EQ(dialogs->Pending(), 0u);
+      EXPECT_EQ(quits, 0);
+
+      // Closed, the turn goes on where it stood.
+      EXPECT_EQ(form->CurrentActivity(), doing);
+      EXPECT_TRUE((doing == Activity::Sliding ? form->SlideTimer : form->AutoTimer)->isActive());
+      EXPECT_EQ(form->Game().EventLog, log);
+      dialogs->Then(platform::vbOK, {}, "MsgBox");  // the end of the game
+      RunAutoTimers();
+      EXPECT_TRUE(form->Game().GameOver);
+      EXPECT_EQ(dialogs->LastPrompt().rfind("The game has ended\r\n", 0), 0u);
+    }
+  }
+}
+
+TEST_F(PlayWindowTest, AHintStaysWhileTheAboutBoxIsUp) {
+  bool peeked = false;
+  ctx->dialogs = std::make_unique<PeekingDialogs>(std::move(ctx->dialogs), [&] {
+    if (!form || form->CurrentActivity() != Activity::Asking) return;
+    peeked = true;
+    // The hint's time runs out while the box is up.
+    ASSERT_TRUE(form->Timer4->isActive());
+    form->Timer4->stop();
+    form->Timer4_Timer();
+    EXPECT_FALSE(form->HintLines().empty());
+  });
+  StartWindow();
+  form->Hintx_MouseUp();
+  ASSERT_EQ(form->CurrentActivity(), Activity::Hinting);
+  dialogs->Then(platform::vbOK, {}, "AboutForm");
+  Click(form->Aboutx);
+  EXPECT_TRUE(peeked);
+  EXPECT_EQ(form->CurrentActivity(), Activity::Hinting);
+  EXPECT_FALSE(form->HintLines().empty());
+  ASSERT_TRUE(form->Timer4->isActive());
+  form->Timer4_Timer();
+  EXPECT_TRUE(form->HintLines().empty());
+  EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
 }
 
 TEST_F(PlayWindowTest, FiveHintsAGameEachShownUntilItsTimerTicks) {

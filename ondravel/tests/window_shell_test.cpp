@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QRadioButton>
 
-#include <functional>
 #include <memory>
 
 #include "colorscheme/scheme_store.h"
@@ -154,21 +153,6 @@ TEST_F(ShellWindowTest, SchemeListIsFilledWhenTheBoxTakesTheFocusAndKeepsItsText
 
 namespace ondravel::testing {
 namespace {
-
-// Lets a test look at the window while a question stands, then answers from the script.
-class PeekingDialogs final : public platform::DialogSeam {
- public:
-  PeekingDialogs(std::unique_ptr<platform::DialogSeam> inner, std::function<void()> peek)
-      : inner_(std::move(inner)), peek_(std::move(peek)) {}
-  platform::Answer Ask(const platform::Question& question, const std::function<platform::Answer()>& show) override {
-    peek_();
-    return inner_->Ask(question, show);
-  }
-
- private:
-  std::unique_ptr<platform::DialogSeam> inner_;
-  std::function<void()> peek_;
-};
 
 TEST_F(ShellWindowTest, ScorePanelsShowOnlyOncePlacedOnTheirCells) {
   // A blank line in the country list gives a notice while the board is being built.

@@ -55,7 +55,7 @@ class Bx : public QWidget {
   platform::Color BackColor() const { return back_color_; }
   void SetBackColor(platform::Color colour);
 
-  // The line style of the surface; kept for the saved properties.
+  // The line style of the surface: stored and saved with the properties; painting does not use it.
   int DrawStyle() const { return draw_style_; }
   void SetDrawStyle(int style) { draw_style_ = style; }
 
@@ -110,9 +110,9 @@ class Bx : public QWidget {
   bool sunken_ = false;
   bool frame_shown_ = false;
   std::array<QLineF, 4> lines_{};
-  // The size (twips), caption and font the last redraw took, the caption measured only when the caption is first painted or
-  // asked for: measuring starts the font system, which a button built before its window shows
-  // must not do.
+  // The size (twips), caption and font the last redraw took, the caption measured only when the
+  // caption is first painted or asked for: measuring starts the font system, which a button built
+  // before its window shows must not do.
   QSizeF placed_size_;
   QString placed_caption_;
   QFont placed_font_;

@@ -22,7 +22,7 @@ inline constexpr int kCardFlagWidth = 552;
 inline constexpr int kCardFlagHeight = 290;
 inline constexpr int kCardIconLeft = 160;
 inline constexpr int kCardIconTop = 5;
-// The frame Shape1 inside a hand card.
+// The frame inside a hand card.
 inline constexpr int kCardFrameLeft = 24;
 inline constexpr int kCardFrameWidth = 564;
 // The flag of a table, 2 pixels in from the cell's corner, and the chair in a chair cell.
@@ -60,7 +60,7 @@ class CardPictures {
 void PaintCardFace(QPainter& painter, QPointF origin, const QPixmap& flag, const QPixmap& icon, const QColor& ground);
 
 // One card picture: a hand card, the dragged picture or the card that travels to the board. Its
-// frame (Shape1) shows in frameColour. The window places it and forwards its mouse events.
+// frame shows in frameColour. The window places it and forwards its mouse events.
 class HandCard : public QWidget {
   Q_OBJECT
 

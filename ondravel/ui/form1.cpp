@@ -14,13 +14,12 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <cmath>
-#include <cstdlib>
 
 #include "colorscheme/scheme_store.h"
 #include "common/msg_form.h"
 #include "common/module1.h"
 #include "ondravel/model/option_files.h"
+#include "platform/core/leading_number.h"
 #include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
@@ -71,10 +70,7 @@ void SetBackground(QWidget* w, platform::Color colour) {
 
 // The numeric value at the start of a text (blanks skipped), 0 when it holds none, to the nearest
 // whole number with a half to the even neighbour.
-long LeadingNumber(const std::string& text) {
-  const double value = std::strtod(text.c_str(), nullptr);
-  return std::isfinite(value) && std::abs(value) < 1e6 ? platform::RoundEven(value) : 0;
-}
+long LeadingNumber(const std::string& text) { return platform::RoundEven(platform::LeadingValue(text)); }
 
 }  // namespace
 
@@ -89,13 +85,14 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
   shell_.SetMessageBox(
       [this](const std::string& prompt, const std::string& typ) { return Message(prompt, common::StandardStyleOf(typ)); });
   shell_.DeclareExit({.kind = "vbYesNo", .farewell = [this] { PlaySound("gameend.wav"); }});
+  shell_.SetAskingState(activity_, Activity::Asking);
 
   game_.CardsPerPlayer = kMaxCardsPerPlayer;
   CreateControls();
 
   const SchemeSetting scheme = ReadSchemeName(ctx_.AppPath);
   scheme_name_ = scheme.name;
-  if (!scheme.error.empty()) Message("colscheme.txt\r\n" + scheme.error);
+  if (!scheme.error.empty()) Ask("colscheme.txt\r\n" + scheme.error);
   LoadColorFile(scheme_name_);
   SetColors();
 
@@ -313,6 +310,24 @@ int Form1::Message(const std::string& text, int style) {
   return platform::StandardMsgBox(*ctx_.dialogs, this, text, style, kProductName);
 }
 
+int Form1::Ask(const std::string& text, const std::string& kind) {
+  int answer = 0;
+  HoldPlayWhile([&] { answer = shell_.Ask(text, kind); });
+  return answer;
+}
+
+void Form1::HoldPlayWhile(const std::function<void()>& box) {
+  const Activity doing = activity_;
+  // A one-shot timer that came due while the box was up has ticked in vain and stopped.
+  std::vector<QTimer*> running;
+  for (QTimer* timer : {AutoTimer, SlideTimer, Timer4})
+    if (timer->isActive()) running.push_back(timer);
+  box();
+  if (shell_.Ending() || halted_ || activity_ != doing) return;
+  for (QTimer* timer : running)
+    if (!timer->isActive()) timer->start();
+}
+
 void Form1::PlaySound(const std::string& name) { common::PlayWav(ctx_, name); }
 
 // --- Start-up ---------------------------------------------------------------------------------------
@@ -334,12 +349,12 @@ void Form1::InitBoard() {
   // The country list is checked here, at start, so a bad one is reported before the first game;
   // the selection window reads the flags again when it is first opened.
   const CountriesSetting countries = ReadCountries(ctx_.AppPath, UsableFlagFiles(ctx_.AppPath));
-  if (!countries.notice.empty()) Message(countries.notice);
+  if (!countries.notice.empty()) Ask(countries.notice);
   game_.Countries = countries.flags;
   if (form2_) form2_->SetInUse(countries.flags);
 
   const CardsSetting cards = ReadCardsPerPlayer(ctx_.AppPath);
-  if (!cards.error.empty()) Message("cardsperplayer.txt\r\n" + cards.error);
+  if (!cards.error.empty()) Ask("cardsperplayer.txt\r\n" + cards.error);
   game_.CardsPerPlayer = cards.cardsPerPlayer;
   Text2->setText(QString::number(cards.cardsPerPlayer));
   PlaceBoardPanels();
@@ -384,7 +399,7 @@ bool Form1::LoadColorFile(const std::string& s) {
     ctx_.SchemeColors = read.colors;
     return true;
   }
-  Message("Color Scheme: " + platform::ShownValue(s) + " not found");
+  Ask("Color Scheme: " + platform::ShownValue(s) + " not found");
   // Nothing is half read; the first start, which has no colours yet, gets readable ones.
   if (std::all_of(ctx_.SchemeColors.begin(), ctx_.SchemeColors.end(), [](platform::Color c) { return c == 0; }))
     ctx_.SchemeColors = colorscheme::BuiltInDefaultScheme();
@@ -430,19 +445,19 @@ void Form1::SetOpts_MouseUp() {
   const QString typed = Combo1->currentText();
   const std::string scheme = typed == shown_scheme_ ? scheme_name_ : typed.toStdString();
   if (n < kMinCardsPerPlayer || n > kMaxCardsPerPlayer) {
-    Message("Cards per player must be 5 to 10");
+    Ask("Cards per player must be 5 to 10");
     return;
   }
   if (scheme != scheme_name_ || n != game_.CardsPerPlayer) {
-    if (Message("Board will be reset, proceed?", platform::vbYesNo) != platform::vbYes) return;
+    if (Ask("Board will be reset, proceed?", "vbYesNo") != platform::vbYes) return;
     if (n != game_.CardsPerPlayer) {
       game_.CardsPerPlayer = static_cast<int>(n);
       const std::string error = WriteCardsPerPlayer(ctx_.AppPath, game_.CardsPerPlayer);
-      if (!error.empty()) Message("cardsperplayer.txt\r\n" + error);
+      if (!error.empty()) Ask("cardsperplayer.txt\r\n" + error);
     }
     if (scheme != scheme_name_) {
       const std::string error = WriteSchemeName(ctx_.AppPath, scheme);
-      if (!error.empty()) Message("colscheme.txt\r\n" + error);
+      if (!error.empty()) Ask("colscheme.txt\r\n" + error);
       scheme_name_ = scheme;
       shown_scheme_ = typed;
       LoadColorFile(scheme);
@@ -458,7 +473,7 @@ void Form1::SetOpts_MouseUp() {
   // (halted) goes on as it was when play resumes.
   ShowState();
   if (activity_ == Activity::Idle && game_.AutoToMove()) {
-    if (game_.CurrentPlayer == 0 && game_.TurnNumber == 1) Message("First player is AutoMove, will begin");
+    if (game_.CurrentPlayer == 0 && game_.TurnNumber == 1) Ask("First player is AutoMove, will begin");
     ContinuePlay();
   }
 }
@@ -489,14 +504,16 @@ void Form1::Soundon_MouseUp() {
 
 void Form1::Exitx_MouseUp() {
   PlaySound("command.wav");
-  shell_.Exit();
+  HoldPlayWhile([this] { shell_.Exit(); });
 }
 
 void Form1::Aboutx_MouseUp() {
   PlaySound("command.wav");
   // The OK button and the version line take the button-face colour of the scheme.
-  shell_.ShowAbout(
-      [this] { return new zolbery::AboutForm(ctx_, kAboutText, zolbery::AboutColours{5, {}}, shell_.Icon(), this); });
+  HoldPlayWhile([this] {
+    shell_.ShowAbout(
+        [this] { return new zolbery::AboutForm(ctx_, kAboutText, zolbery::AboutColours{5, {}}, shell_.Icon(), this); });
+  });
 }
 
 void Form1::Helpx_MouseUp() {
@@ -511,7 +528,7 @@ void Form1::website_MouseUp() {
   // not handed to the desktop.
   const QString scheme = url.scheme().toLower();
   if (!url.isValid() || (scheme != "http" && scheme != "https") || url.host().isEmpty()) return;
-  if (Message("More than 50 mind-stretching free games\r\nGo to web site ?", platform::vbYesNo) != platform::vbYes)
+  if (Ask("More than 50 mind-stretching free games\r\nGo to web site ?", "vbYesNo") != platform::vbYes)
     return;
   if (OpenUrl) OpenUrl(url);
 }
@@ -519,7 +536,7 @@ void Form1::website_MouseUp() {
 void Form1::ResetBoardx_MouseUp() {
   if (!CanRestart()) return;
   PlaySound("command.wav");
-  if (Message("Reset Board?", platform::vbYesNo) != platform::vbYes) return;
+  if (Ask("Reset Board?", "vbYesNo") != platform::vbYes) return;
   HideEventLog();
   StartNewGame();
 }

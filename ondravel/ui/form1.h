@@ -43,8 +43,9 @@ class HintOverlay;
 // turn steps on AutoTimer (pausing between steps), slides its cards on SlideTimer, and a hint
 // stays on Timer4. Halting stops whatever runs until Resume; meanwhile only Resume, the commands
 // that may start a new game (Reset, Set Options, Set Flags) and the windows that change no game
-// (help, about, log, sound, exit) act.
-enum class Activity { Starting, Idle, Dragging, AutoTurn, Sliding, Hinting };
+// (help, about, log, sound, exit) act. Asking: a question or the about box is up over whatever
+// the window was doing, which waits for it as for Halt and goes on once it is closed.
+enum class Activity { Starting, Idle, Dragging, AutoTurn, Sliding, Hinting, Asking };
 
 // The main window of the guest-seating game: the board drawn on the window from the model, the two
 // hands, the score panels, the event log, the command buttons and the options panel. Mouse events
@@ -73,8 +74,9 @@ class Form1 : public QWidget {
   static constexpr int HintLineCount = 4;
 
   // ctx holds AppPath (the program folder, also the current directory) and the services; it
-  // outlives the window. The constructor is the load handler; the start-up timer is armed on the
-  // first turn of the event loop, once the window with its splash is on the screen.
+  // outlives the window. The constructor makes the controls, reads the scheme and colours the
+  // window; the start-up timer is armed on the first turn of the event loop, once the window with
+  // its splash is on the screen.
   explicit Form1(common::ProgramContext& ctx, QWidget* parent = nullptr);
   ~Form1() override;
 
@@ -204,7 +206,15 @@ class Form1 : public QWidget {
   // What the commands show: open as CanAct says, and also while a card is dragged, which holds the
   // pointer so that nothing else can be clicked until it is let go.
   bool CommandsOpen() const { return (activity_ == Activity::Idle || activity_ == Activity::Dragging) && !halted_; }
+  // The plain message box itself, in which the shell shows its questions.
   int Message(const std::string& text, int style = 0);
+  // A question or notice of the window in the plain message box, the window marked as asking;
+  // kind names its buttons in the shell's keywords ("vbYesNo"), OK alone by default.
+  int Ask(const std::string& text, const std::string& kind = "vbOKOnly");
+  // Shows a question or box. The shell marks the window as asking while it is up, so the steps of
+  // an automatic turn, a card's slide and a hint's end wait (their ticks do nothing); once it is
+  // closed, the timers it held start again, unless the program is ending or play was halted.
+  void HoldPlayWhile(const std::function<void()>& box);
   void PlaySound(const std::string& name);
   void Play(const Outcome& outcome);
   // Starts a game with the options in force and runs its automatic turns.

@@ -142,7 +142,7 @@ void Form1::Form_MouseUp(int button) {
   }
   if (Label7->text().isEmpty() || !(activity_ == Activity::Idle || halted_)) return;
   const std::string text = CellInformation(Label7->text().toInt());
-  if (!text.empty()) Message(text);
+  if (!text.empty()) Ask(text);
 }
 
 std::string Form1::CellInformation(int cell) const {

@@ -26,7 +26,7 @@ void Form1::Play(const Outcome& outcome) {
   if (outcome.message) Msglab->setText(QString::fromStdString(*outcome.message));
   if (game_.GameOver) HaltRes->SetCaption("NewGame");
   ShowState();
-  for (const std::string& notice : outcome.notices) Message(notice);
+  for (const std::string& notice : outcome.notices) Ask(notice);
 }
 
 void Form1::StartNewGame() {
@@ -242,7 +242,7 @@ void Form1::Hintx_MouseUp() {
   if (!CanAct()) return;
   const Hint hint = game_.HintClick();
   if (!hint.notice.empty()) {
-    Message(hint.notice);
+    Ask(hint.notice);
     return;
   }
   for (const std::string& sound : hint.sounds) PlaySound(sound);
@@ -265,6 +265,8 @@ void Form1::ShowHint(const GuestMove& move) {
 }
 
 void Form1::Timer4_Timer() {
+  // A box over the hint holds it; the timer runs again once the box is closed.
+  if (activity_ == Activity::Asking) return;
   Timer4->stop();
   ClearHint();
   Msglab->clear();

@@ -34,7 +34,7 @@ class Form2 : public QDialog {
   // Shows the window modally through the dialog seam; the marker.
   char ShowModal();
   char Marker() const { return marker_; }
-  // The twelve flags in use (file1x): what the board was built with, or what Set saved.
+  // The twelve flags in use: what the board was built with, or what Set saved.
   const std::vector<std::string>& InUse() const { return in_use_; }
   void SetInUse(std::vector<std::string> flags) { in_use_ = std::move(flags); }
   void SetColors(const platform::SchemeColorTable& colours);
