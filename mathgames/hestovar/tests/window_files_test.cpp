@@ -227,6 +227,32 @@ TEST_F(FileCommandsTest, ResetLoadsThePuzzleAgainAndDropsTheEdits) {
   EXPECT_TRUE(form->editing().UndoList().empty());
 }
 
+// The main window's questions come in a box with Yes and No, its notices with OK alone.
+TEST_F(FileCommandsTest, QuestionsOfferYesAndNoAndNoticesOk) {
+  const std::string yesNo = std::to_string(platform::vbYesNo);
+  const struct {
+    const char* prompt;
+    std::function<void()> ask;
+    std::string style;
+  } cases[] = {
+      {"Reset puzzle from file?", [this] { form->mnupuzreset_Click(); }, yesNo},
+      {"Append current puzzle to file:", [this] { form->mnuappend_Click(); }, yesNo},
+      {"Delete current puzzle from file:", [this] { form->mnudelete_Click(); }, yesNo},
+      {"Exit?", [this] { form->cmdexit_Click(); }, yesNo},
+  };
+  for (const auto& c : cases) {
+    dialogs->Then(vbNo, "", "MsgBox");
+    c.ask();
+    ASSERT_FALSE(dialogs->asked.empty());
+    EXPECT_TRUE(dialogs->LastPrompt().starts_with(c.prompt)) << dialogs->LastPrompt();
+    EXPECT_EQ(dialogs->asked.back().style, c.style) << c.prompt;
+  }
+  dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+  form->mnuappend_Click();
+  EXPECT_TRUE(dialogs->LastPrompt().starts_with("Puzzle#")) << dialogs->LastPrompt();
+  EXPECT_EQ(dialogs->asked.back().style, std::to_string(platform::vbOKOnly));
+}
+
 TEST_F(FileCommandsTest, CopyAsksBeforeOverwritingAndNeverCopiesOntoItself) {
   dialogs->Then(vbOK, PathOf("copy.hvr"), "SaveFile").Then(vbOK, "", "MsgBox");
   form->mnusaveas_Click();

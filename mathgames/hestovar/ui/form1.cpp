@@ -135,7 +135,7 @@ std::string Form1::AllColPath() const { return ctx_.PathOf(colorscheme::kSchemeF
 
 std::tm Form1::Now() const { return clock_ ? clock_() : platform::LocalTimeNow(); }
 
-int Form1::Message(const std::string& prompt, int style) { return shell_.Ask(prompt, std::to_string(style)); }
+int Form1::Message(const std::string& prompt, const std::string& typ) { return shell_.Ask(prompt, typ); }
 
 void Form1::CreateControls() {
   Central = new QWidget(this);

@@ -158,7 +158,7 @@ class Form1 : public QMainWindow {
   void mnupuzreset_Click();
 
   // The standard message box titled with the program's name, asked through the shell.
-  int Message(const std::string& prompt, int style = 0);
+  int Message(const std::string& prompt, const std::string& typ = "vbOKOnly");
 
   // --- Controls --------------------------------------------------------------------------------
   BoardPicture* Picture1 = nullptr;         // the board

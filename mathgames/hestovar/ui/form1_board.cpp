@@ -71,7 +71,7 @@ void Form1::DrawBoard() { Picture1->DrawBoard(); }
 
 void Form1::Picture1_MouseUp(int Button, double X, double Y) {
   if (activity_ != Activity::Idle) {
-    if (Message("Cancel Solution?", platform::vbYesNo) == platform::vbYes) cmdcancel_Click();
+    if (Message("Cancel Solution?", "vbYesNo") == platform::vbYes) cmdcancel_Click();
     return;
   }
   const CellPos cell = CellFromPoint(board_, X, Y);

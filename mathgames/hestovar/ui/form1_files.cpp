@@ -35,7 +35,7 @@ void Form1::mnuloadpuz_Click() {
 
 void Form1::mnupuzreset_Click() {
   if (RefuseWhileBusy()) return;
-  if (Message("Reset puzzle from file?", platform::vbYesNo) != platform::vbYes) return;
+  if (Message("Reset puzzle from file?", "vbYesNo") != platform::vbYes) return;
   // Without a current file there is nothing to reset from.
   if (!PuzzleFileName.empty()) LoadOrReport(PuzzleFileName, TypedPuzzleNumber());
 }
@@ -56,7 +56,7 @@ void Form1::mnusaveassli_Click() {
 
 void Form1::mnuappend_Click() {
   if (RefuseWhileBusy()) return;
-  if (Message("Append current puzzle to file:\r\n" + PuzzleFileName, platform::vbYesNo) != platform::vbYes) return;
+  if (Message("Append current puzzle to file:\r\n" + PuzzleFileName, "vbYesNo") != platform::vbYes) return;
   const PuzzleAppendResult added =
       PuzzleFileName.empty() ? PuzzleAppendResult{} : AppendPuzzle(PuzzleFileName, board_, PuzTitle->text().toStdString());
   if (!added.ok) {
@@ -74,7 +74,7 @@ void Form1::mnudelete_Click() {
     Message("There is only one puzzle in this file");
     return;
   }
-  if (Message("Delete current puzzle from file:\r\n" + PuzzleFileName, platform::vbYesNo) != platform::vbYes) return;
+  if (Message("Delete current puzzle from file:\r\n" + PuzzleFileName, "vbYesNo") != platform::vbYes) return;
   // The record shown is the one deleted, whatever has been typed into the number box since.
   const int n = PuzzleNumber;
   if (CountPuzzles(PuzzleFileName) == 1) {

@@ -35,7 +35,7 @@ void Form1::ReportPrint(bool ok, const std::string& error, const std::string& fi
 
 void Form1::PrintCurrent(const std::string& question, bool puzzle, bool solution) {
   if (RefuseWhileBusy()) return;
-  if (Message(question, platform::vbYesNo) != platform::vbYes) return;
+  if (Message(question, "vbYesNo") != platform::vbYes) return;
   const std::unique_ptr<platform::Printer> printer =
       printer_factory_ ? printer_factory_(PrinterName) : platform::OpenPrinter(ctx_.PathOf(kPdfFileName), PrinterName);
   // The puzzle on the board, whatever has been typed into the number box since.
