@@ -6,6 +6,7 @@
 
 #include "numberdeck/table.h"
 #include "platform/core/file_names.h"
+#include "platform/core/shown_value.h"
 
 namespace numberdeck {
 
@@ -34,11 +35,11 @@ int Number(std::string_view line, std::size_t from, std::size_t count) {
 }
 
 std::string LoadFailed(const std::string& path, const std::string& problem) {
-  return "Cannot load game file:\r\n" + path + "\r\n" + problem;
+  return "Cannot load game file:\r\n" + platform::ShownValue(path) + "\r\n" + problem;
 }
 
 GameFileSaveResult SaveFailed(const std::string& path, const std::string& problem) {
-  return {false, path, "Game could not be saved to file:\r\n" + path + "\r\n" + problem};
+  return {false, path, "Game could not be saved to file:\r\n" + platform::ShownValue(path) + "\r\n" + problem};
 }
 
 GameFileSaveResult Incomplete(const std::string& path, const std::string& problem) {
@@ -198,8 +199,8 @@ bool PutPosition(Table& table, const SavedPiles& piles) {
   return true;
 }
 
-std::string GameSavedMessage(const std::string& path) { return "Game saved to file:\r\n" + path; }
+std::string GameSavedMessage(const std::string& path) { return "Game saved to file:\r\n" + platform::ShownValue(path); }
 
-std::string GameRestoredMessage(const std::string& path) { return "Game restored from file:\r\n" + path; }
+std::string GameRestoredMessage(const std::string& path) { return "Game restored from file:\r\n" + platform::ShownValue(path); }
 
 }  // namespace numberdeck

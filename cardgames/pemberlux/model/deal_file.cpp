@@ -5,13 +5,14 @@
 
 #include "numberdeck/table.h"
 #include "platform/core/file_names.h"
+#include "platform/core/shown_value.h"
 
 namespace pemberlux {
 
 namespace {
 
 std::string LoadFailed(const std::string& path, const std::string& problem) {
-  return "Cannot load game file:\r\n" + path + "\r\n" + problem;
+  return "Cannot load game file:\r\n" + platform::ShownValue(path) + "\r\n" + problem;
 }
 
 std::string Trimmed(std::string_view line) {
@@ -81,15 +82,15 @@ DealSaveResult SaveDealUnderFreeName(const platform::StringList& order, const st
       return {false, *name, "Game could not be saved to file:\r\n" + *name + "\r\n" + written.error};
     }
   }
-  return {false, tried, "Game could not be saved to file:\r\n" + basePath + "\r\nno free file name is left"};
+  return {false, tried, "Game could not be saved to file:\r\n" + platform::ShownValue(basePath) + "\r\nno free file name is left"};
 }
 
-std::string GameSavedMessage(const std::string& path) { return "Game saved to file:\r\n" + path; }
+std::string GameSavedMessage(const std::string& path) { return "Game saved to file:\r\n" + platform::ShownValue(path); }
 
-std::string GameRestoredMessage(const std::string& path) { return "Game restored from file:\r\n" + path; }
+std::string GameRestoredMessage(const std::string& path) { return "Game restored from file:\r\n" + platform::ShownValue(path); }
 
 std::string DealNotSavedMessage(const std::string& path, const std::string& why) {
-  return "Game file:\r\n" + path + "\r\ncould not be written: " + why;
+  return "Game file:\r\n" + platform::ShownValue(path) + "\r\ncould not be written: " + why;
 }
 
 }  // namespace pemberlux

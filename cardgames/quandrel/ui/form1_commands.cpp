@@ -7,6 +7,7 @@
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "numberdeck/freecell/saved_game.h"
+#include "platform/core/shown_value.h"
 #include "platform/dialogs.h"
 #include "quandrel/ui/form1.h"
 
@@ -86,7 +87,7 @@ bool Form1::LoadGameFile(const std::string& path) {
       common::LockUpdate(state_.ctx, Picture2, false);
     }
     if (restored) return true;
-    problem = "Cannot load game file:\r\n" + path + "\r\nthe position could not be laid out";
+    problem = "Cannot load game file:\r\n" + platform::ShownValue(path) + "\r\nthe position could not be laid out";
   }
   platform::SetMousePointer(platform::kDefaultPointer);
   Ask(problem, "vbcritical+vbok");

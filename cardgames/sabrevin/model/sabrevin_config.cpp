@@ -1,5 +1,7 @@
 #include "sabrevin/model/sabrevin_config.h"
 
+#include "platform/core/shown_value.h"
+
 namespace sabrevin {
 
 using platform::settings::File;
@@ -31,6 +33,6 @@ const File<SabrevinCfg>& CfgFile() {
   return file;
 }
 
-std::string PictureNotFoundMessage(const std::string& path) { return "Card Picture file not found:\r\n" + path; }
+std::string PictureNotFoundMessage(const std::string& path) { return "Card Picture file not found:\r\n" + platform::ShownValue(path); }
 
 }  // namespace sabrevin

@@ -8,6 +8,7 @@
 #include "common/module1.h"
 #include "common/scores_box.h"
 #include "numberdeck/freecell/saved_game.h"
+#include "platform/core/shown_value.h"
 #include "platform/dialogs.h"
 #include "sabrevin/ui/card_printing.h"
 #include "sabrevin/ui/form1.h"
@@ -57,7 +58,7 @@ void Form1::mnuprint_Click() {
   if (!result.ok) {
     Ask("Cards could not be printed:\r\n" + result.error, "vbcritical+vbok");
   } else if (!result.file.empty()) {
-    Ask("Done\r\nThe cards were printed to the file:\r\n" + result.file, "vbok+vbinformation");
+    Ask("Done\r\nThe cards were printed to the file:\r\n" + platform::ShownValue(result.file), "vbok+vbinformation");
   } else {
     Ask("Done", "vbok+vbinformation");
   }
@@ -87,7 +88,7 @@ bool Form1::LoadGameFile(const std::string& path) {
     if (placed) return true;
   }
   platform::SetMousePointer(platform::kDefaultPointer);
-  Ask(read.ok ? "Cannot load game file:\r\n" + path : read.message, "vbcritical+vbok");
+  Ask(read.ok ? "Cannot load game file:\r\n" + platform::ShownValue(path) : read.message, "vbcritical+vbok");
   return false;
 }
 

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "platform/core/shown_value.h"
+
 namespace trellimar {
 
 namespace {
@@ -60,6 +62,6 @@ const platform::settings::File<CfgSettings>& CfgFile() {
   return file;
 }
 
-std::string PictureMissingMessage(const std::string& path) { return "Card Picture file not found:\r\n" + path; }
+std::string PictureMissingMessage(const std::string& path) { return "Card Picture file not found:\r\n" + platform::ShownValue(path); }
 
 }  // namespace trellimar

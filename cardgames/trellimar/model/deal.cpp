@@ -1,5 +1,6 @@
 #include <string>
 
+#include "platform/core/shown_value.h"
 #include "trellimar/model/backup_file.h"
 #include "trellimar/model/grid.h"
 #include "trellimar/model/steps.h"
@@ -64,7 +65,7 @@ Outcome Grid::DealAgain(platform::Random& random) {
   out.steps.push_back(Signal(StepKind::LayOutAll));
   out.steps.push_back(Signal(StepKind::ShowMovesLeft, MovesLeft));
   if (!written.ok) {
-    out.steps.push_back(steps::Message("Deal file:\r\n" + BackupPath + "\r\ncould not be written: " + written.error,
+    out.steps.push_back(steps::Message("Deal file:\r\n" + platform::ShownValue(BackupPath) + "\r\ncould not be written: " + written.error,
                                     "vbok+vbcritical"));
   }
   return out;
@@ -83,7 +84,7 @@ Outcome Grid::ResetCards() {
     // a whole deal leaves the table as it is.
     const BackupRead read = ReadBackupFile(BackupPath);
     if (!read.ok) {
-      out.steps.push_back(steps::Message("Deal file:\r\n" + BackupPath + "\r\nholds no deal (" + read.error +
+      out.steps.push_back(steps::Message("Deal file:\r\n" + platform::ShownValue(BackupPath) + "\r\nholds no deal (" + read.error +
                                           "), the cards stay as they are",
                                       "vbok+vbexclamation"));
       return out;

@@ -9,6 +9,7 @@
 #include "trellimar/model/grid.h"
 #include "model_fixture.h"
 #include "platform/core/file_io.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/testing/scratch_files.h"
 
 namespace trellimar {
@@ -236,7 +237,7 @@ TEST_F(TrellimarDealTest, ResetKeepsTheLayoutWhenTheDealFileHoldsNoDeal) {
     EXPECT_FALSE(out.accepted) << why;
     EXPECT_EQ(g.Dump(), before) << why;
     ASSERT_EQ(out.Messages().size(), 1u) << why;
-    EXPECT_NE(out.Messages()[0].find(g.BackupPath), std::string::npos) << why;
+    EXPECT_NE(out.Messages()[0].find(platform::ShownValue(g.BackupPath)), std::string::npos) << why;
     EXPECT_NE(out.Messages()[0].find("the cards stay as they are"), std::string::npos) << why;
   }
 }

@@ -10,6 +10,7 @@
 
 #include "cardfaces/symbol_font.h"
 #include "common/module1.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -50,7 +51,7 @@ bool Form1::WriteScoresFile() {
   const std::string path = state_.ctx.PathOf(kHighScoreFileName);
   const platform::FileWriteResult written = WriteHighScores(path, state_.Scores.HighScores);
   if (written.ok) return true;
-  Ask("Scores file:\r\n" + path + "\r\ncould not be written: " + written.error, "vbok+vbcritical");
+  Ask("Scores file:\r\n" + platform::ShownValue(path) + "\r\ncould not be written: " + written.error, "vbok+vbcritical");
   return false;
 }
 
@@ -134,7 +135,7 @@ void Form1::PrintCards_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float
   if (!result.ok)
     Ask("The cards could not be printed:\r\n" + result.error, "vbok+vbcritical");
   else if (!result.file.empty())
-    Ask("Done\r\nNo printer is installed; the cards were printed to the file:\r\n" + result.file,
+    Ask("Done\r\nNo printer is installed; the cards were printed to the file:\r\n" + platform::ShownValue(result.file),
         "vbok+vbinformation");
   else
     Ask("Done", "vbok+vbinformation");
