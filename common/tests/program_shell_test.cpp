@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTimer>
+#include <QWidget>
 
 #include <memory>
 #include <string>
@@ -346,6 +347,17 @@ TEST_F(ShellSettingsTest, AFileThatCannotBeReadIsReportedAndWrittenAnewFromTheFr
   EXPECT_EQ(settings.SchemeName, "ocean.col");
   EXPECT_EQ(settings.Count, 9);
   EXPECT_EQ(window->asked.size(), 1u);
+}
+
+// A window that uses the shell out of order (a file never declared, a question before its box) is
+// stopped at once in the test build instead of going on with nothing read or asked.
+TEST_F(ProgramShellTest, UseOutOfOrderStopsTheTestBuild) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  QWidget plain;
+  ProgramShell bare(*ctx, plain);
+  EXPECT_DEATH(bare.ReadSettings(), "KeepSettings");
+  EXPECT_DEATH(bare.SaveSettings(), "KeepSettings");
+  EXPECT_DEATH(bare.Ask("Exit?", "vbyesno"), "SetMessageBox");
 }
 
 TEST_F(ShellSettingsTest, ExitAsksThenKeepsTheGameSavesAndEndsAndANoLeavesEverythingAsItWas) {
