@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QWidget>
 
+#include "platform/window_place.h"
+
 namespace common {
 
 WindowIcons::WindowIcons(QWidget& mainWindow, QPixmap (*draw)()) : main_(mainWindow), draw_(draw) {
@@ -26,17 +28,10 @@ void WindowIcons::GiveMainWindowItsIcon() {
 }
 
 bool WindowIcons::eventFilter(QObject* watched, QEvent* event) {
-  // The show event reaches a window after its window-system window is made and before it is
-  // mapped, so the window manager sees the icon from the start. Menus, tooltips and other popups
-  // carry no icon.
-  if (event->type() == QEvent::Show && watched != &main_ && watched->isWidgetType()) {
-    auto* window = static_cast<QWidget*>(watched);
-    const Qt::WindowType type = window->windowType();
-    if (window->isWindow() && (type == Qt::Window || type == Qt::Dialog) &&
-        !window->testAttribute(Qt::WA_SetWindowIcon)) {
-      window->setWindowIcon(QIcon(Icon()));
-    }
-  }
+  // Set before the window is mapped, so the window manager sees the icon from the start. Menus,
+  // tooltips and other popups carry no icon.
+  QWidget* window = platform::OtherWindowShowing(watched, event, main_);
+  if (window && !window->testAttribute(Qt::WA_SetWindowIcon)) window->setWindowIcon(QIcon(Icon()));
   return QObject::eventFilter(watched, event);
 }
 

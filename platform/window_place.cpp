@@ -155,6 +155,14 @@ void CenterOverOwnerOrScreen(QWidget* box) {
   }
 }
 
+QWidget* OtherWindowShowing(QObject* watched, const QEvent* event, const QWidget& mainWindow) {
+  // The show event reaches a window after its window-system window is made and before it is mapped.
+  if (event->type() != QEvent::Show || watched == &mainWindow || !watched->isWidgetType()) return nullptr;
+  auto* window = static_cast<QWidget*>(watched);
+  const Qt::WindowType type = window->windowType();
+  return window->isWindow() && (type == Qt::Window || type == Qt::Dialog) ? window : nullptr;
+}
+
 FirstShowingPlacer::FirstShowingPlacer(const QWidget& mainWindow) : main_(mainWindow) {
   if (QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
 }
@@ -164,16 +172,10 @@ FirstShowingPlacer::~FirstShowingPlacer() {
 }
 
 bool FirstShowingPlacer::eventFilter(QObject* watched, QEvent* event) {
-  // The show event reaches a window before it is mapped. A dialog that Qt centred itself is not
-  // marked as moved; one that code placed is, and so is one shown before.
-  if (event->type() == QEvent::Show && watched != &main_ && watched->isWidgetType()) {
-    auto* window = static_cast<QWidget*>(watched);
-    const Qt::WindowType type = window->windowType();
-    if (window->isWindow() && (type == Qt::Window || type == Qt::Dialog) && !window->testAttribute(Qt::WA_Moved) &&
-        !FramePlacer::Find(window)) {
-      CenterOverOwnerOrScreen(window);
-    }
-  }
+  // A dialog that Qt centred itself is not marked as moved; one that code placed is, and so is one
+  // shown before.
+  QWidget* window = OtherWindowShowing(watched, event, main_);
+  if (window && !window->testAttribute(Qt::WA_Moved) && !FramePlacer::Find(window)) CenterOverOwnerOrScreen(window);
   return QObject::eventFilter(watched, event);
 }
 

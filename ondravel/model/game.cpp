@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 
 #include "platform/core/leading_number.h"
+#include "platform/core/units.h"
 
 namespace ondravel {
 
@@ -21,10 +21,7 @@ bool IsExchangeCaption(const std::string& caption) {
 
 // The whole part of the numeric value of a field, leading blanks ignored; 0 for a text that is no
 // number, and held to the range of int.
-int Val(const std::string& text) {
-  const double value = std::trunc(platform::LeadingValue(text));
-  return static_cast<int>(std::clamp(value, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX)));
-}
+int Val(const std::string& text) { return platform::WholePart(platform::LeadingValue(text)); }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
   std::vector<std::string> parts(1);

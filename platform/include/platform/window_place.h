@@ -44,6 +44,10 @@ void CenterOver(QWidget* window, const QWidget* owner);
 // the screen.
 void CenterOverOwnerOrScreen(QWidget* box);
 
+// The window of the program other than mainWindow that event shows, before it is mapped: a framed
+// window or dialog, not a menu, tooltip or other popup; null for any other event.
+QWidget* OtherWindowShowing(QObject* watched, const QEvent* event, const QWidget& mainWindow);
+
 // Gives every window of the program that opens without a place of its own (an options window, an
 // entry box, a file dialog) the placement of the boxes on its first showing: centred over its owner
 // while the owner is shown, else on the screen, frame counted. The main window, windows placed by
