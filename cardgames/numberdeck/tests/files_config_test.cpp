@@ -175,7 +175,7 @@ TEST_F(ConfigFileTest, ReadOnlyFolderRefusesTheWrite) {
   ::chmod(folder.c_str(), 0555);
   // Root writes into any folder, so the write is tried by an ordinary user.
   const auto as_user = [&folder] {
-    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
+    const platform::testing::AsOrdinaryUser user;
     CfgSettings s;
     s.SoundOn = 1;
     std::_Exit(CfgFile().Save(folder + "/quandrel.cfg", s, FixedTime).ok ? 1 : 0);

@@ -7,7 +7,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <grp.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -202,33 +201,7 @@ TEST_F(PemberluxWindow, ABadDealFileLeavesTheGameAsItWas) {
   EXPECT_EQ(ReadFile("tempgame.txt"), deal);
 }
 
-// While it lives, the process acts as an ordinary user (nobody), for whom file permissions hold:
-// root may write any file. Root comes back at its end. For any other user nothing changes.
-class AsOrdinaryUser {
- public:
-  AsOrdinaryUser() {
-    if (::geteuid() != 0) return;
-    groups_.resize(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
-    groups_.resize(static_cast<std::size_t>(std::max(0, ::getgroups(static_cast<int>(groups_.size()), groups_.data()))));
-    // The saved ids stay root's, so that root can come back.
-    active_ = ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, 0) == 0 &&
-              ::setresuid(kNobody, kNobody, 0) == 0;
-    EXPECT_TRUE(active_) << "cannot act as an ordinary user";
-  }
-  ~AsOrdinaryUser() {
-    if (!active_) return;
-    EXPECT_EQ(::setresuid(0, 0, 0), 0);
-    EXPECT_EQ(::setresgid(0, 0, 0), 0);
-    EXPECT_EQ(::setgroups(groups_.size(), groups_.data()), 0);
-  }
-  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
-  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
-
- private:
-  static constexpr unsigned kNobody = 65534;
-  std::vector<gid_t> groups_;
-  bool active_ = false;
-};
+using platform::testing::AsOrdinaryUser;
 
 // "tempgame.txt" keeps the deal in play. When it cannot be written, the player is told, the file
 // stays as it was, and Save Game and Restore still take the deal in play: the table holds it.

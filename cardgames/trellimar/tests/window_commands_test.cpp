@@ -20,6 +20,7 @@
 #include "common/about_form.h"
 #include "common/box_control.h"
 #include "common/help_form.h"
+#include "platform/core/testing/scratch_files.h"
 #include "trellimar/ui/form2.h"
 #include "trellimar/tests/window_fixture.h"
 
@@ -191,29 +192,6 @@ TEST_F(TrellimarWindowCommandsTest, AScoresFileCutShortRemovedOrDamagedLosesNoEn
   }
 }
 
-// While it lives, the process acts as an ordinary user (nobody), for whom permissions hold, when
-// it runs as root; root comes back at its end. The saved user stays root so that it can.
-class ActingAsOrdinaryUser {
- public:
-  ActingAsOrdinaryUser() : root_(::geteuid() == 0) {
-    if (root_) {
-      EXPECT_EQ(::setresgid(kNobody, kNobody, 0), 0);
-      EXPECT_EQ(::setresuid(kNobody, kNobody, 0), 0);
-    }
-  }
-  ~ActingAsOrdinaryUser() {
-    if (root_) {
-      EXPECT_EQ(::setresuid(0, 0, 0), 0);
-      EXPECT_EQ(::setresgid(0, 0, 0), 0);
-    }
-  }
-  ActingAsOrdinaryUser(const ActingAsOrdinaryUser&) = delete;
-  ActingAsOrdinaryUser& operator=(const ActingAsOrdinaryUser&) = delete;
-
- private:
-  static constexpr unsigned kNobody = 65534;
-  bool root_;
-};
 
 // A table that cannot be written: a read-only file (refused to a player, for whom permissions
 // hold), a folder in the file's place. The notice names the file, and what stood there stays as it
@@ -252,7 +230,7 @@ TEST_F(TrellimarWindowCommandsTest, AScoresFileThatCannotBeWrittenIsReportedAndL
     const std::string before = snapshot();
     dialogs->Then(platform::vbOK, "Ann", "Form2").Then(platform::vbOK, {}, "MsgboxA");
     {
-      const ActingAsOrdinaryUser player;
+      const platform::testing::AsOrdinaryUser player;
       form->CheckHighScore(57);
     }
     ASSERT_EQ(dialogs->asked.size(), 2u);

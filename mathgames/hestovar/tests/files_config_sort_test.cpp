@@ -171,7 +171,7 @@ TEST_F(FilesTest, AnOutputThatCannotBeWrittenIsReportedAndLeftAsItWas) {
   std::filesystem::permissions(dir_, std::filesystem::perms::all);
   // Root may write any file, so the sort is tried by an ordinary user.
   const auto asUser = [&] {
-    platform::testing::BecomeOrdinaryUser();
+    const platform::testing::AsOrdinaryUser user;
     const SortResult refused = SortPuzzleFile({Path("p.hvr"), Path("ro.hvr")}, random);
     std::_Exit(refused.outcome == SortResult::Outcome::Failed && refused.message.rfind(failed, 0) == 0 ? 0 : 1);
   };

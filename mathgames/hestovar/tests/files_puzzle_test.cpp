@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 
 #include "hestovar/model/creator.h"
 #include "hestovar/model/puzzle_appender.h"
@@ -307,7 +308,8 @@ TEST_F(PuzzleFileTest, AppendsReachALinkedFileAndAFolderThatTakesNoNewFiles) {
         ::chmod((games / "p.hvr").c_str(), 0666);
       }
       const auto run = [&] {
-        if (shut) platform::testing::BecomeOrdinaryUser();
+        std::optional<platform::testing::AsOrdinaryUser> user;
+        if (shut) user.emplace();
         std::_Exit(append(Path("puzzles.hvr")) ? 0 : 3);
       };
       EXPECT_EXIT(run(), ::testing::ExitedWithCode(0), "");

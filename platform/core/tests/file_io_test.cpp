@@ -53,7 +53,7 @@ class FileIoTest : public testing::ScratchFolderTest {
     return names;
   }
   // Makes the folder one that takes no new files from the writer of a death test's child (an
-  // ordinary user, see BecomeOrdinaryUser), though the files named stay writable for it. Root may
+  // ordinary user, see AsOrdinaryUser), though the files named stay writable for it. Root may
   // create files in any folder, so a test run as root tries its writes as nobody, for whom the
   // folder (root's) takes no new files; any other user gets the same from a folder without write
   // permission.
@@ -149,7 +149,7 @@ TEST_F(FileIoTest, AReadOnlyFileIsNeverReplaced) {
   fs::permissions(dir_, fs::perms::all);
   // Root may write any file, so the writes are tried by an ordinary user.
   const auto as_user = [this] {
-    testing::BecomeOrdinaryUser();
+    const testing::AsOrdinaryUser user;
     const FileWriteResult replaced = ReplaceFileAtomically(Path("a.cfg"), "new");
     const FileWriteResult through = WriteThroughScratch(Path("a.new"), Path("a.cfg"), "new");
     const bool refused = !replaced.ok && replaced.errorNumber == EACCES && !through.ok && through.errorNumber == EACCES;
@@ -236,7 +236,7 @@ TEST_F(FileIoTest, AFolderThatTakesNoNewFilesStillLetsAWritableFileBeWritten) {
   ShutFolder({"a.cfg", "a.new"});
   ::chmod(Path("ro.cfg").c_str(), 0444);
   const auto as_user = [this] {
-    testing::BecomeOrdinaryUser();
+    const testing::AsOrdinaryUser user;
     if (!ReplaceFileAtomically(Path("a.cfg"), "replaced").ok) std::_Exit(3);
     if (!WriteThroughScratch(Path("a.new"), Path("a.cfg"), "new").ok) std::_Exit(4);
     // Nothing new can be made there, and a read-only file stays refused.
@@ -260,7 +260,7 @@ TEST_F(FileIoTest, AWriteInPlaceWithoutRoomLeavesTheFileUntouched) {
   Write("all.col", old);
   ShutFolder({"all.col"});
   const auto as_user = [&] {
-    testing::BecomeOrdinaryUser();
+    const testing::AsOrdinaryUser user;
     FailingWrites full(old.size() + 10);
     const FileWriteResult written = WriteThroughScratch(Path("all.new"), Path("all.col"), grown);
     std::_Exit(!written.ok && written.errorNumber == EFBIG ? 0 : 3);
@@ -287,7 +287,7 @@ TEST_F(FileIoTest, AnAppendRunKeepsTheOldContentsWholeBesideTheFileOrInPlace) {
       ::chmod(Path("sub/p.hvr").c_str(), 0666);
     }
     const auto as_user = [&] {
-      if (inPlace) testing::BecomeOrdinaryUser();
+      if (inPlace) const testing::AsOrdinaryUser user;
       std::string contents;
       {
         // A run left unfinished changes nothing.
@@ -437,7 +437,7 @@ TEST_F(FileIoTest, AFullDiskLeavesTheOldFileWhole) {
   EXPECT_EQ(replaced.errorNumber, ENOSPC);
   // In place, where the folder takes no new files for the writer.
   const auto as_user = [&] {
-    testing::BecomeOrdinaryUser();
+    const testing::AsOrdinaryUser user;
     const FileWriteResult inPlace = ReplaceFileAtomically(Path("disk/all.col"), grown);
     std::_Exit(!inPlace.ok && inPlace.errorNumber == ENOSPC ? 0 : 3);
   };

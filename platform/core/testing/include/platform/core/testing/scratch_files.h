@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <grp.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace platform::testing {
 
@@ -37,11 +40,37 @@ class FailingWrites {
   void (*old_handler_)(int) = nullptr;
 };
 
-// In a death test's child: goes on as an ordinary user (nobody) when run as root, for whom
-// permissions hold; the child ends with code 2 when that fails.
-inline void BecomeOrdinaryUser() {
-  if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) std::_Exit(2);
-}
+// While it lives, the process acts as an ordinary user (nobody), for whom file permissions hold:
+// root may write any file. Root comes back at its end; the saved ids stay root's so that it can.
+// For any other user nothing changes. In a death test's child it may simply be left to the exit.
+class AsOrdinaryUser {
+ public:
+  AsOrdinaryUser() {
+    if (::geteuid() != 0) return;
+    groups_.resize(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
+    groups_.resize(static_cast<std::size_t>(
+        std::max(0, ::getgroups(static_cast<int>(groups_.size()), groups_.data()))));
+    active_ = ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, 0) == 0 &&
+              ::setresuid(kNobody, kNobody, 0) == 0;
+    EXPECT_TRUE(active_) << "cannot act as an ordinary user";
+  }
+  ~AsOrdinaryUser() {
+    if (!active_) return;
+    EXPECT_EQ(::setresuid(0, 0, 0), 0);
+    EXPECT_EQ(::setresgid(0, 0, 0), 0);
+    EXPECT_EQ(::setgroups(groups_.size(), groups_.data()), 0);
+  }
+  AsOrdinaryUser(const AsOrdinaryUser&) = delete;
+  AsOrdinaryUser& operator=(const AsOrdinaryUser&) = delete;
+
+  // Whether the process now runs as root no longer (or never did).
+  bool active() const { return active_ || ::geteuid() != 0; }
+
+ private:
+  static constexpr unsigned kNobody = 65534;
+  std::vector<gid_t> groups_;
+  bool active_ = false;
+};
 
 // Gives each test an empty folder of its own, removed after it.
 class ScratchFolderTest : public ::testing::Test {
