@@ -27,6 +27,7 @@ function(suite_add_program)
   foreach(f ${P_READONLY_DATA})
     get_filename_component(fname ${f} NAME)
     add_custom_command(OUTPUT ${out}/${fname}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${out}
       COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${out}/${fname}
       DEPENDS ${f}
       VERBATIM)
@@ -40,9 +41,9 @@ function(suite_add_program)
     list(APPEND missing_only
       COMMAND ${CMAKE_COMMAND} -DSRC=${f} -DDST=${out}/${fname} -P ${PROJECT_SOURCE_DIR}/cmake/CopyIfMissing.cmake)
   endforeach()
-  add_custom_target(${P_NAME}_data ALL ${missing_only} DEPENDS ${copies} VERBATIM)
-  # The program's folder exists before anything is copied into it.
-  add_dependencies(${P_NAME}_data ${P_NAME})
+  add_custom_target(${P_NAME}_data ${missing_only} DEPENDS ${copies} VERBATIM)
+  # Building the program alone leaves a folder that runs.
+  add_dependencies(${P_NAME} ${P_NAME}_data)
 endfunction()
 
 # suite_add_test(NAME <target> SOURCES ... LIBS ... [DATA_DIRS dirs...])

@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
 #include <string_view>
 
 #include "common/box_control.h"
+#include "platform/core/require.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
@@ -99,8 +101,9 @@ MsgKeywords ParseMsgKeywords(const std::string& typ, const std::vector<MsgExtraK
     const std::string_view word = Trimmed(rest.substr(0, plus));
     rest = plus == std::string_view::npos ? std::string_view() : rest.substr(plus + 1);
 
+    bool known = word.empty();
     for (const IconKeyword& k : kIconKeywords) {
-      if (k.word == word) result.icons[k.icon] = true;
+      if (k.word == word) result.icons[k.icon] = known = true;
     }
     const auto add = [&result](const std::vector<MsgButton>& buttons) {
       for (const MsgButton& b : buttons) {
@@ -108,13 +111,17 @@ MsgKeywords ParseMsgKeywords(const std::string& typ, const std::vector<MsgExtraK
       }
     };
     for (const ButtonKeyword& k : ButtonKeywords()) {
-      if (k.word == word) add(k.buttons);
+      if (k.word != word) continue;
+      add(k.buttons);
+      known = true;
     }
     for (const MsgExtraKeyword& k : extra) {
       if (k.word != word) continue;
       if (k.icon != kIconNone) result.icons[k.icon] = true;
       add(k.buttons);
+      known = true;
     }
+    if (!known) result.unknown.emplace_back(word);
   }
   if (result.buttons.empty()) result.buttons.push_back(kOk);
   return result;
@@ -122,22 +129,28 @@ MsgKeywords ParseMsgKeywords(const std::string& typ, const std::vector<MsgExtraK
 
 int StandardStyleOf(const std::string& typ) {
   const MsgKeywords keywords = ParseMsgKeywords(typ);
+  const std::string fault = "the standard message box cannot show the style \"" + typ + "\"";
+  platform::Require(keywords.unknown.empty(), fault);
   std::vector<int> values;
   for (const MsgButton& b : keywords.buttons) values.push_back(b.value);
   const struct {
     std::vector<int> values;
     int style;
   } sets[] = {
+      {{kOk.value}, platform::vbOKOnly},
+      {{0}, platform::vbOKOnly},  // vbnormal
       {{kOk.value, kCancel.value}, platform::vbOKCancel},
       {{kAbort.value, kRetry.value, kIgnore.value}, platform::vbAbortRetryIgnore},
       {{kYes.value, kNo.value, kCancel.value}, platform::vbYesNoCancel},
       {{kYes.value, kNo.value}, platform::vbYesNo},
       {{kRetry.value, kCancel.value}, platform::vbRetryCancel},
   };
-  int style = platform::vbOKOnly;
-  for (const auto& set : sets) {
-    if (set.values == values) style = set.style;
+  const auto set = std::find_if(std::begin(sets), std::end(sets), [&](const auto& s) { return s.values == values; });
+  platform::Require(set != std::end(sets), fault);
+  for (const MsgIcon icon : {kIconHappy, kIconTrash, kIconPrint, kIconLightOn, kIconCustom}) {
+    platform::Require(!keywords.icons[icon], fault);
   }
+  const int style = set->style;
   if (keywords.icons[kIconCritical] || keywords.icons[kIconError]) return style | platform::vbCritical;
   if (keywords.icons[kIconQuestion]) return style | platform::vbQuestion;
   if (keywords.icons[kIconExclamation]) return style | platform::vbExclamation;

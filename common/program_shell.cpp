@@ -8,12 +8,11 @@
 #include <QTimer>
 #include <QWidget>
 
-#include <cassert>
-
 #include "common/about_form.h"
 #include "common/help_form.h"
 #include "common/module1.h"
 #include "common/msg_form.h"
+#include "platform/core/require.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
 
@@ -112,15 +111,15 @@ const QPixmap& ProgramShell::Icon() { return icons_.Icon(); }
 
 std::string ProgramShell::SettingsPath() const { return ctx_.PathOf(settingsName_); }
 
-// Reading or saving a file not declared is a fault of the window: the test build stops there.
+// Reading or saving a file not declared is a fault of the window, and stops the program in every build.
 bool ProgramShell::ReadSettings() {
-  assert(readSettings_ && "KeepSettings declares the file before ReadSettings reads it");
-  return readSettings_ && readSettings_();
+  platform::Require(static_cast<bool>(readSettings_), "KeepSettings declares the file before ReadSettings reads it");
+  return readSettings_();
 }
 
 bool ProgramShell::SaveSettings() {
-  assert(saveSettings_ && "KeepSettings declares the file before SaveSettings writes it");
-  return saveSettings_ && saveSettings_();
+  platform::Require(static_cast<bool>(saveSettings_), "KeepSettings declares the file before SaveSettings writes it");
+  return saveSettings_();
 }
 
 platform::settings::Report ProgramShell::Notice(const std::string& kind) {
@@ -226,9 +225,9 @@ std::function<void()> ProgramShell::MarkAsking() { return markAsking_ ? markAski
 int ProgramShell::Ask(const std::string& prompt, const std::string& typ) {
   // A question among the first turn's steps shows the window as it stands behind it, not a blank.
   if (started_ && !finished_) ReleasePainting();
-  assert(question_ && "SetMessageBox gives the box before the first question");
+  platform::Require(static_cast<bool>(question_), "SetMessageBox gives the box before the first question");
   const Unmark unmark{MarkAsking()};
-  const int answer = question_ ? question_(prompt, typ) : 0;
+  const int answer = question_(prompt, typ);
   DoEvents();
   return answer;
 }

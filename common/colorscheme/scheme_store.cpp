@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/core/file_io.h"
+#include "platform/core/leading_number.h"
 #include "platform/core/print_zone.h"
 #include "platform/core/shown_value.h"
 #include "platform/core/units.h"
@@ -57,16 +58,14 @@ using RowParts = std::array<int, 3>;
 // high changes none of them.
 constexpr int kPartBound = 99999;
 
-// A colour part written as digits, blanks around it allowed.
+// A colour part by its numeric value, to the nearest whole number: blanks before it are skipped and
+// text after the number ignored. A part with no number, or one below 0, is refused.
 std::optional<int> ParsePart(std::string_view part) {
-  part = TrimBlanks(part);
-  if (part.empty()) return std::nullopt;
-  int value = 0;
-  for (char c : part) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = std::min(value * 10 + (c - '0'), kPartBound);
-  }
-  return value;
+  const std::optional<platform::LeadingNumber> number = platform::ReadLeadingNumber(part);
+  if (!number) return std::nullopt;
+  const long value = platform::RoundEven(std::min(number->value, static_cast<double>(kPartBound)));
+  if (value < 0) return std::nullopt;
+  return static_cast<int>(value);
 }
 
 // The first three parts of a row split at ";"; further parts are ignored.

@@ -119,11 +119,18 @@ TEST(MsgFormKeywords, TheStandardBoxShowsWhatAStyleStringAsks) {
       {"vbabortretryignore+vberror", vbAbortRetryIgnore | vbCritical},
       {"vbyesnocancel+vbinformation", vbYesNoCancel | vbInformation},
       {"vbretrycancel", vbRetryCancel},
-      // Sets the standard box lacks, and icons it has not, give OK alone without an icon.
-      {"vbno+vbyes+vbhappy", vbOKOnly},
-      {"4", vbOKOnly},
+      {"vbNormal", vbOKOnly},
   };
   for (const auto& c : cases) EXPECT_EQ(StandardStyleOf(c.typ), c.style) << c.typ;
+}
+
+// A style the standard box cannot show is a fault of the program's own text: it stops the program in
+// every build instead of becoming a box with OK alone, which could never answer Yes.
+TEST(MsgFormKeywordsDeathTest, AStyleTheStandardBoxCannotShowStopsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (const char* typ : {"4", "vbyesnoo", "vbYesNo+vbQuestoin", "vbno+vbyes", "vbyes", "vbok+vbhappy"}) {
+    EXPECT_DEATH(StandardStyleOf(typ), "cannot show the style") << typ;
+  }
 }
 
 TEST(MsgFormKeywords, IconsHaveTheirPlaceAndPicture) {

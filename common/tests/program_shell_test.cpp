@@ -351,7 +351,7 @@ TEST_F(ShellSettingsTest, AFileThatCannotBeReadIsReportedAndWrittenAnewFromTheFr
 
 // A window that uses the shell out of order (a file never declared, a question before its box) is
 // stopped at once in the test build instead of going on with nothing read or asked.
-TEST_F(ProgramShellTest, UseOutOfOrderStopsTheTestBuild) {
+TEST_F(ProgramShellTest, UseOutOfOrderStopsTheProgramInEveryBuild) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   QWidget plain;
   ProgramShell bare(*ctx, plain);

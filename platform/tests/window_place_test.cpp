@@ -58,6 +58,40 @@ TEST(CenterOnScreen, AWindowPlacedBeforeItsFirstShowingOpensInTheMiddle) {
   EXPECT_LE((window.frameGeometry().center() - area.center()).manhattanLength(), 1);
 }
 
+// Windows that open without a place of their own take the boxes' placement on their first showing;
+// the main window, a window placed by code and a window shown before stay where they are.
+TEST(FirstShowingPlacer, CentresWindowsOpenedWithoutAPlaceOnTheirFirstShowingOnly) {
+  const QRect area = AvailableScreenArea(nullptr);
+  QWidget main;
+  main.setGeometry(area.left() + 40, area.top() + 30, 500, 400);
+  const FirstShowingPlacer placer(main);
+  const auto window = [](QWidget* owner) {
+    auto* w = new QWidget(owner, Qt::Window);
+    w->resize(200, 100);
+    return w;
+  };
+  const auto near = [](QPoint a, QPoint b) { return (a - b).manhattanLength() <= 1; };
+
+  QWidget* beforeOwner = window(&main);
+  beforeOwner->show();
+  EXPECT_TRUE(near(beforeOwner->frameGeometry().center(), area.center())) << "the owner not shown yet: on the screen";
+  main.show();
+  EXPECT_EQ(main.geometry(), QRect(area.left() + 40, area.top() + 30, 500, 400)) << "the main window stays";
+
+  QWidget* options = window(&main);
+  options->show();
+  EXPECT_TRUE(near(options->frameGeometry().center(), main.frameGeometry().center())) << "over its owner";
+  options->hide();
+  options->move(area.topLeft() + QPoint(5, 6));
+  options->show();
+  EXPECT_EQ(options->pos(), area.topLeft() + QPoint(5, 6)) << "a later showing stays where it was";
+
+  QWidget* placed = window(&main);
+  placed->move(area.topLeft() + QPoint(7, 8));
+  placed->show();
+  EXPECT_EQ(placed->pos(), area.topLeft() + QPoint(7, 8)) << "placed by code";
+}
+
 // What a plain box shows of itself when it is up, read before it is answered.
 struct ShownBox {
   QRect frame;

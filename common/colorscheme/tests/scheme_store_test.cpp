@@ -115,6 +115,16 @@ TEST_F(SchemeStoreTest, TheDefaultSchemePreviewsWithoutTheFileButLoadsOnlyFromIt
   EXPECT_TRUE(Store().SchemeNames().empty());
 }
 
+// A part is taken by its numeric value, to the nearest whole number, as a hand-edited file may write it.
+TEST_F(SchemeStoreTest, PartsAreTakenByTheirNumericValue) {
+  WriteFile("all.col", "typed.col\r\n" + Rows(" 200.0; 100.0; 50.0", " 9; 9; 9", "\t20.4 ;  39.6e0; 32.5 blue") + kFixture);
+  const SchemeReadResult load = Store().LoadColorScheme("typed.col");
+  ASSERT_TRUE(load.ok) << load.message;
+  EXPECT_EQ(load.colors[2], RGB(200, 100, 50));
+  EXPECT_EQ(load.colors[4], RGB(20, 40, 32));
+  EXPECT_EQ(Store().ReadSchemeForDialog("typed.col", Preview()).colour2, RGB(200, 100, 50));
+}
+
 TEST_F(SchemeStoreTest, MissingSchemesAndDamagedBlocksAreRefusedWhole) {
   const SchemeReadResult missing = Store().LoadColorScheme("ocean.col");
   EXPECT_FALSE(missing.ok);
@@ -135,6 +145,7 @@ TEST_F(SchemeStoreTest, MissingSchemesAndDamagedBlocksAreRefusedWhole) {
       {"a word", "bad.col\r\n" + Rows(" 1; green; 3")},
       {"an empty part", "bad.col\r\n" + Rows(" 1;; 3")},
       {"negative", "bad.col\r\n" + Rows(" 1; 2; 3", " 1; 2; 3", " -4; 5; 6")},
+      {"a number too large for any reader", "bad.col\r\n" + Rows(" 1; 1e400; 3")},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

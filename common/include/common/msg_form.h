@@ -53,6 +53,7 @@ struct MsgButton {
 struct MsgKeywords {
   std::vector<MsgButton> buttons;  // one to three, from the left
   std::array<bool, kIconCount> icons{};
+  std::vector<std::string> unknown;  // the words that are no keyword, in lower case
 };
 
 // A keyword that a later version of the box knows besides the common ones: its buttons and the
@@ -69,8 +70,10 @@ struct MsgExtraKeyword {
 MsgKeywords ParseMsgKeywords(const std::string& typ, const std::vector<MsgExtraKeyword>& extra = {});
 
 // The style of the platform's standard box that shows what a style string asks for, for the windows
-// whose questions come in that box: the button set of the buttons asked for (a set the standard box
-// lacks gives OK alone) and the icon (critical or error, question, exclamation, information).
+// whose questions come in that box: the button set of the buttons asked for and the icon (critical or
+// error, question, exclamation, information). The strings are the program's own, so a word the
+// standard box does not know, or a set of buttons or an icon it lacks, is a fault of the program and
+// stops it in every build, rather than turning a question into a box that cannot answer it.
 int StandardStyleOf(const std::string& typ);
 
 // The answer of a box closed without a button (the Escape key or the window manager's close):

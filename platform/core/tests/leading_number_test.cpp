@@ -42,6 +42,7 @@ TEST(LeadingNumber, ReadsTheNumberAtTheFrontAndIgnoresTheRest) {
       {"\n5", std::nullopt, 0},   // only spaces and tabs are skipped
       {"1e400", std::nullopt, 0}, // too large for a double
       {"-1e999", std::nullopt, 0},
+      {"0.000e99999", 0, 11},
   };
   for (const Case& c : cases) {
     const std::optional<LeadingNumber> n = ReadLeadingNumber(c.text);
@@ -56,6 +57,13 @@ TEST(LeadingNumber, ReadsTheNumberAtTheFrontAndIgnoresTheRest) {
   }
   // A run of digits longer than any whole type still reads.
   EXPECT_DOUBLE_EQ(LeadingValue(std::string(30, '9')), 1e30);
+  // Too large or too small by the number's own size, whatever the sign of its exponent.
+  EXPECT_FALSE(ReadLeadingNumber("1" + std::string(400, '0') + "e-1"));
+  EXPECT_FALSE(ReadLeadingNumber("0.0001e400"));
+  EXPECT_FALSE(ReadLeadingNumber("1e99999999999999999999"));
+  EXPECT_DOUBLE_EQ(LeadingValue("0." + std::string(400, '0') + "1e10"), 0);
+  EXPECT_DOUBLE_EQ(LeadingValue("1000e-400"), 0);
+  EXPECT_DOUBLE_EQ(LeadingValue("1e-99999999999999999999"), 0);
 }
 
 }  // namespace

@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cassert>
 #include <cstdint>
 #include <ctime>
 #include <functional>
@@ -31,6 +30,7 @@
 #include <vector>
 
 #include "platform/core/file_io.h"
+#include "platform/core/require.h"
 #include "platform/core/wall_clock.h"
 
 namespace platform::settings {
@@ -248,17 +248,17 @@ class File {
  private:
   File& Add(int line, detail::Kind kind, std::optional<Slot<S>> slot, Rule rule = Rule::AsRead(),
             Written written = Written::kInPrintZones) {
-    assert(line >= 1);
-#ifndef NDEBUG
+    // A declaration that does not fit its member is a fault of the program, caught in every build.
+    Require(line >= 1, "a settings file's lines are numbered from 1");
     // A text kind takes a string member, a single a float, a whole number an integer.
     if (slot) {
       S probe{};
       const detail::Ref ref = (*slot)(probe);
       const bool text = kind == detail::Kind::kLine || kind == detail::Kind::kText;
-      assert(text == std::holds_alternative<std::string*>(ref));
-      assert((kind == detail::Kind::kSingle) == std::holds_alternative<float*>(ref));
+      Require(text == std::holds_alternative<std::string*>(ref) &&
+                  (kind == detail::Kind::kSingle) == std::holds_alternative<float*>(ref),
+              "a settings field's kind matches the type of its member");
     }
-#endif
     fields_.push_back({line, kind, rule, written});
     slots_.push_back(std::move(slot));
     return *this;
