@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include "platform/dialogs.h"
 #include "platform/shown_text.h"
@@ -99,6 +100,10 @@ struct ShownBox {
   // The width the prompt needs on one line, and the width it has.
   int textNeeds = 0;
   int textHas = 0;
+  // The narrowest and widest the box lets the window system make it, after the window system
+  // reported an older, narrower size and the box laid itself out again.
+  int leastWidthAfterStaleSize = 0;
+  int mostWidthAfterStaleSize = 0;
 };
 
 ShownBox AskPlainBox(QWidget* owner, const std::string& prompt, const std::string& title) {
@@ -116,6 +121,14 @@ ShownBox AskPlainBox(QWidget* owner, const std::string& prompt, const std::strin
     ASSERT_NE(text, nullptr);
     shown.textNeeds = text->fontMetrics().horizontalAdvance(text->text());
     shown.textHas = text->contentsRect().width();
+    // A window manager may report a size it gave the window before the box sized itself; the box
+    // must not take that width for its own.
+    box->windowHandle()->resize(100, box->height());
+    QCoreApplication::processEvents();
+    QCoreApplication::postEvent(box, new QEvent(QEvent::LayoutRequest));
+    QCoreApplication::processEvents();
+    shown.leastWidthAfterStaleSize = box->minimumWidth();
+    shown.mostWidthAfterStaleSize = box->maximumWidth();
     box->close();
   });
   StandardMsgBox(dialogs, owner, prompt, vbOKOnly, title);
@@ -126,6 +139,7 @@ TEST(StandardMsgBox, AShortNoticeIsWideEnoughForItsTitle) {
   const ShownBox done = AskPlainBox(nullptr, "Done", "Hestovar");
   EXPECT_GE(done.frame.width(), TitleBarWidth("Hestovar"));
   EXPECT_GE(done.widthAfterLayout, TitleBarWidth("Hestovar"));
+  EXPECT_GE(done.leastWidthAfterStaleSize, TitleBarWidth("Hestovar"));
   EXPECT_GT(TitleBarWidth("A much longer title than that"), TitleBarWidth("Hestovar"));
 }
 
@@ -134,6 +148,8 @@ TEST(StandardMsgBox, ALongNoticeUnderAShortTitleShowsItsWholeText) {
   const ShownBox done = AskPlainBox(nullptr, prompt, "Done");
   EXPECT_GE(done.textHas, done.textNeeds);
   EXPECT_GE(done.widthAfterLayout, TitleBarWidth("Done"));
+  EXPECT_EQ(done.leastWidthAfterStaleSize, done.widthAfterLayout);
+  EXPECT_GE(done.mostWidthAfterStaleSize, done.widthAfterLayout);
 }
 
 TEST(StandardMsgBox, OpensOverItsOwnerWhileTheOwnerIsShownElseInTheMiddleOfTheScreen) {
