@@ -226,6 +226,8 @@ int ProgramShell::Ask(const std::string& prompt, const std::string& typ) {
   // A question among the first turn's steps shows the window as it stands behind it, not a blank.
   if (started_ && !finished_) ReleasePainting();
   platform::Require(static_cast<bool>(question_), "SetMessageBox gives the box before the first question");
+  // The styles are the program's own text: a word no box knows would leave a question with OK alone.
+  platform::Require(ParseMsgKeywords(typ).unknown.empty(), "a question's style \"" + typ + "\" holds only keywords");
   const Unmark unmark{MarkAsking()};
   const int answer = question_(prompt, typ);
   DoEvents();

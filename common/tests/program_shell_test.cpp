@@ -349,15 +349,20 @@ TEST_F(ShellSettingsTest, AFileThatCannotBeReadIsReportedAndWrittenAnewFromTheFr
   EXPECT_EQ(window->asked.size(), 1u);
 }
 
-// A window that uses the shell out of order (a file never declared, a question before its box) is
-// stopped at once in the test build instead of going on with nothing read or asked.
-TEST_F(ProgramShellTest, UseOutOfOrderStopsTheProgramInEveryBuild) {
+// A window that uses the shell out of order (a file never declared, a question before its box) or
+// asks in a style no box knows is stopped at once, in every build, instead of going on with nothing
+// read or asked, or with a question that cannot be answered Yes.
+TEST_F(ProgramShellTest, MisuseStopsTheProgramInEveryBuild) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   QWidget plain;
   ProgramShell bare(*ctx, plain);
   EXPECT_DEATH(bare.ReadSettings(), "KeepSettings");
   EXPECT_DEATH(bare.SaveSettings(), "KeepSettings");
   EXPECT_DEATH(bare.Ask("Exit?", "vbyesno"), "SetMessageBox");
+  bare.SetMessageBox([](const std::string&, const std::string&) { return platform::vbYes; });
+  EXPECT_DEATH(bare.Ask("Exit?", "vbyesnoo"), "only keywords");
+  EXPECT_DEATH(bare.Ask("Exit?", "4"), "only keywords");
+  EXPECT_EQ(bare.Ask("Exit?", " vbQuestion + vbYesNo "), platform::vbYes);
 }
 
 TEST_F(ShellSettingsTest, ExitAsksThenKeepsTheGameSavesAndEndsAndANoLeavesEverythingAsItWas) {
