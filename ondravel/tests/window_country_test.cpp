@@ -128,6 +128,7 @@ TEST_F(CountryWindowTest, ASelectionThatCannotBeSavedIsReportedAndChangesNothing
       WriteFile("countries.txt", saved);
       ::chmod(PathOf("countries.txt").c_str(), 0444);
     }
+    if (folder) dialogs->Then(platform::vbOK, {}, "MsgBox");  // it cannot be read at start either
     StartWindow();
     const std::vector<std::string> inUse = form->Game().Countries;
     Form2* f = form->CountryForm();
