@@ -335,10 +335,9 @@ void Form1::PlaySound(const std::string& name) { common::PlayWav(ctx_, name); }
 void Form1::Timer1_Timer() {
   Timer1->stop();
   platform::SetMousePointer(platform::kHourglassPointer);
-  common::LockUpdate(ctx_, this, true);
+  // The option files' notices come before the lock: behind a box the locked window is not drawn.
   InitBoard();
-  StartNewGame();
-  common::LockUpdate(ctx_, this, false);
+  RebuildGame();
   platform::SetMousePointer(platform::kDefaultPointer);
 }
 
@@ -464,9 +463,7 @@ void Form1::SetOpts_MouseUp() {
       SetColors();
     }
     HideEventLog();
-    common::LockUpdate(ctx_, this, true);
-    StartNewGame();
-    common::LockUpdate(ctx_, this, false);
+    RebuildGame();
     return;
   }
   // The player to move may have become the automatic player. An automatic turn already under way
@@ -485,9 +482,7 @@ void Form1::SetFlags_MouseUp() {
   if (countries->ShowModal() != Form2::kChanged) return;
   game_.Countries = countries->InUse();
   HideEventLog();
-  common::LockUpdate(ctx_, this, true);
-  StartNewGame();
-  common::LockUpdate(ctx_, this, false);
+  RebuildGame();
 }
 
 void Form1::Soundon_MouseUp() {
