@@ -129,10 +129,9 @@ TEST_F(OptionsWindowTest, AnOptionFileThatCannotBeWrittenIsReportedAndKeptAsItWa
     bool folder;  // else a read-only file
   } cases[] = {{"cardsperplayer.txt", true}, {"cardsperplayer.txt", false},
                {"colscheme.txt", true},      {"colscheme.txt", false}};
+  OpenFolderToEveryone();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + (c.folder ? " a folder" : " read-only"));
-    // Root writes any file.
-    if (!c.folder && ::geteuid() == 0) continue;
     form.reset();
     for (const char* file : {"cardsperplayer.txt", "colscheme.txt"}) std::filesystem::remove_all(PathOf(file));
     const std::string before = std::string(c.file) == "colscheme.txt" ? "winclassic\r\n" : " 6\r\n";
@@ -148,11 +147,14 @@ TEST_F(OptionsWindowTest, AnOptionFileThatCannotBeWrittenIsReportedAndKeptAsItWa
     else form->Text2->setText("7");
 
     dialogs->Then(platform::vbYes, {}, "MsgBox").Then(platform::vbOK, {}, "MsgBox");
-    form->SetOpts_MouseUp();
+    {
+      // Root would write the read-only file.
+      const platform::testing::AsOrdinaryUser player;
+      form->SetOpts_MouseUp();
+    }
+    ASSERT_GE(dialogs->asked.size(), 2u);
     EXPECT_EQ(dialogs->asked[dialogs->asked.size() - 2].prompt, "Board will be reset, proceed?");
-    const std::string notice = dialogs->LastPrompt();
-    EXPECT_EQ(notice.rfind(std::string(c.file) + "\r\n", 0), 0u) << notice;
-    EXPECT_GT(notice.size(), std::string(c.file).size() + 2);
+    EXPECT_EQ(dialogs->LastPrompt(), std::string(c.file) + "\r\n" + (c.folder ? "Is a directory" : "Permission denied"));
     if (c.folder) EXPECT_TRUE(std::filesystem::is_directory(PathOf(c.file)));
     else EXPECT_EQ(ReadFile(c.file), before);
     ::chmod(PathOf(c.file).c_str(), 0644);
