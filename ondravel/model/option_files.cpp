@@ -28,6 +28,37 @@ std::string InFolder(const std::string& folder, const std::string& name) {
   return (std::filesystem::path(folder) / name).string();
 }
 
+// A message box's text for an option file that could not be read or written: its name, then why.
+std::string OptionFileNotice(const std::string& name, const std::string& why) { return name + "\r\n" + why; }
+
+// One option file of folder as the start reads it. A file that is there but cannot be read (no
+// permission, a folder in its place, a link that leads nowhere) gives a notice; only a name that
+// is not there at all counts as missing, so a caller that creates a missing file never makes one
+// where a dangling link points.
+struct OptionFile {
+  bool ok = false;
+  bool missing = false;
+  std::string text;
+  // OptionFileNotice of the file, "" when it was read or is missing.
+  std::string notice;
+};
+
+OptionFile ReadOptionFile(const std::string& folder, const std::string& name) {
+  const std::string path = InFolder(folder, name);
+  platform::FileReadResult read = platform::ReadWholeFile(path);
+  OptionFile file{read.ok, read.missing, std::move(read.text), {}};
+  if (read.ok) return file;
+  std::string why = std::move(read.error);
+  std::error_code linkError;
+  if (read.missing && std::filesystem::is_symlink(std::filesystem::symlink_status(path, linkError))) {
+    const std::filesystem::path target = std::filesystem::read_symlink(path, linkError);
+    why = "The file is a link to " + platform::ShownValue(target.string()) + ", which does not exist";
+    file.missing = false;
+  }
+  if (!file.missing) file.notice = OptionFileNotice(name, why);
+  return file;
+}
+
 std::string WriteOptionFile(const std::string& folder, const std::string& name, const std::string& text) {
   const platform::FileWriteResult written = platform::ReplaceFileAtomically(InFolder(folder, name), text);
   return written.ok ? std::string() : OptionFileNotice(name, written.error);
@@ -55,24 +86,6 @@ std::string CountryLineFault(const std::string& folder, const std::vector<std::s
 }
 
 }  // namespace
-
-std::string OptionFileNotice(const std::string& name, const std::string& why) { return name + "\r\n" + why; }
-
-OptionFile ReadOptionFile(const std::string& folder, const std::string& name) {
-  const std::string path = InFolder(folder, name);
-  platform::FileReadResult read = platform::ReadWholeFile(path);
-  OptionFile file{read.ok, read.missing, std::move(read.text), {}};
-  if (read.ok) return file;
-  std::string why = std::move(read.error);
-  std::error_code linkError;
-  if (read.missing && std::filesystem::is_symlink(std::filesystem::symlink_status(path, linkError))) {
-    const std::filesystem::path target = std::filesystem::read_symlink(path, linkError);
-    why = "The file is a link to " + platform::ShownValue(target.string()) + ", which does not exist";
-    file.missing = false;
-  }
-  if (!file.missing) file.notice = OptionFileNotice(name, why);
-  return file;
-}
 
 std::vector<std::string> ListFlagFiles(const std::string& folder) {
   std::vector<std::string> flags;

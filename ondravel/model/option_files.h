@@ -12,22 +12,6 @@ namespace ondravel {
 // regard to case, as the country selection lists them.
 std::vector<std::string> ListFlagFiles(const std::string& folder);
 
-// A message box's text for an option file that could not be read or written: its name, then why.
-std::string OptionFileNotice(const std::string& name, const std::string& why);
-
-// One option file of folder as the start reads it. A file that is there but cannot be read (no
-// permission, a folder in its place, a link that leads nowhere) gives a notice; only a name that
-// is not there at all counts as missing, so a caller that creates a missing file never makes one
-// where a dangling link points.
-struct OptionFile {
-  bool ok = false;
-  bool missing = false;
-  std::string text;
-  // OptionFileNotice of the file, "" when it was read or is missing.
-  std::string notice;
-};
-OptionFile ReadOptionFile(const std::string& folder, const std::string& name);
-
 struct CountriesSetting {
   // The 12 flag files in use, in their order.
   std::vector<std::string> flags;
@@ -45,7 +29,8 @@ CountriesSetting ReadCountries(const std::string& folder, const std::vector<std:
 
 struct CardsSetting {
   int cardsPerPlayer = 5;
-  // Why the file could not be read, or a missing one created, as OptionFileNotice; "" otherwise.
+  // Why the file could not be read, or a missing one created, as a message box shows it; ""
+  // otherwise.
   std::string notice;
 };
 
@@ -54,7 +39,7 @@ struct CardsSetting {
 std::vector<std::string> ReadCountryEntries(const std::string& folder);
 
 // Writes the flag names, one a line, to "countries.txt" of folder through a temporary file.
-// "" on success, else its OptionFileNotice.
+// "" on success, else the notice that says why it failed.
 std::string WriteCountries(const std::string& folder, const std::vector<std::string>& flags);
 
 // The hand size from the first line of "cardsperplayer.txt" of folder, rounded and held to 5..10.
@@ -63,15 +48,16 @@ CardsSetting ReadCardsPerPlayer(const std::string& folder);
 
 // The line "cardsperplayer.txt" holds for n: the number after a blank (" 7").
 std::string CardsPerPlayerText(int n);
-// Writes n to "cardsperplayer.txt" of folder through a temporary file; "" or its notice.
+// Writes n to "cardsperplayer.txt" of folder through a temporary file; "" or the notice that says
+// why it failed.
 std::string WriteCardsPerPlayer(const std::string& folder, int n);
 
 inline constexpr char kDefaultSchemeName[] = "winclassic";
 
 struct SchemeSetting {
   std::string name = kDefaultSchemeName;
-  // Why the file could not be read, or a missing or empty one written anew, as OptionFileNotice;
-  // "" otherwise.
+  // Why the file could not be read, or a missing or empty one written anew, as a message box
+  // shows it; "" otherwise.
   std::string notice;
 };
 
@@ -79,7 +65,8 @@ struct SchemeSetting {
 // whose first line is empty, is written anew holding "winclassic", which is then the name. A file
 // that cannot be read is left as it is; the name is "winclassic" and the notice says why.
 SchemeSetting ReadSchemeName(const std::string& folder);
-// Writes the name to "colscheme.txt" of folder through a temporary file; "" or its notice.
+// Writes the name to "colscheme.txt" of folder through a temporary file; "" or the notice that
+// says why it failed.
 std::string WriteSchemeName(const std::string& folder, const std::string& name);
 
 }  // namespace ondravel
