@@ -15,6 +15,10 @@ namespace ondravel {
 
 namespace {
 
+constexpr char kCountriesFile[] = "countries.txt";
+constexpr char kCardsFile[] = "cardsperplayer.txt";
+constexpr char kSchemeFile[] = "colscheme.txt";
+
 std::string Lower(std::string text) {
   for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
   return text;
@@ -22,6 +26,42 @@ std::string Lower(std::string text) {
 
 std::string InFolder(const std::string& folder, const std::string& name) {
   return (std::filesystem::path(folder) / name).string();
+}
+
+// A message box's text for an option file that could not be read or written: its name, then why.
+std::string OptionFileNotice(const std::string& name, const std::string& why) { return name + "\r\n" + why; }
+
+// One option file of folder as the start reads it. A file that is there but cannot be read (no
+// permission, a folder in its place, a link that leads nowhere) gives a notice; only a name that
+// is not there at all counts as missing, so a caller that creates a missing file never makes one
+// where a dangling link points.
+struct OptionFile {
+  bool ok = false;
+  bool missing = false;
+  std::string text;
+  // OptionFileNotice of the file, "" when it was read or is missing.
+  std::string notice;
+};
+
+OptionFile ReadOptionFile(const std::string& folder, const std::string& name) {
+  const std::string path = InFolder(folder, name);
+  platform::FileReadResult read = platform::ReadWholeFile(path);
+  OptionFile file{read.ok, read.missing, std::move(read.text), {}};
+  if (read.ok) return file;
+  std::string why = std::move(read.error);
+  std::error_code linkError;
+  if (read.missing && std::filesystem::is_symlink(std::filesystem::symlink_status(path, linkError))) {
+    const std::filesystem::path target = std::filesystem::read_symlink(path, linkError);
+    why = "The file is a link to " + platform::ShownValue(target.string()) + ", which does not exist";
+    file.missing = false;
+  }
+  if (!file.missing) file.notice = OptionFileNotice(name, why);
+  return file;
+}
+
+std::string WriteOptionFile(const std::string& folder, const std::string& name, const std::string& text) {
+  const platform::FileWriteResult written = platform::ReplaceFileAtomically(InFolder(folder, name), text);
+  return written.ok ? std::string() : OptionFileNotice(name, written.error);
 }
 
 // What is wrong with line i of a country list, "" when it names a flag not yet taken. Only the
@@ -65,8 +105,8 @@ std::vector<std::string> ListFlagFiles(const std::string& folder) {
 
 CountriesSetting ReadCountries(const std::string& folder, const std::vector<std::string>& flags) {
   std::vector<std::string> defaults(flags.begin(), flags.begin() + std::min<std::size_t>(flags.size(), kCountries));
-  const platform::FileReadResult file = platform::ReadWholeFile(InFolder(folder, "countries.txt"));
-  if (!file.ok) return {defaults, ""};
+  const OptionFile file = ReadOptionFile(folder, kCountriesFile);
+  if (!file.ok) return {defaults, file.notice};
 
   const std::vector<std::string> lines = platform::SplitLines(file.text, kCountries);
   CountriesSetting setting;
@@ -80,7 +120,7 @@ CountriesSetting ReadCountries(const std::string& folder, const std::vector<std:
 
 std::vector<std::string> ReadCountryEntries(const std::string& folder) {
   std::vector<std::string> entries;
-  const platform::FileReadResult file = platform::ReadWholeFile(InFolder(folder, "countries.txt"));
+  const platform::FileReadResult file = platform::ReadWholeFile(InFolder(folder, kCountriesFile));
   if (!file.ok) return entries;
   for (const std::string_view line : platform::Lines(file.text)) {
     std::size_t start = 0;
@@ -99,44 +139,34 @@ std::vector<std::string> ReadCountryEntries(const std::string& folder) {
 std::string WriteCountries(const std::string& folder, const std::vector<std::string>& flags) {
   std::string text;
   for (const std::string& flag : flags) text += flag + "\r\n";
-  return platform::ReplaceFileAtomically(InFolder(folder, "countries.txt"), text).error;
+  return WriteOptionFile(folder, kCountriesFile, text);
 }
 
 CardsSetting ReadCardsPerPlayer(const std::string& folder) {
-  const std::string path = InFolder(folder, "cardsperplayer.txt");
-  const platform::FileReadResult file = platform::ReadWholeFile(path);
+  const OptionFile file = ReadOptionFile(folder, kCardsFile);
   CardsSetting setting;
   if (file.ok) {
     const double value = platform::LeadingValue(platform::Lines(file.text).front());
     setting.cardsPerPlayer =
         static_cast<int>(platform::settings::ClampWhole(value, kMinCardsPerPlayer, kMaxCardsPerPlayer));
-    return setting;
+  } else if (file.missing) {
+    const platform::FileWriteResult written = platform::CreateNewFile(InFolder(folder, kCardsFile), "5\r\n");
+    if (!written.ok) setting.notice = OptionFileNotice(kCardsFile, written.error);
+  } else {
+    setting.notice = file.notice;
   }
-  if (!file.missing) {
-    setting.error = file.error;
-    return setting;
-  }
-  // The file a link names is not made here: a link that leads nowhere is a fault to report.
-  std::error_code linkError;
-  if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, linkError))) {
-    const std::filesystem::path target = std::filesystem::read_symlink(path, linkError);
-    setting.error = "The file is a link to " + platform::ShownValue(target.string()) + ", which does not exist";
-    return setting;
-  }
-  const platform::FileWriteResult written = platform::CreateNewFile(path, "5\r\n");
-  if (!written.ok) setting.error = written.error;
   return setting;
 }
 
 std::string CardsPerPlayerText(int n) { return Str(n); }
 
 std::string WriteCardsPerPlayer(const std::string& folder, int n) {
-  return platform::ReplaceFileAtomically(InFolder(folder, "cardsperplayer.txt"), CardsPerPlayerText(n) + "\r\n").error;
+  return WriteOptionFile(folder, kCardsFile, CardsPerPlayerText(n) + "\r\n");
 }
 
 SchemeSetting ReadSchemeName(const std::string& folder) {
   SchemeSetting setting;
-  const platform::FileReadResult file = platform::ReadWholeFile(InFolder(folder, "colscheme.txt"));
+  const OptionFile file = ReadOptionFile(folder, kSchemeFile);
   if (file.ok) {
     if (const std::string_view first = platform::Lines(file.text).front(); !first.empty()) {
       setting.name = first;
@@ -144,12 +174,12 @@ SchemeSetting ReadSchemeName(const std::string& folder) {
     }
   }
   // An empty file names no scheme; it is treated as missing rather than asking for the scheme "".
-  setting.error = file.ok || file.missing ? WriteSchemeName(folder, kDefaultSchemeName) : file.error;
+  setting.notice = file.ok || file.missing ? WriteSchemeName(folder, kDefaultSchemeName) : file.notice;
   return setting;
 }
 
 std::string WriteSchemeName(const std::string& folder, const std::string& name) {
-  return platform::ReplaceFileAtomically(InFolder(folder, "colscheme.txt"), name + "\r\n").error;
+  return WriteOptionFile(folder, kSchemeFile, name + "\r\n");
 }
 
 }  // namespace ondravel

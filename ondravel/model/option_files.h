@@ -1,6 +1,7 @@
 #pragma once
 
-// The two small files that decide a game's countries and hand size, as the board reads them.
+// The small files that decide a game's countries, hand size and colour scheme, as the board reads
+// them.
 
 #include <string>
 #include <vector>
@@ -22,13 +23,15 @@ struct CountriesSetting {
 // shown, in list order. Each of the file's 12 lines must name one of them, and each a different
 // one; at the first line that does not (no such flag file, a path, a file that is no picture, a
 // second time, or a missing line) the first 12 of flags are used instead, with a notice that says
-// which. Without the file the same defaults are used silently.
+// which. Without the file the same defaults are used silently; a file that cannot be read gives
+// them with its notice.
 CountriesSetting ReadCountries(const std::string& folder, const std::vector<std::string>& flags);
 
 struct CardsSetting {
   int cardsPerPlayer = 5;
-  // Why the file could not be read, or a missing one created; "" otherwise.
-  std::string error;
+  // Why the file could not be read, or a missing one created, as a message box shows it; ""
+  // otherwise.
+  std::string notice;
 };
 
 // The entries of "countries.txt" of folder in their order, at most 12: an entry ends at a line end
@@ -36,32 +39,34 @@ struct CardsSetting {
 std::vector<std::string> ReadCountryEntries(const std::string& folder);
 
 // Writes the flag names, one a line, to "countries.txt" of folder through a temporary file.
-// "" on success, else why it failed.
+// "" on success, else the notice that says why it failed.
 std::string WriteCountries(const std::string& folder, const std::vector<std::string>& flags);
 
 // The hand size from the first line of "cardsperplayer.txt" of folder, rounded and held to 5..10.
-// A missing file is created holding "5"; a link to a missing file is reported instead. A file
-// that cannot be read gives 5 and the reason.
+// A missing file is created holding "5". A file that cannot be read gives 5 and its notice.
 CardsSetting ReadCardsPerPlayer(const std::string& folder);
 
 // The line "cardsperplayer.txt" holds for n: the number after a blank (" 7").
 std::string CardsPerPlayerText(int n);
-// Writes n to "cardsperplayer.txt" of folder through a temporary file; "" or why it failed.
+// Writes n to "cardsperplayer.txt" of folder through a temporary file; "" or the notice that says
+// why it failed.
 std::string WriteCardsPerPlayer(const std::string& folder, int n);
 
 inline constexpr char kDefaultSchemeName[] = "winclassic";
 
 struct SchemeSetting {
   std::string name = kDefaultSchemeName;
-  // Why the file could not be read, or a missing or empty one written anew; "" otherwise.
-  std::string error;
+  // Why the file could not be read, or a missing or empty one written anew, as a message box
+  // shows it; "" otherwise.
+  std::string notice;
 };
 
 // The colour scheme's name from the first line of "colscheme.txt" of folder. A missing file, or one
 // whose first line is empty, is written anew holding "winclassic", which is then the name. A file
-// that cannot be read is left as it is; the name is "winclassic" and the error says why.
+// that cannot be read is left as it is; the name is "winclassic" and the notice says why.
 SchemeSetting ReadSchemeName(const std::string& folder);
-// Writes the name to "colscheme.txt" of folder through a temporary file; "" or why it failed.
+// Writes the name to "colscheme.txt" of folder through a temporary file; "" or the notice that
+// says why it failed.
 std::string WriteSchemeName(const std::string& folder, const std::string& name);
 
 }  // namespace ondravel

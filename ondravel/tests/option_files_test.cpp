@@ -70,6 +70,18 @@ TEST_F(OptionFilesTest, AnUnusableLineGivesTheDefaultsWithANoticeThatSaysWhy) {
   }
 }
 
+TEST_F(OptionFilesTest, ALongPathInTheListIsCutInItsMiddleSoItsFileNameStaysInView) {
+  MakeFlags(12);
+  const std::string path = "/" + std::string(123, 'f') + "/x.gif";
+  Write("countries.txt", path + "\n");
+  const std::string notice = Countries().notice;
+  const std::string end = "/x.gif\nFlag file does not exit\nDefault flags will be used";
+  EXPECT_EQ(notice.rfind("/fff", 0), 0u) << notice;
+  EXPECT_NE(notice.find("\xE2\x80\xA6"), std::string::npos) << notice;
+  EXPECT_EQ(notice.size() - notice.rfind(end), end.size()) << notice;
+  EXPECT_LT(notice.size(), path.size() + end.size()) << notice;
+}
+
 TEST_F(OptionFilesTest, CardsPerPlayerIsReadRoundedAndHeldToItsRange) {
   CardsSetting setting = ReadCardsPerPlayer(Folder());
   EXPECT_EQ(setting.cardsPerPlayer, 5);

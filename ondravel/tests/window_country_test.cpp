@@ -1,7 +1,6 @@
 #include <QListWidget>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -12,6 +11,7 @@
 #include "ondravel/tests/window_fixture.h"
 #include "ondravel/ui/card_face.h"
 #include "ondravel/ui/form2.h"
+#include "platform/core/testing/scratch_files.h"
 
 namespace ondravel::testing {
 namespace {
@@ -114,10 +114,9 @@ TEST_F(CountryWindowTest, SetSavesAChangedSelectionAndKeepsAnUnchangedOne) {
 }
 
 TEST_F(CountryWindowTest, ASelectionThatCannotBeSavedIsReportedAndChangesNothing) {
+  OpenFolderToEveryone();
   for (const bool folder : {true, false}) {
     SCOPED_TRACE(folder ? "a folder in the place of countries.txt" : "a read-only countries.txt");
-    // Root writes any file.
-    if (!folder && ::geteuid() == 0) continue;
     form.reset();
     std::filesystem::remove_all(PathOf("countries.txt"));
     std::string saved;
@@ -128,6 +127,7 @@ TEST_F(CountryWindowTest, ASelectionThatCannotBeSavedIsReportedAndChangesNothing
       WriteFile("countries.txt", saved);
       ::chmod(PathOf("countries.txt").c_str(), 0444);
     }
+    if (folder) dialogs->Then(platform::vbOK, {}, "MsgBox");  // it cannot be read at start either
     StartWindow();
     const std::vector<std::string> inUse = form->Game().Countries;
     Form2* f = form->CountryForm();
@@ -141,11 +141,14 @@ TEST_F(CountryWindowTest, ASelectionThatCannotBeSavedIsReportedAndChangesNothing
     ASSERT_EQ(f->Selection().size(), 12u);
 
     dialogs->Then(platform::vbYes, {}, "MsgBox").Then(platform::vbOK, {}, "MsgBox");
-    f->Command6_MouseUp();
+    {
+      // Root would write the read-only file.
+      const platform::testing::AsOrdinaryUser player;
+      f->Command6_MouseUp();
+    }
+    ASSERT_GE(dialogs->asked.size(), 2u);
     EXPECT_EQ(dialogs->asked[dialogs->asked.size() - 2].prompt, "Board will be reset, proceed?");
-    const std::string notice = dialogs->LastPrompt();
-    EXPECT_EQ(notice.rfind("countries.txt\r\n", 0), 0u) << notice;
-    EXPECT_GT(notice.size(), std::string("countries.txt\r\n").size());
+    EXPECT_EQ(dialogs->LastPrompt(), std::string("countries.txt\r\n") + (folder ? "Is a directory" : "Permission denied"));
     EXPECT_EQ(f->Marker(), Form2::kUnchanged);
     EXPECT_EQ(f->InUse(), inUse);
     EXPECT_EQ(form->Game().Countries, inUse);

@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -73,6 +74,17 @@ class WindowTest : public common::testing::ProgramFolderTest {
   void Click(Bx* button) {
     QTest::mousePress(button, Qt::LeftButton);
     QTest::mouseRelease(button, Qt::LeftButton);
+  }
+
+  // Lets any user read and write the program folder and its files, so that for an ordinary user
+  // (platform::testing::AsOrdinaryUser) only the permissions a test then takes away hold.
+  void OpenFolderToEveryone() const {
+    namespace fs = std::filesystem;
+    const fs::perms readWrite = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    fs::permissions(dir->path().toStdString(), fs::perms::all);
+    for (const fs::directory_entry& file : fs::directory_iterator(dir->path().toStdString()))
+      if (file.is_regular_file()) fs::permissions(file.path(), readWrite);
   }
 
   // The sounds played, without their folder.

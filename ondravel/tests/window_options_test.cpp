@@ -3,11 +3,11 @@
 #include <QRadioButton>
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +16,9 @@
 #include "common/help_form.h"
 #include "zolbery/components/about_form.h"
 #include "ondravel/tests/window_fixture.h"
+#include "ondravel/ui/card_face.h"
 #include "ondravel/ui/program_icon.h"
+#include "platform/core/testing/scratch_files.h"
 
 namespace ondravel::testing {
 namespace {
@@ -39,32 +41,85 @@ TEST_F(OptionsWindowTest, EmptySchemeFileCountsAsMissing) {
   EXPECT_TRUE(dialogs->asked.empty());
 }
 
-TEST_F(OptionsWindowTest, AnOptionFileThatCannotBeReadAtStartIsReported) {
+TEST_F(OptionsWindowTest, AnOptionFileThatCannotBeReadAtStartIsReportedAndNothingIsMadeForIt) {
   namespace fs = std::filesystem;
-  struct Case {
+  enum class Kind { kLink, kLongLink, kFolder, kNoPermission };
+  const struct {
+    Kind kind;
+    const char* name;
+  } kinds[] = {{Kind::kLink, "a link to a missing file"},
+               {Kind::kLongLink, "a link to a missing file in a folder of 123 characters"},
+               {Kind::kFolder, "a folder in its place"},
+               {Kind::kNoPermission, "a file the player may not read"}};
+  const std::string longFolder = PathOf(std::string(123, 'f'));
+  fs::create_directory(longFolder);
+  const std::string farTarget = longFolder + "/nowhere.txt";
+  OpenFolderToEveryone();
+  const std::vector<std::string> flags = UsableFlagFiles(ctx->AppPath);
+  const std::vector<std::string> defaultFlags(flags.begin(), flags.begin() + 12);
+  std::string countries;
+  for (auto flag = flags.rbegin(); flag != flags.rbegin() + 12; ++flag) countries += *flag + "\r\n";
+  const struct {
     const char* file;
-    bool link;  // a link to a missing file, else a folder
-    const char* notice;
-  } cases[] = {
-      {"cardsperplayer.txt", true, "cardsperplayer.txt\r\nThe file is a link to nowhere.txt, which does not exist"},
-      {"cardsperplayer.txt", false, "cardsperplayer.txt\r\nnot a regular file"},
-      {"colscheme.txt", false, "colscheme.txt\r\nnot a regular file"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.notice);
-    form.reset();
-    for (const char* file : {"cardsperplayer.txt", "colscheme.txt"}) fs::remove_all(PathOf(file));
-    if (c.link) fs::create_symlink("nowhere.txt", PathOf(c.file));
-    else fs::create_directory(PathOf(c.file));
-    dialogs->Then(platform::vbOK, {}, "MsgBox");
-    StartWindow();
-    EXPECT_EQ(dialogs->LastPrompt(), c.notice);
-    EXPECT_EQ(dialogs->Pending(), 0u);
-    EXPECT_EQ(form->Game().CardsPerPlayer, 5);
-    EXPECT_EQ(form->SchemeName(), "winclassic");
-    // What is there stays, and nothing is made where the link leads.
-    EXPECT_EQ(fs::symlink_status(PathOf(c.file)).type(), c.link ? fs::file_type::symlink : fs::file_type::directory);
-    EXPECT_FALSE(fs::exists(PathOf("nowhere.txt")));
+    std::string text;  // what the unreadable file holds
+  } files[] = {{"countries.txt", countries}, {"cardsperplayer.txt", " 7\r\n"}, {"colscheme.txt", "ocean\r\n"}};
+
+  for (const auto& f : files) {
+    for (const auto& k : kinds) {
+      SCOPED_TRACE(std::string(f.file) + ", " + k.name);
+      form.reset();
+      for (const auto& other : files) fs::remove_all(PathOf(other.file));
+      fs::remove(PathOf("nowhere.txt"));
+      fs::remove(farTarget);
+      switch (k.kind) {
+        case Kind::kLink: fs::create_symlink("nowhere.txt", PathOf(f.file)); break;
+        case Kind::kLongLink: fs::create_symlink(farTarget, PathOf(f.file)); break;
+        case Kind::kFolder: fs::create_directory(PathOf(f.file)); break;
+        case Kind::kNoPermission:
+          WriteFile(f.file, f.text);
+          fs::permissions(PathOf(f.file), fs::perms::none);
+          break;
+      }
+      dialogs->Then(platform::vbOK, {}, "MsgBox");
+      {
+        std::optional<platform::testing::AsOrdinaryUser> player;
+        if (k.kind == Kind::kNoPermission) player.emplace();
+        StartWindow();
+      }
+      const std::string notice = dialogs->LastPrompt();
+      const std::string head = std::string(f.file) + "\r\n";
+      switch (k.kind) {
+        case Kind::kLink: EXPECT_EQ(notice, head + "The file is a link to nowhere.txt, which does not exist"); break;
+        case Kind::kLongLink: {
+          // The path is cut in its middle, so the file name and the words after it stay in view.
+          const std::string start = head + "The file is a link to /";
+          const std::string end = "/nowhere.txt, which does not exist";
+          EXPECT_EQ(notice.rfind(start, 0), 0u) << notice;
+          EXPECT_EQ(notice.size() - notice.rfind(end), end.size()) << notice;
+          EXPECT_NE(notice.find("\xE2\x80\xA6"), std::string::npos) << notice;
+          EXPECT_LT(notice.size(), head.size() + farTarget.size()) << notice;
+          break;
+        }
+        case Kind::kFolder: EXPECT_EQ(notice, head + "not a regular file"); break;
+        case Kind::kNoPermission: EXPECT_EQ(notice, head + "Permission denied"); break;
+      }
+      EXPECT_EQ(dialogs->Pending(), 0u);
+      EXPECT_EQ(form->Game().Countries, defaultFlags);
+      EXPECT_EQ(form->Game().CardsPerPlayer, 5);
+      EXPECT_EQ(form->SchemeName(), "winclassic");
+      // What is there stays, and nothing is made where a link leads.
+      const fs::file_type type = fs::symlink_status(PathOf(f.file)).type();
+      if (k.kind == Kind::kFolder) {
+        EXPECT_EQ(type, fs::file_type::directory);
+      } else if (k.kind == Kind::kNoPermission) {
+        fs::permissions(PathOf(f.file), fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(ReadFile(f.file), f.text);
+      } else {
+        EXPECT_EQ(type, fs::file_type::symlink);
+      }
+      EXPECT_FALSE(fs::exists(PathOf("nowhere.txt")));
+      EXPECT_FALSE(fs::exists(farTarget));
+    }
   }
 }
 
@@ -74,10 +129,9 @@ TEST_F(OptionsWindowTest, AnOptionFileThatCannotBeWrittenIsReportedAndKeptAsItWa
     bool folder;  // else a read-only file
   } cases[] = {{"cardsperplayer.txt", true}, {"cardsperplayer.txt", false},
                {"colscheme.txt", true},      {"colscheme.txt", false}};
+  OpenFolderToEveryone();
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.file) + (c.folder ? " a folder" : " read-only"));
-    // Root writes any file.
-    if (!c.folder && ::geteuid() == 0) continue;
     form.reset();
     for (const char* file : {"cardsperplayer.txt", "colscheme.txt"}) std::filesystem::remove_all(PathOf(file));
     const std::string before = std::string(c.file) == "colscheme.txt" ? "winclassic\r\n" : " 6\r\n";
@@ -93,11 +147,14 @@ TEST_F(OptionsWindowTest, AnOptionFileThatCannotBeWrittenIsReportedAndKeptAsItWa
     else form->Text2->setText("7");
 
     dialogs->Then(platform::vbYes, {}, "MsgBox").Then(platform::vbOK, {}, "MsgBox");
-    form->SetOpts_MouseUp();
+    {
+      // Root would write the read-only file.
+      const platform::testing::AsOrdinaryUser player;
+      form->SetOpts_MouseUp();
+    }
+    ASSERT_GE(dialogs->asked.size(), 2u);
     EXPECT_EQ(dialogs->asked[dialogs->asked.size() - 2].prompt, "Board will be reset, proceed?");
-    const std::string notice = dialogs->LastPrompt();
-    EXPECT_EQ(notice.rfind(std::string(c.file) + "\r\n", 0), 0u) << notice;
-    EXPECT_GT(notice.size(), std::string(c.file).size() + 2);
+    EXPECT_EQ(dialogs->LastPrompt(), std::string(c.file) + "\r\n" + (c.folder ? "Is a directory" : "Permission denied"));
     if (c.folder) EXPECT_TRUE(std::filesystem::is_directory(PathOf(c.file)));
     else EXPECT_EQ(ReadFile(c.file), before);
     ::chmod(PathOf(c.file).c_str(), 0644);

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QRadioButton>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "ondravel/model/board.h"
 #include "platform/qt_color.h"
 #include "ondravel/tests/window_fixture.h"
+#include "ondravel/ui/card_face.h"
 
 namespace ondravel::testing {
 namespace {
@@ -190,6 +192,72 @@ TEST_F(PlayWindowTest, HaltedGameOfTwoAutomaticPlayersTakesResetOptionsAndCountr
   EXPECT_EQ(form->CurrentActivity(), Activity::Idle);
   EXPECT_TRUE(form->CardPicture->isHidden());
   EXPECT_EQ(RunAutoTimers(), 0);
+}
+
+// The notices of a new game ("First player is AutoMove, will begin" among them) stand over the new
+// board: the window's drawing is never held back while a box is up.
+TEST_F(PlayWindowTest, NoticesOfANewGameStandOverTheWindowDrawnAgain) {
+  std::vector<std::string> heldUnder;
+  std::size_t shown = 0;
+  ctx->dialogs = std::make_unique<PeekingDialogs>(std::move(ctx->dialogs), [&] {
+    ++shown;
+    if (form && (!form->updatesEnabled() || ctx->updateLock.Holder()))
+      heldUnder.push_back("box " + std::to_string(shown));
+  });
+  const std::string firstAuto = "First player is AutoMove, will begin";
+  struct Case {
+    const char* name;
+    std::function<void()> run;
+    std::string notice;
+  };
+  const std::vector<Case> cases = {
+      {"the start with a blank line in countries.txt",
+       [this] {
+         WriteFile("countries.txt", "austria.gif\r\n\r\n");
+         dialogs->Then(platform::vbOK, {}, "MsgBox");
+         StartWindow();
+         std::remove(PathOf("countries.txt").c_str());
+       },
+       "Line 2 of countries.txt is empty\nDefault flags will be used"},
+      {"Set Options with a new hand size",
+       [this] {
+         StartWindow();
+         form->Option2->setChecked(true);
+         form->Text2->setText("6");
+         dialogs->Then(platform::vbYes, {}, "MsgBox").Then(platform::vbOK, {}, "MsgBox");
+         form->SetOpts_MouseUp();
+       },
+       firstAuto},
+      {"Set Flags with new countries",
+       [this] {
+         StartWindow();
+         form->Option2->setChecked(true);
+         dialogs->Then(platform::vbOK, {}, "MsgBox");
+         form->SetOpts_MouseUp();
+         form->HaltRes_MouseUp();
+         dialogs->Then(platform::vbOK, "Y", "Form2").Then(platform::vbOK, {}, "MsgBox");
+         form->SetFlags_MouseUp();
+       },
+       firstAuto},
+      {"the start with ten flags",
+       [this] {
+         const std::vector<std::string> flags = UsableFlagFiles(ctx->AppPath);
+         for (std::size_t i = 10; i < flags.size(); ++i) std::remove(PathOf(flags[i]).c_str());
+         dialogs->Then(platform::vbOK, {}, "MsgBox");
+         StartWindow();
+       },
+       "Countries list not complete ( 10)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.reset();
+    heldUnder.clear();
+    shown = 0;
+    c.run();
+    EXPECT_EQ(dialogs->LastPrompt(), c.notice);
+    EXPECT_EQ(heldUnder, std::vector<std::string>{});
+    EXPECT_TRUE(form->updatesEnabled());
+  }
 }
 
 TEST_F(PlayWindowTest, ABoxOpenedInAnAutomaticTurnHoldsItUntilItIsClosed) {

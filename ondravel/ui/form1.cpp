@@ -92,7 +92,7 @@ Form1::Form1(common::ProgramContext& ctx, QWidget* parent)
 
   const SchemeSetting scheme = ReadSchemeName(ctx_.AppPath);
   scheme_name_ = scheme.name;
-  if (!scheme.error.empty()) Ask("colscheme.txt\r\n" + scheme.error);
+  if (!scheme.notice.empty()) Ask(scheme.notice);
   LoadColorFile(scheme_name_);
   SetColors();
 
@@ -335,10 +335,9 @@ void Form1::PlaySound(const std::string& name) { common::PlayWav(ctx_, name); }
 void Form1::Timer1_Timer() {
   Timer1->stop();
   platform::SetMousePointer(platform::kHourglassPointer);
-  common::LockUpdate(ctx_, this, true);
+  // The option files' notices come before the lock: behind a box the locked window is not drawn.
   InitBoard();
-  StartNewGame();
-  common::LockUpdate(ctx_, this, false);
+  RebuildGame();
   platform::SetMousePointer(platform::kDefaultPointer);
 }
 
@@ -354,7 +353,7 @@ void Form1::InitBoard() {
   if (form2_) form2_->SetInUse(countries.flags);
 
   const CardsSetting cards = ReadCardsPerPlayer(ctx_.AppPath);
-  if (!cards.error.empty()) Ask("cardsperplayer.txt\r\n" + cards.error);
+  if (!cards.notice.empty()) Ask(cards.notice);
   game_.CardsPerPlayer = cards.cardsPerPlayer;
   Text2->setText(QString::number(cards.cardsPerPlayer));
   PlaceBoardPanels();
@@ -452,21 +451,19 @@ void Form1::SetOpts_MouseUp() {
     if (Ask("Board will be reset, proceed?", "vbYesNo") != platform::vbYes) return;
     if (n != game_.CardsPerPlayer) {
       game_.CardsPerPlayer = static_cast<int>(n);
-      const std::string error = WriteCardsPerPlayer(ctx_.AppPath, game_.CardsPerPlayer);
-      if (!error.empty()) Ask("cardsperplayer.txt\r\n" + error);
+      const std::string notice = WriteCardsPerPlayer(ctx_.AppPath, game_.CardsPerPlayer);
+      if (!notice.empty()) Ask(notice);
     }
     if (scheme != scheme_name_) {
-      const std::string error = WriteSchemeName(ctx_.AppPath, scheme);
-      if (!error.empty()) Ask("colscheme.txt\r\n" + error);
+      const std::string notice = WriteSchemeName(ctx_.AppPath, scheme);
+      if (!notice.empty()) Ask(notice);
       scheme_name_ = scheme;
       shown_scheme_ = typed;
       LoadColorFile(scheme);
       SetColors();
     }
     HideEventLog();
-    common::LockUpdate(ctx_, this, true);
-    StartNewGame();
-    common::LockUpdate(ctx_, this, false);
+    RebuildGame();
     return;
   }
   // The player to move may have become the automatic player. An automatic turn already under way
@@ -485,9 +482,7 @@ void Form1::SetFlags_MouseUp() {
   if (countries->ShowModal() != Form2::kChanged) return;
   game_.Countries = countries->InUse();
   HideEventLog();
-  common::LockUpdate(ctx_, this, true);
-  StartNewGame();
-  common::LockUpdate(ctx_, this, false);
+  RebuildGame();
 }
 
 void Form1::Soundon_MouseUp() {

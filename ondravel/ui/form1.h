@@ -216,9 +216,18 @@ class Form1 : public QWidget {
   // closed, the timers it held start again, unless the program is ending or play was halted.
   void HoldPlayWhile(const std::function<void()>& box);
   void PlaySound(const std::string& name);
+  // Plays an outcome: its sounds and message line, the state shown, then its notices.
   void Play(const Outcome& outcome);
+  void ShowOutcome(const Outcome& outcome);
   // Starts a game with the options in force and runs its automatic turns.
   void StartNewGame();
+  // StartNewGame with window updates locked while the game is dealt and shown. The lock is
+  // released before the new game's notices, so they stand over the new board, not the old one.
+  void RebuildGame();
+  // Deals a game with the options in force and shows it; its notices, to be shown after.
+  std::vector<std::string> DealNewGame();
+  // Shows a new game's notices and runs its automatic turns.
+  void BeginPlay(const std::vector<std::string>& notices);
   // Shows the state: hands, labels, buttons and the board.
   void ShowState();
   void ShowHands();

@@ -5,6 +5,7 @@
 #include <QListWidget>
 #include <QTimer>
 
+#include "common/module1.h"
 #include "platform/core/units.h"
 #include "platform/qt_color.h"
 #include "platform/widgets.h"
@@ -22,14 +23,27 @@ bool IsPlacement(AutoActionKind kind) {
 }  // namespace
 
 void Form1::Play(const Outcome& outcome) {
+  ShowOutcome(outcome);
+  for (const std::string& notice : outcome.notices) Ask(notice);
+}
+
+void Form1::ShowOutcome(const Outcome& outcome) {
   for (const std::string& sound : outcome.sounds) PlaySound(sound);
   if (outcome.message) Msglab->setText(QString::fromStdString(*outcome.message));
   if (game_.GameOver) HaltRes->SetCaption("NewGame");
   ShowState();
-  for (const std::string& notice : outcome.notices) Ask(notice);
 }
 
-void Form1::StartNewGame() {
+void Form1::StartNewGame() { BeginPlay(DealNewGame()); }
+
+void Form1::RebuildGame() {
+  common::LockUpdate(ctx_, this, true);
+  const std::vector<std::string> notices = DealNewGame();
+  common::LockUpdate(ctx_, this, false);
+  BeginPlay(notices);
+}
+
+std::vector<std::string> Form1::DealNewGame() {
   AutoTimer->stop();
   SlideTimer->stop();
   Timer4->stop();
@@ -47,7 +61,12 @@ void Form1::StartNewGame() {
   for (QWidget* w : std::initializer_list<QWidget*>{Label5, CardsRem, PlayerScore[0], PlayerScore[1], EndTurn, Undo, Hintx, HaltRes})
     w->show();
   update();
-  Play(out);
+  ShowOutcome(out);
+  return out.notices;
+}
+
+void Form1::BeginPlay(const std::vector<std::string>& notices) {
+  for (const std::string& notice : notices) Ask(notice);
   ContinuePlay();
 }
 

@@ -215,9 +215,9 @@ void Form2::Command6_MouseUp() {
     return;
   }
   if (Message("Board will be reset, proceed?", platform::vbYesNo) != platform::vbYes) return;
-  const std::string error = WriteCountries(ctx_.AppPath, selection);
-  if (!error.empty()) {
-    Message("countries.txt\r\n" + error);
+  const std::string notice = WriteCountries(ctx_.AppPath, selection);
+  if (!notice.empty()) {
+    Message(notice);
     return;
   }
   in_use_ = selection;
