@@ -30,6 +30,7 @@ void ProgramFolderTest::SetUp() {
   ctx->random.SetClock([] { return 43200.0; });
   auto scripted = std::make_unique<ScriptedDialogs>();
   dialogs = scripted.get();
+  dialogs->drawingLock = &ctx->updateLock;
   ctx->dialogs = std::move(scripted);
   auto recorder = std::make_unique<platform::RecordingSoundPlayer>();
   sounds = recorder.get();

@@ -17,6 +17,12 @@ ScriptedDialogs& ScriptedDialogs::ThenShow(std::string kind) {
 platform::Answer ScriptedDialogs::Ask(const platform::Question& question,
                                       const std::function<platform::Answer()>& show) {
   asked.push_back(question);
+  if (drawingLock && drawingLock->Holder()) {
+    const QWidget* held = drawingLock->Holder();
+    ADD_FAILURE() << question.kind << " \"" << question.prompt << "\" asked while the drawing of "
+                  << (held->objectName().isEmpty() ? held->metaObject()->className() : held->objectName().toStdString())
+                  << " is held";
+  }
   if (script_.empty()) {
     ADD_FAILURE() << "unscripted " << question.kind << ": \"" << question.prompt << "\"";
     return {platform::vbCancel, {}};

@@ -137,6 +137,19 @@ TEST_F(WindowTest, UnreadablePictureAndMissingSchemeFileAreReportedAndSwitchedOf
   EXPECT_EQ(form->State().cfg.CardPicturePath, "");
 }
 
+// The apply trigger with a scheme all.col does not hold: the notice stands over the window drawn
+// (the dialogs fail a question asked while the drawing is held) and the default scheme takes over.
+TEST_F(WindowTest, ASchemeTheTriggerCannotLoadIsReportedOverTheWindowDrawn) {
+  WriteCfg(PlainCfg());
+  StartWindow();
+  form->State().cfg.SchemeName = "gone.col";
+  dialogs->Then(platform::vbOK);
+  form->Command2_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Colour Scheme: gone.col not found");
+  EXPECT_EQ(form->State().cfg.SchemeName, "default.col");
+  EXPECT_EQ(ctx->updateLock.Holder(), nullptr);
+}
+
 TEST_F(WindowTest, MenuItemsInOrder) {
   WriteCfg(PlainCfg());
   StartWindow();

@@ -307,8 +307,10 @@ void Form1::PressApplyTrigger() {
 
 void Form1::Command2_Click() {
   if (activity_ != Activity::Idle && activity_ != Activity::Options) return;
-  common::LockUpdate(state_.ctx, this, true);
+  // A scheme that cannot be loaded is reported over the window as it stands, so the drawing is held
+  // only once the scheme is in.
   Shell().LoadScheme();
+  common::LockUpdate(state_.ctx, this, true);
   Shell().ApplyScheme();
   state_.table.AnimSteps = state_.cfg.AnimSteps;
   DrawFaces();

@@ -91,6 +91,18 @@ TEST_F(TrellimarWindowCommandsTest, APictureThatIsGoneIsReportedAndSwitchedOff) 
   EXPECT_EQ(form->State().settings.CardText, "My deck");
 }
 
+// The apply trigger with a scheme all.col does not hold: the notice stands over the window drawn
+// (the dialogs fail a question asked while the drawing is held) and the default scheme takes over.
+TEST_F(TrellimarWindowCommandsTest, ASchemeTheTriggerCannotLoadIsReportedOverTheWindowDrawn) {
+  StartWindow();
+  form->State().settings.SchemeName = "gone.col";
+  dialogs->Then(platform::vbOK, {}, "MsgboxA");
+  form->Command2_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Colour Scheme: gone.col not found");
+  EXPECT_EQ(form->State().settings.SchemeName, "default.col");
+  EXPECT_EQ(ctx->updateLock.Holder(), nullptr);
+}
+
 TEST_F(TrellimarWindowCommandsTest, ExitAsksAndSavesTheSettingsOnlyOnYes) {
   StartWindow();
   form->State().settings.CardStyle = 2;

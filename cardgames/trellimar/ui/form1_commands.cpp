@@ -143,8 +143,10 @@ void Form1::PrintCards_MouseUp(int /*Button*/, int /*Shift*/, float /*X*/, float
 
 void Form1::Command2_Click() {
   if (activity_ != Activity::Idle) return;
-  common::LockUpdate(state_.ctx, this, true);
+  // A scheme that cannot be loaded is reported over the window as it stands, so the drawing is held
+  // only once the scheme is in.
   shell_.LoadScheme();
+  common::LockUpdate(state_.ctx, this, true);
   shell_.ApplyScheme();
   DrawCards();
   const platform::Color table = state_.ctx.SchemeColors[2];

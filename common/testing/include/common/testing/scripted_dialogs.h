@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dialogs.h"
+#include "platform/update_lock.h"
 
 namespace common::testing {
 
@@ -22,6 +23,10 @@ class ScriptedDialogs final : public platform::DialogSeam {
 
   // Lets the real window show for the next question (a window test that clicks it itself).
   ScriptedDialogs& ThenShow(std::string kind = {});
+
+  // The program's window-update lock: a question asked while a window's drawing is held shows over
+  // a window that cannot draw itself, and fails the running test.
+  const platform::UpdateLock* drawingLock = nullptr;
 
   std::vector<platform::Question> asked;
   std::size_t Pending() const { return script_.size(); }
