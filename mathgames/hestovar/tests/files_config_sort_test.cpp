@@ -131,6 +131,26 @@ TEST_F(FilesTest, MarkNumbersBeyondTheRangeOfAWholeNumberSortAtTheEnds) {
   EXPECT_EQ(Titles(Read("out.hvr")), (std::vector<std::string>{"low", "seven", "high"}));
 }
 
+// A renumbering can write marks of six digits and more; a mark may be negative. Both go by their
+// numbers, ascending and descending.
+TEST_F(FilesTest, MarksSortByTheirNumbersWhateverTheirDigits) {
+  std::string text;
+  for (const char* mark : {"#100000", "#7", "#-5", "#99999", "#-10", "#1234567"}) {
+    text += std::string(mark) + "\r\nt\r\n 1, 1\r\nA|A\r\n";
+  }
+  Write("p.hvr", text);
+  const std::vector<std::string> ascending = {"#-10", "#-5", "#7", "#99999", "#100000", "#1234567"};
+  platform::Random random = testing::FixedRandom(1);
+  for (const SortOrder order : {SortOrder::Ascending, SortOrder::Descending}) {
+    const SortResult result =
+        SortPuzzleFile({Path("p.hvr"), Path("out.hvr"), SortKey::PuzzleNumber, order, false, 1}, random);
+    ASSERT_EQ(result.outcome, SortResult::Outcome::Sorted) << result.message;
+    std::vector<std::string> expected = ascending;
+    if (order == SortOrder::Descending) std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(Marks(Read("out.hvr")), expected);
+  }
+}
+
 TEST_F(FilesTest, RandomOrderRenumbersFromTheStart) {
   Write("p.hvr", kSource);
   platform::Random random = testing::FixedRandom(9);
