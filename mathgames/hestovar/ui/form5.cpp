@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringList>
 
 #include "hestovar/model/puzzle_file.h"
 #include "platform/core/leading_number.h"
@@ -132,21 +131,12 @@ void Form5::Command1_Click() {
     return;
   }
   const int perPage = Option1[0]->isChecked() ? 1 : Option1[2]->isChecked() ? 4 : 2;
-  tag_ = QString::fromStdString(file) + "," + Text1->text() + "," + Text2->text() + "," +
-         (Check1->isChecked() ? " 1" : " 0") + "," + QString::fromStdString(SignedText(perPage));
+  // The run gets the numbers read here, never the boxes' text: a comma typed into a box would
+  // otherwise shift every field after it.
+  request_ = {file, from, to, Check1->isChecked()};
+  tag_ = QString::fromStdString(file + "," + std::to_string(from) + "," + std::to_string(to) + "," +
+                                (request_.solutions ? " 1" : " 0") + "," + SignedText(perPage));
   hide();
-}
-
-FilePrintRequest Form5::Request() const {
-  // The file may hold commas itself: the four fields after it are taken from the end.
-  const QStringList fields = tag_.split(',');
-  FilePrintRequest request;
-  if (fields.size() < 5) return request;
-  request.file = fields.mid(0, fields.size() - 4).join(',').toStdString();
-  request.first = WholeNumber(fields[fields.size() - 4]);
-  request.last = WholeNumber(fields[fields.size() - 3]);
-  request.solutions = WholeNumber(fields[fields.size() - 2]) != 0;
-  return request;
 }
 
 void Form5::Command2_Click() {
