@@ -136,7 +136,8 @@ TEST_F(FileCommandsTest, DeleteRemovesTheRecordShownNotTheNumberTyped) {
 }
 
 // The puzzle before the one deleted cannot be read: the player is told why, the count is the
-// file's new one, and the puzzle left on the board, deleted, has no number of the file.
+// file's new one, and the board is empty, as at a start without a puzzle. With no puzzle shown,
+// the commands on the puzzle shown say there is none, and change nothing.
 TEST_F(FileCommandsTest, DeleteSaysWhenThePuzzleBeforeCannotBeShown) {
   StartOnBrokenFourth(5);
   const std::size_t asked = dialogs->asked.size();
@@ -150,6 +151,50 @@ TEST_F(FileCommandsTest, DeleteSaysWhenThePuzzleBeforeCannotBeShown) {
   EXPECT_EQ(form->MaxPuzCount->text(), " of 4");
   EXPECT_EQ(form->PuzzleNumber, 0);
   EXPECT_EQ(form->PuzNumNow->text(), "");
+  EXPECT_FALSE(form->board().HoldsPuzzle());
+  EXPECT_EQ(form->PuzTitle->text().toStdString(), "");
+  EXPECT_EQ(form->PuzzleFileName, B());
+
+  const std::string left = ReadFile("b.hvr");
+  const struct {
+    const char* notice;
+    std::function<void()> run;
+  } commands[] = {
+      {"There is no puzzle to delete",
+       [this] {
+         dialogs->Then(vbOK, "", "MsgBox");
+         form->mnudelete_Click();
+       }},
+      {"There is no puzzle to reset",
+       [this] {
+         dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+         form->mnupuzreset_Click();
+       }},
+      {"There is no puzzle to append",
+       [this] {
+         dialogs->Then(vbOK, "", "MsgBox");
+         form->mnuappend_Click();
+       }},
+  };
+  for (const auto& c : commands) {
+    c.run();
+    EXPECT_EQ(dialogs->Pending(), 0u) << c.notice;
+    EXPECT_EQ(dialogs->LastPrompt(), c.notice);
+    EXPECT_EQ(ReadFile("b.hvr"), left) << c.notice;
+  }
+}
+
+// Neither the puzzle asked for nor the one shown can be read any more: the board is empty.
+TEST_F(FileCommandsTest, APuzzleThatCannotBeReadAgainLeavesTheBoard) {
+  StartOnBrokenFourth(3);
+  const std::string fourthOn = ReadFile("b.hvr").substr(ShippedRecords(3).size());
+  WriteFile("b.hvr", ShippedRecords(2) + "#3\r\nbroken\r\n 7, 7\r\nABC\r\n" + fourthOn);
+  dialogs->Then(vbOK, "", "MsgBox");
+  form->arrows_Click(2, common::BoxControl::kLeftButton);
+  EXPECT_EQ(dialogs->LastPrompt().rfind(CannotLoadFourth(), 0), 0u) << dialogs->LastPrompt();
+  EXPECT_FALSE(form->board().HoldsPuzzle());
+  EXPECT_EQ(form->PuzzleNumber, 0);
+  EXPECT_EQ(form->PuzTitle->text().toStdString(), "");
 }
 
 // A puzzle that cannot be read is named with the reason; the puzzle shown stays, with its number

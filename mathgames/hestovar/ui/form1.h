@@ -194,11 +194,14 @@ class Form1 : public QMainWindow {
   // reason, the board stays as it was and, for the current file, the count it now holds is shown.
   bool LoadOrReport(const std::string& file, int number);
   // Shows puzzle number of the current file, or reports why not and shows the puzzle shown again
-  // (without a number when that cannot be read either).
+  // (an empty board when that cannot be read either).
   void GoToPuzzle(int number);
   // The board's puzzle is no longer a record of the current file: the number box goes blank, so
   // that no command takes another record for it.
   void ForgetShownRecord();
+  // An empty 7 by 7 board without a title or a number, as at a start without a puzzle; the
+  // current file stays.
+  void ShowNoPuzzle();
   // " of" and the count of the current file's puzzles.
   void ShowPuzzleCount(int count);
   void CreateControls();

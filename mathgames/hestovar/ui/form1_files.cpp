@@ -36,8 +36,13 @@ void Form1::mnuloadpuz_Click() {
 void Form1::mnupuzreset_Click() {
   if (RefuseWhileBusy()) return;
   if (Message("Reset puzzle from file?", "vbYesNo") != platform::vbYes) return;
-  // Without a current file there is nothing to reset from.
-  if (!PuzzleFileName.empty()) LoadOrReport(PuzzleFileName, TypedPuzzleNumber());
+  const int n = TypedPuzzleNumber();
+  // Without a current file or a number there is nothing to reset from, and nothing failed.
+  if (PuzzleFileName.empty() || n < 1) {
+    Message("There is no puzzle to reset");
+    return;
+  }
+  LoadOrReport(PuzzleFileName, n);
 }
 
 void Form1::mnusaveassli_Click() {
@@ -56,9 +61,12 @@ void Form1::mnusaveassli_Click() {
 
 void Form1::mnuappend_Click() {
   if (RefuseWhileBusy()) return;
+  if (PuzzleFileName.empty() || !board_.HoldsPuzzle()) {
+    Message("There is no puzzle to append");
+    return;
+  }
   if (Message("Append current puzzle to file:\r\n" + PuzzleFileName, "vbYesNo") != platform::vbYes) return;
-  const PuzzleAppendResult added =
-      PuzzleFileName.empty() ? PuzzleAppendResult{} : AppendPuzzle(PuzzleFileName, board_, PuzTitle->text().toStdString());
+  const PuzzleAppendResult added = AppendPuzzle(PuzzleFileName, board_, PuzTitle->text().toStdString());
   if (!added.ok) {
     Message("Error apending puzzle to file: " + PuzzleFileName);
     return;
@@ -70,6 +78,10 @@ void Form1::mnuappend_Click() {
 
 void Form1::mnudelete_Click() {
   if (RefuseWhileBusy()) return;
+  if (PuzzleNumber == 0) {
+    Message("There is no puzzle to delete");
+    return;
+  }
   if (PuzzleCount < 2) {
     Message("There is only one puzzle in this file");
     return;
@@ -85,9 +97,9 @@ void Form1::mnudelete_Click() {
     Message("Error deleting puzzle from file:\r\n" + PuzzleFileName);
     return;
   }
-  // The puzzle deleted is no record of the file any more; the one before it takes its place, or,
-  // when that cannot be read, the board keeps the one deleted without a number.
-  ForgetShownRecord();
+  // The puzzle deleted is no record of the file any more: the one before it takes its place, or,
+  // when that cannot be read, an empty board.
+  ShowNoPuzzle();
   LoadOrReport(PuzzleFileName, n > 1 ? n - 1 : 1);
   Message("Done");
 }
