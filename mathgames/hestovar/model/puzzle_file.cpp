@@ -9,6 +9,7 @@
 #include "hestovar/model/puzzle_appender.h"
 #include "platform/core/file_io.h"
 #include "platform/core/leading_number.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 
 namespace hestovar {
@@ -62,7 +63,7 @@ std::string ParseBody(LineAt& at, const LineAt& end, PuzzleRecord& record, std::
   const std::string cols = size.substr(comma + 1, second == std::string::npos ? std::string::npos : second - comma - 1);
   const std::optional<int> rowCount = ReadSide(rows);
   const std::optional<int> colCount = ReadSide(cols);
-  if (!rowCount || !colCount) return "the size line \"" + size + "\" gives no size from 1 to 9";
+  if (!rowCount || !colCount) return "the size line \"" + platform::ShownValue(size) + "\" gives no size from 1 to 9";
   record.rows = *rowCount;
   record.cols = *colCount;
   *sizeLine = size;

@@ -8,6 +8,7 @@
 
 #include "platform/core/file_io.h"
 #include "platform/core/leading_number.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 
 namespace hestovar {
@@ -123,7 +124,7 @@ SortResult SortPuzzleFile(const SortRequest& request, platform::Random& random) 
     result.message = "Input and output files cannot be same";
     return result;
   }
-  const std::string failed = std::string("Unable to sort file:") + kCrLf + request.source;
+  const std::string failed = std::string("Unable to sort file:") + kCrLf + platform::ShownValue(request.source);
   const PuzzleFileReadResult read = ReadPuzzleRecords(request.source);
   if (!read.ok) {
     result.message = failed + kCrLf + read.error;
@@ -143,7 +144,8 @@ SortResult SortPuzzleFile(const SortRequest& request, platform::Random& random) 
   }
   result.outcome = SortResult::Outcome::Sorted;
   result.written = static_cast<int>(read.records.size());
-  result.message = std::to_string(result.written) + " puzzles sorted to file:" + kCrLf + request.output;
+  result.message =
+      std::to_string(result.written) + " puzzles sorted to file:" + kCrLf + platform::ShownValue(request.output);
   return result;
 }
 

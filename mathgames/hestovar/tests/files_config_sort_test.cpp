@@ -10,6 +10,7 @@
 #include "hestovar/model/sort_file.h"
 #include "model_fixture.h"
 #include "platform/core/file_io.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/testing/scratch_files.h"
 
 namespace hestovar {
@@ -112,7 +113,7 @@ TEST_F(FilesTest, SortKeysOrdersAndRenumbering) {
     const SortResult result =
         SortPuzzleFile({Path("p.hvr"), Path("out.hvr"), c.key, c.order, c.renumber, c.start}, random);
     ASSERT_EQ(result.outcome, SortResult::Outcome::Sorted) << result.message;
-    EXPECT_EQ(result.message, "3 puzzles sorted to file:\r\n" + Path("out.hvr"));
+    EXPECT_EQ(result.message, "3 puzzles sorted to file:\r\n" + platform::ShownValue(Path("out.hvr")));
     const std::string out = Read("out.hvr");
     EXPECT_EQ(Titles(out), c.titles) << static_cast<int>(c.key);
     EXPECT_EQ(Marks(out), c.marks) << static_cast<int>(c.key);
@@ -168,7 +169,7 @@ TEST_F(FilesTest, SortRefusesItsSourceEmptyAndBadFiles) {
   Write("bad.hvr", "#1\r\nt\r\n 2, 2\r\nA\r\n");
   const SortResult bad = SortPuzzleFile({Path("bad.hvr"), Path("o.hvr")}, random);
   EXPECT_EQ(bad.outcome, SortResult::Outcome::Failed);
-  EXPECT_EQ(bad.message.rfind("Unable to sort file:\r\n" + Path("bad.hvr"), 0), 0u);
+  EXPECT_EQ(bad.message.rfind("Unable to sort file:\r\n" + platform::ShownValue(Path("bad.hvr")), 0), 0u);
   EXPECT_FALSE(platform::ReadWholeFile(Path("o.hvr")).ok);
   EXPECT_EQ(Read("p.hvr"), kSource);
 }
@@ -177,7 +178,7 @@ TEST_F(FilesTest, SortRefusesItsSourceEmptyAndBadFiles) {
 // folder, and a read-only file.
 TEST_F(FilesTest, AnOutputThatCannotBeWrittenIsReportedAndLeftAsItWas) {
   Write("p.hvr", kSource);
-  const std::string failed = "Unable to sort file:\r\n" + Path("p.hvr") + "\r\n";
+  const std::string failed = "Unable to sort file:\r\n" + platform::ShownValue(Path("p.hvr")) + "\r\n";
   platform::Random random = testing::FixedRandom(1);
   std::filesystem::create_directory(Path("folder.hvr"));
   Write("folder.hvr/kept.txt", "kept");

@@ -3,11 +3,14 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 
 #include "common/box_control.h"
 #include "hestovar/model/puzzle_file.h"
+#include "platform/core/shown_value.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "hestovar/ui/form3.h"
 #include "hestovar/ui/sort_form.h"
 #include "window_fixture.h"
@@ -296,6 +299,32 @@ TEST_F(FileCommandsTest, QuestionsOfferYesAndNoAndNoticesOk) {
   form->mnuappend_Click();
   EXPECT_TRUE(dialogs->LastPrompt().starts_with("Puzzle#")) << dialogs->LastPrompt();
   EXPECT_EQ(dialogs->asked.back().style, std::to_string(platform::vbOKOnly));
+}
+
+// A path in a long folder is cut in its middle, so that the file name at its end stays in view.
+TEST_F(FileCommandsTest, ALongPathKeepsItsFileNameInView) {
+  const std::string folder(123, 'f');
+  std::filesystem::create_directory(PathOf(folder));
+  StartOn(folder + "/p.hvr", ShippedRecords(3), 2);
+  const auto shown = [this, &folder](const std::string& name) {
+    return platform::ShownValue(PathOf(folder + "/" + name));
+  };
+  ASSERT_TRUE(shown("p.hvr").ends_with("/p.hvr"));
+  ASSERT_LT(shown("p.hvr").size(), PathOf(folder + "/p.hvr").size());
+
+  dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+  form->mnuappend_Click();
+  EXPECT_EQ(dialogs->asked[dialogs->asked.size() - 2].prompt, "Append current puzzle to file:\r\n" + shown("p.hvr"));
+  EXPECT_EQ(dialogs->LastPrompt(), "Puzzle#4 appended to file " + shown("p.hvr"));
+
+  dialogs->Then(vbOK, PathOf(folder + "/q.hvr"), "SaveFile").Then(vbOK, "", "MsgBox");
+  form->mnusaveassli_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Puzzle number 1 added to file:\r\n" + shown("q.hvr"));
+
+  form->SetPrinterFactory([&](const std::string&) { return platform::OpenPdfPrinter(PathOf(folder + "/out.pdf")); });
+  dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+  form->mnuprintcurrentpuz_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Done\r\nNo printer is installed; printed to the file:\r\n" + shown("out.pdf"));
 }
 
 TEST_F(FileCommandsTest, CopyAsksBeforeOverwritingAndNeverCopiesOntoItself) {

@@ -11,6 +11,7 @@
 #include "hestovar/model/puzzle_appender.h"
 #include "hestovar/model/puzzle_file.h"
 #include "platform/core/leading_number.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 #include "hestovar/ui/form1.h"
 #include "hestovar/ui/form3.h"
@@ -40,7 +41,7 @@ void Form1::ShowCreated(const Board& scratch, int level) {
   const std::string title = CreatorTitle(level, Now());
   const PuzzleAppendResult added = AppendPuzzle(TempPuzzleFile(), scratch, title);
   if (!added.ok) {
-    Message("Error apending puzzle to file: " + TempPuzzleFile());
+    Message("Error apending puzzle to file: " + platform::ShownValue(TempPuzzleFile()));
     return;
   }
   // The file becomes current once its new puzzle shows; until then the board keeps the old one.
@@ -106,7 +107,8 @@ void Form1::mnumultipuzx_Click() {
     const std::string counter = SignedText(i) + " of" + SignedText(requested);
     setWindowTitle(QString::fromStdString("New" + counter));
     pb->setText(QString::fromStdString(" New" + counter));
-    NewLab->setText(QString::fromStdString("Creating Puzzle" + counter + "\nOutput File: " + output));
+    NewLab->setText(
+        QString::fromStdString("Creating Puzzle" + counter + "\nOutput File: " + platform::ShownValue(output)));
     Board scratch;
     int level = chosenLevel;
     if (!CreateInto(scratch, level)) break;
@@ -128,8 +130,8 @@ void Form1::mnumultipuzx_Click() {
   if (EndCreation(" Done")) return;
   // The board still shows the puzzle that was current; the file may have grown.
   if (!PuzzleFileName.empty()) ShowPuzzleCount(CountPuzzles(PuzzleFileName));
-  std::string report = SignedText(done) + " new puzzles added to file:\r\n" + output;
-  if (failed) report += "\r\nError apending puzzle to file: " + output;
+  std::string report = SignedText(done) + " new puzzles added to file:\r\n" + platform::ShownValue(output);
+  if (failed) report += "\r\nError apending puzzle to file: " + platform::ShownValue(output);
   Message(report);
 }
 

@@ -7,6 +7,7 @@
 #include "hestovar/model/puzzle_appender.h"
 #include "hestovar/model/puzzle_file.h"
 #include "hestovar/model/sort_file.h"
+#include "platform/core/shown_value.h"
 #include "platform/dialogs.h"
 #include "hestovar/ui/form1.h"
 #include "hestovar/ui/messages.h"
@@ -30,7 +31,7 @@ void Form1::mnuloadpuz_Click() {
   PuzzleNumber = oldNumber;
   PuzzleCount = oldCount;
   if (!oldFile.empty()) LoadPuzzle(oldFile, oldNumber, true);
-  Message("Unable to load puzzle file:\r\n" + chosen);
+  Message("Unable to load puzzle file:\r\n" + platform::ShownValue(chosen));
 }
 
 void Form1::mnupuzreset_Click() {
@@ -51,12 +52,12 @@ void Form1::mnusaveassli_Click() {
   if (chosen.empty()) return;
   const PuzzleAppendResult added = AppendPuzzle(chosen, board_, PuzTitle->text().toStdString());
   if (!added.ok) {
-    Message("Error saving to file:\r\n" + chosen);
+    Message("Error saving to file:\r\n" + platform::ShownValue(chosen));
     return;
   }
   // Saved into the current file, the count shown is the file's new one.
   if (!PuzzleFileName.empty() && NameTheSameFile(chosen, PuzzleFileName)) ShowPuzzleCount(CountPuzzles(PuzzleFileName));
-  Message("Puzzle number" + SignedText(added.number) + " added to file:\r\n" + chosen);
+  Message("Puzzle number" + SignedText(added.number) + " added to file:\r\n" + platform::ShownValue(chosen));
 }
 
 void Form1::mnuappend_Click() {
@@ -65,15 +66,16 @@ void Form1::mnuappend_Click() {
     Message("There is no puzzle to append");
     return;
   }
-  if (Message("Append current puzzle to file:\r\n" + PuzzleFileName, "vbYesNo") != platform::vbYes) return;
+  const std::string shown = platform::ShownValue(PuzzleFileName);
+  if (Message("Append current puzzle to file:\r\n" + shown, "vbYesNo") != platform::vbYes) return;
   const PuzzleAppendResult added = AppendPuzzle(PuzzleFileName, board_, PuzTitle->text().toStdString());
   if (!added.ok) {
-    Message("Error apending puzzle to file: " + PuzzleFileName);
+    Message("Error apending puzzle to file: " + shown);
     return;
   }
   // The board shows the record as written; when it cannot, the puzzle shown keeps its number.
   LoadOrReport(PuzzleFileName, added.number);
-  Message("Puzzle#" + std::to_string(added.number) + " appended to file " + PuzzleFileName);
+  Message("Puzzle#" + std::to_string(added.number) + " appended to file " + shown);
 }
 
 void Form1::mnudelete_Click() {
@@ -86,7 +88,8 @@ void Form1::mnudelete_Click() {
     Message("There is only one puzzle in this file");
     return;
   }
-  if (Message("Delete current puzzle from file:\r\n" + PuzzleFileName, "vbYesNo") != platform::vbYes) return;
+  const std::string shown = platform::ShownValue(PuzzleFileName);
+  if (Message("Delete current puzzle from file:\r\n" + shown, "vbYesNo") != platform::vbYes) return;
   // The record shown is the one deleted, whatever has been typed into the number box since.
   const int n = PuzzleNumber;
   if (CountPuzzles(PuzzleFileName) == 1) {
@@ -94,7 +97,7 @@ void Form1::mnudelete_Click() {
     return;
   }
   if (!DeletePuzzle(PuzzleFileName, n).ok) {
-    Message("Error deleting puzzle from file:\r\n" + PuzzleFileName);
+    Message("Error deleting puzzle from file:\r\n" + shown);
     return;
   }
   // The puzzle deleted is no record of the file any more: the one before it takes its place, or,
@@ -110,10 +113,10 @@ void Form1::mnusaveas_Click() {
   if (chosen.empty()) return;
   if (!ConfirmOverwrite(ctx_, this, chosen)) return;
   if (!CopyPuzzleFile(PuzzleFileName, chosen).ok) {
-    Message("Error saving to file:\r\n" + chosen);
+    Message("Error saving to file:\r\n" + platform::ShownValue(chosen));
     return;
   }
-  Message("Puzzle file saved as:\r\n" + chosen);
+  Message("Puzzle file saved as:\r\n" + platform::ShownValue(chosen));
 }
 
 }  // namespace hestovar

@@ -28,7 +28,7 @@ void Form1::ReportPrint(bool ok, const std::string& error, const std::string& fi
   if (!ok) {
     Message("Unable to print:\r\n" + error);
   } else if (!file.empty()) {
-    Message("Done\r\nNo printer is installed; printed to the file:\r\n" + file);
+    Message("Done\r\nNo printer is installed; printed to the file:\r\n" + platform::ShownValue(file));
   } else {
     Message("Done");
   }

@@ -11,6 +11,7 @@
 
 #include "hestovar/model/puzzle_file.h"
 #include "platform/core/leading_number.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -121,7 +122,7 @@ void Form5::Command1_Click() {
   const std::string file = FileNow->text().toStdString();
   const int count = CountPuzzles(file);
   if (count == 0) {
-    Message("No puzzles in this file: " + file);
+    Message("No puzzles in this file: " + platform::ShownValue(file));
     return;
   }
   const int from = WholeNumber(Text1->text());
@@ -149,7 +150,7 @@ void Form5::gf1_MouseUp() {
   if (chosen.empty()) return;
   const int count = CountPuzzles(chosen);
   if (count == 0) {
-    Message("No puzzles in this file: " + chosen);
+    Message("No puzzles in this file: " + platform::ShownValue(chosen));
     return;
   }
   FileNow->setText(QString::fromStdString(chosen));
