@@ -216,10 +216,9 @@ std::string FormatPuzzleRecord(const Board& board, int number, const std::string
 
 PuzzleWriteResult WritePuzzle(const std::string& path, int number, const Board& board, const std::string& title) {
   if (number == 0) return Written(platform::ReplaceFileAtomically(path, FormatPuzzleRecord(board, number, title)));
-  PuzzleAppender run(path);
-  if (const PuzzleWriteResult started = run.Start(); !started.ok) return started;
-  if (const PuzzleAppendResult added = run.Add(board, title, number); !added.ok) return {false, added.error};
-  return run.Finish();
+  const RecordsAppendResult appended =
+      AppendRecords(path, [&](int) { return FormatPuzzleRecord(board, number, title); });
+  return {appended.ok, appended.error};
 }
 
 PuzzleWriteResult DeletePuzzle(const std::string& path, int number) {

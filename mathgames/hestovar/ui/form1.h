@@ -220,8 +220,9 @@ class Form1 : public QMainWindow {
   int TypedPuzzleNumber() const;
   // Puts the number of the puzzle shown into PuzNumNow (nothing when none is).
   void ShowPuzzleNumber();
-  // Makes one puzzle into scratch; false when it was cancelled.
-  bool CreateInto(Board& scratch, int& level);
+  // Makes one puzzle into scratch; false when it was cancelled. meanwhile, when given, runs
+  // wherever the creation lets window events through.
+  bool CreateInto(Board& scratch, int& level, const std::function<void()>& meanwhile = {});
   // Hides the progress, shows status and gives the normal pointer back; true when the window was
   // closed meanwhile and now closes.
   bool EndCreation(const QString& status);

@@ -18,10 +18,13 @@
 
 namespace hestovar {
 
-bool Form1::CreateInto(Board& scratch, int& level) {
+bool Form1::CreateInto(Board& scratch, int& level, const std::function<void()>& meanwhile) {
   creating_ = &scratch;
   SetActivity(Activity::Creating);
-  const Creation made = CreatePuzzle(scratch, ctx_.random, level, [] { common::DoEvents(); });
+  const Creation made = CreatePuzzle(scratch, ctx_.random, level, [&meanwhile] {
+    if (meanwhile) meanwhile();
+    common::DoEvents();
+  });
   SetActivity(Activity::Idle);
   creating_ = nullptr;
   level = made.level;
@@ -97,12 +100,10 @@ void Form1::mnumultipuzx_Click() {
   const QString caption = windowTitle();
   const int requested = platform::WholePart(platform::LeadingValue(dialog.Text1->text().toStdString()));
   const std::string typedTitle = dialog.Text4->text().toStdString();
-  // The whole run goes into one copy of the output file, which takes the file's place at the end
-  // (a cancel included): rewriting a large file for every record would slow the run down.
+  // The puzzles reach the file a second's batch at a time, also while the next one is being made.
   PuzzleAppender run(output);
   const bool started = run.Start().ok;
   bool failed = !started;
-  int done = 0;
   for (int i = 1; !failed && i <= requested && !board_.CancelFlag && !quit_after_work_; ++i) {
     const std::string counter = SignedText(i) + " of" + SignedText(requested);
     setWindowTitle(QString::fromStdString("New" + counter));
@@ -111,20 +112,17 @@ void Form1::mnumultipuzx_Click() {
         QString::fromStdString("Creating Puzzle" + counter + "\nOutput File: " + platform::ShownValue(output)));
     Board scratch;
     int level = chosenLevel;
-    if (!CreateInto(scratch, level)) break;
+    if (!CreateInto(scratch, level, [&run] { run.WriteIfDue(); })) break;
     const std::string title =
         QString::fromStdString(typedTitle).trimmed().isEmpty() ? CreatorTitle(level, Now()) : typedTitle;
     if (!run.Add(scratch, title).ok) {
       failed = true;
       break;
     }
-    done = i;
   }
-  // The puzzles made before a failed write are kept with the old ones.
-  if (started && !run.Finish().ok) {
-    failed = true;
-    done = 0;
-  }
+  if (started && !run.Finish().ok) failed = true;
+  // The puzzles written before a failed write are kept with the old ones.
+  const int done = run.Written();
   setWindowTitle(caption);
   board_.CancelFlag = false;
   if (EndCreation(" Done")) return;
