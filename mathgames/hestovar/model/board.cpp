@@ -176,6 +176,11 @@ int Board::CountBlanks() const {
   return blanks;
 }
 
+bool Board::HoldsPuzzle() const {
+  const auto filled = [](int value) { return value != kEmpty; };
+  return std::any_of(Grid.begin(), Grid.end(), filled) || std::any_of(Solution.begin(), Solution.end(), filled);
+}
+
 void Board::ClearGrid() {
   Grid.fill(kEmpty);
   OptionMask.fill(0);

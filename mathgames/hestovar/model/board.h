@@ -99,6 +99,9 @@ class Board {
   bool BreaksRule() const;
   // Cells holding exactly 0 (suit marks are not blanks).
   int CountBlanks() const;
+  // Whether a puzzle is on the board: a cell holds a card or a mark, or the solution is known in
+  // part. A fresh board holds none.
+  bool HoldsPuzzle() const;
 
   // Empties every cell of all nine rows and columns.
   void ClearGrid();

@@ -1,50 +1,90 @@
 #include "hestovar/model/puzzle_appender.h"
 
-#include <string_view>
+#include <chrono>
 #include <utility>
+
+#include "platform/core/file_io.h"
 
 namespace hestovar {
 
 namespace {
 
-PuzzleWriteResult Written(const platform::FileWriteResult& result) { return {result.ok, result.error}; }
+PuzzleWriteResult WriteResultOf(const platform::FileWriteResult& result) { return {result.ok, result.error}; }
+
+double SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 }  // namespace
 
-PuzzleAppender::PuzzleAppender(std::string path) : path_(std::move(path)) {}
+RecordsAppendResult AppendRecords(const std::string& path, const std::function<std::string(int before)>& records) {
+  platform::AppendRun run;
+  std::string old;
+  if (const platform::FileWriteResult started = run.Start(path, &old); !started.ok) return {false, 0, started.error};
+  const int before = CountPuzzleMarks(old);
+  // A last line without its line end would swallow the next record mark.
+  std::string text = !old.empty() && old.back() != '\n' ? "\r\n" : "";
+  text += records(before);
+  if (const platform::FileWriteResult added = run.Append(text); !added.ok) return {false, before, added.error};
+  if (const platform::FileWriteResult finished = run.Finish(); !finished.ok) return {false, before, finished.error};
+  return {true, before, {}};
+}
+
+PuzzleAppender::PuzzleAppender(std::string path, Clock clock)
+    : path_(std::move(path)), clock_(clock ? std::move(clock) : Clock(SteadySeconds)) {}
 
 PuzzleWriteResult PuzzleAppender::Start() {
+  // The file is reached as an append would reach it, and left as it was: a file that no append
+  // could write is refused before any record is made for it.
+  platform::AppendRun probe;
   std::string old;
-  if (const platform::FileWriteResult started = run_.Start(path_, &old); !started.ok) return Written(started);
-  // A last line without its line end would swallow the next record mark.
-  if (!old.empty() && old.back() != '\n') {
-    if (const platform::FileWriteResult ended = run_.Append("\r\n"); !ended.ok) {
-      run_.Abandon();
-      return Written(ended);
-    }
+  if (const platform::FileWriteResult started = probe.Start(path_, &old); !started.ok) {
+    failure_ = WriteResultOf(started);
+    return failure_;
   }
+  probe.Abandon();
   count_ = CountPuzzleMarks(old);
   return {true, {}};
 }
 
 PuzzleAppendResult PuzzleAppender::Add(const Board& board, const std::string& title, int number) {
-  const int written = number == 0 ? count_ + 1 : number;
-  if (const platform::FileWriteResult added = run_.Append(FormatPuzzleRecord(board, written, title)); !added.ok) {
-    return {false, 0, added.error};
-  }
+  if (!failure_.ok) return {false, 0, failure_.error};
+  const int mark = number == 0 ? count_ + 1 : number;
+  if (waitingCount_ == 0) waitingSince_ = clock_();
+  waiting_ += FormatPuzzleRecord(board, mark, title);
+  ++waitingCount_;
   ++count_;
-  return {true, written, {}};
+  if (const PuzzleWriteResult written = WriteIfDue(); !written.ok) return {false, 0, written.error};
+  return {true, mark, {}};
 }
 
-PuzzleWriteResult PuzzleAppender::Finish() { return Written(run_.Finish()); }
+PuzzleWriteResult PuzzleAppender::WriteIfDue() {
+  if (failure_.ok && waitingCount_ > 0 && clock_() - waitingSince_ >= kBatchSeconds) return WriteWaiting();
+  return failure_;
+}
+
+PuzzleWriteResult PuzzleAppender::Finish() { return failure_.ok && waitingCount_ > 0 ? WriteWaiting() : failure_; }
+
+PuzzleWriteResult PuzzleAppender::WriteWaiting() {
+  const RecordsAppendResult appended = AppendRecords(path_, [this](int) { return waiting_; });
+  if (!appended.ok) {
+    failure_ = {false, appended.error};
+    return failure_;
+  }
+  written_ += waitingCount_;
+  waiting_.clear();
+  waitingCount_ = 0;
+  return {true, {}};
+}
 
 PuzzleAppendResult AppendPuzzle(const std::string& path, const Board& board, const std::string& title) {
-  PuzzleAppender run(path);
-  if (const PuzzleWriteResult started = run.Start(); !started.ok) return {false, 0, started.error};
-  PuzzleAppendResult added = run.Add(board, title);
-  if (!added.ok) return added;
-  if (const PuzzleWriteResult finished = run.Finish(); !finished.ok) return {false, 0, finished.error};
-  return added;
+  int number = 0;
+  const RecordsAppendResult appended = AppendRecords(path, [&](int before) {
+    number = before + 1;
+    return FormatPuzzleRecord(board, number, title);
+  });
+  if (!appended.ok) return {false, 0, appended.error};
+  return {true, number, {}};
 }
 
 }  // namespace hestovar

@@ -1,15 +1,17 @@
 #pragma once
 
-// Adds records to the end of a puzzle file through the file layer's append run: a run of any
-// length copies the file once into a temporary beside the file it reaches (through a link, the
-// link's target), every record is written to that copy, and Finish renames the copy over the file.
-// Until then the file stays as it was, so a run that is abandoned, or a program that dies in the
-// middle of one, leaves its old records whole. In a folder that takes no new files, the records
-// are written at the end of the file itself, and the old records stay whole all the same.
+// Adds records to the end of a puzzle file. Every append goes the file layer's one way (a copy of
+// the file as it stands, renamed over it; in a folder that takes no new files, the file written at
+// its end after its room is reserved), so a failed write leaves the file as it was.
+//
+// A run of many records writes them in batches: a record waits in memory until the oldest waiting
+// record is a second old, and then all that wait go to the file in one append. Each append starts
+// from the file as it stands then, so a record that another program appended between two batches
+// stays, and a run that is killed keeps every batch written before, all but its last second's
+// records. One append a second, not one a record, keeps a long run into a large file fast.
 
+#include <functional>
 #include <string>
-
-#include "platform/core/file_io.h"
 
 #include "hestovar/model/board.h"
 #include "hestovar/model/puzzle_file.h"
@@ -18,33 +20,62 @@ namespace hestovar {
 
 class PuzzleAppender {
  public:
-  explicit PuzzleAppender(std::string path);
-  // A run that did not finish leaves the file as it was.
+  // Seconds from any fixed start; the steady clock when not given.
+  using Clock = std::function<double()>;
+  // The longest a record waits before it is written.
+  static constexpr double kBatchSeconds = 1.0;
+
+  explicit PuzzleAppender(std::string path, Clock clock = {});
+  // Records still waiting are not written: a run ends with Finish.
   PuzzleAppender(const PuzzleAppender&) = delete;
   PuzzleAppender& operator=(const PuzzleAppender&) = delete;
 
-  // Copies the file (a missing one starts empty) and counts its records. Refused for a file that
-  // cannot be read, or written, and for what is no regular file.
+  // Counts the file's records (a missing file holds none). Refused for a file that cannot be read
+  // or written, and for what is no regular file.
   PuzzleWriteResult Start();
 
-  // The records of the file together with those added so far.
+  // The records of the file at the start together with those added since.
   int Count() const { return count_; }
+  // The records of this run that are in the file.
+  int Written() const { return written_; }
 
-  // Adds the board as the next record, marked with number, or with Count() + 1 when number is 0.
-  // A failed write takes back what it wrote of the record: the run keeps every record before it.
+  // Adds the board as the next record, marked with number, or with Count() + 1 when number is 0,
+  // and writes the waiting records when they are due. Once a write has failed, the records that
+  // it held are lost, the run takes no more and the file keeps every record written before.
   PuzzleAppendResult Add(const Board& board, const std::string& title, int number = 0);
-
-  // Puts the copy in place of the file: the old records and every record added. On failure the
-  // file stays as it was.
+  // Writes the waiting records when the oldest of them has waited a second; for long work between
+  // two records to call now and then.
+  PuzzleWriteResult WriteIfDue();
+  // Writes every record still waiting.
   PuzzleWriteResult Finish();
 
  private:
+  PuzzleWriteResult WriteWaiting();
+
   std::string path_;
-  platform::AppendRun run_;
+  Clock clock_;
+  // The records made and not yet written, and when the first of them was made.
+  std::string waiting_;
+  int waitingCount_ = 0;
+  double waitingSince_ = 0;
   int count_ = 0;
+  int written_ = 0;
+  // The first failed write; the run stops at it.
+  PuzzleWriteResult failure_{true, {}};
 };
 
 // A run of one record: the board appended as the file's next record.
 PuzzleAppendResult AppendPuzzle(const std::string& path, const Board& board, const std::string& title);
+
+// One append: the records the file held before it, or why it failed.
+struct RecordsAppendResult {
+  bool ok = false;
+  int before = 0;
+  std::string error;
+};
+
+// Appends, in one write, the text that records gives for the number of records the file holds at
+// that moment, after a line end when the file's last line has none.
+RecordsAppendResult AppendRecords(const std::string& path, const std::function<std::string(int before)>& records);
 
 }  // namespace hestovar

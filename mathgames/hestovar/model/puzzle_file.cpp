@@ -9,6 +9,7 @@
 #include "hestovar/model/puzzle_appender.h"
 #include "platform/core/file_io.h"
 #include "platform/core/leading_number.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 
 namespace hestovar {
@@ -62,7 +63,7 @@ std::string ParseBody(LineAt& at, const LineAt& end, PuzzleRecord& record, std::
   const std::string cols = size.substr(comma + 1, second == std::string::npos ? std::string::npos : second - comma - 1);
   const std::optional<int> rowCount = ReadSide(rows);
   const std::optional<int> colCount = ReadSide(cols);
-  if (!rowCount || !colCount) return "the size line \"" + size + "\" gives no size from 1 to 9";
+  if (!rowCount || !colCount) return "the size line \"" + platform::ShownValue(size) + "\" gives no size from 1 to 9";
   record.rows = *rowCount;
   record.cols = *colCount;
   *sizeLine = size;
@@ -215,10 +216,9 @@ std::string FormatPuzzleRecord(const Board& board, int number, const std::string
 
 PuzzleWriteResult WritePuzzle(const std::string& path, int number, const Board& board, const std::string& title) {
   if (number == 0) return Written(platform::ReplaceFileAtomically(path, FormatPuzzleRecord(board, number, title)));
-  PuzzleAppender run(path);
-  if (const PuzzleWriteResult started = run.Start(); !started.ok) return started;
-  if (const PuzzleAppendResult added = run.Add(board, title, number); !added.ok) return {false, added.error};
-  return run.Finish();
+  const RecordsAppendResult appended =
+      AppendRecords(path, [&](int) { return FormatPuzzleRecord(board, number, title); });
+  return {appended.ok, appended.error};
 }
 
 PuzzleWriteResult DeletePuzzle(const std::string& path, int number) {

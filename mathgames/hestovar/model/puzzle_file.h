@@ -93,8 +93,8 @@ void ApplyPuzzle(Board& board, const PuzzleRecord& record);
 std::string FormatPuzzleRecord(const Board& board, int number, const std::string& title);
 
 // Record number 0 makes the file hold this record alone, marked "#1"; any other number appends the
-// record marked with that number (a missing file is created). Many records go through one
-// PuzzleAppender (model/puzzle_appender.h) instead, which copies the file once for all of them.
+// record marked with that number (a missing file is created). A run of many records goes through
+// one PuzzleAppender (model/puzzle_appender.h), which writes them a batch at a time.
 PuzzleWriteResult WritePuzzle(const std::string& path, int number, const Board& board, const std::string& title);
 
 // A record appended: the number written, or 0 on failure.

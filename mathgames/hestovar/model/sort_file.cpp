@@ -8,6 +8,7 @@
 
 #include "platform/core/file_io.h"
 #include "platform/core/leading_number.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 
 namespace hestovar {
@@ -27,6 +28,9 @@ std::string Digits(long value, int width) {
 
 // The number at the front of a text rounded to a whole number; 0 when there is none.
 long NumericValue(std::string_view text) { return platform::RoundEven(platform::LeadingValue(text)); }
+
+// The number after the "#" of the record's mark.
+long MarkNumber(const PuzzleFileRecord& record) { return NumericValue(std::string_view(record.mark).substr(1)); }
 
 std::string Lower(std::string text) {
   for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
@@ -49,7 +53,7 @@ std::string SortKeyOf(const PuzzleFileRecord& record, SortKey key, platform::Ran
     case SortKey::PuzzleSize:
       return Digits(static_cast<long>(record.record.rows) * record.record.cols, 3);
     case SortKey::PuzzleNumber:
-      return Digits(NumericValue(std::string_view(record.mark).substr(1)), 5);
+      return Digits(MarkNumber(record), 5);
     case SortKey::Blanks: {
       long blanks = 0;
       for (int r = 1; r <= record.record.rows; ++r) {
@@ -79,6 +83,8 @@ int RenumberStart(const std::string& text) {
 std::vector<std::string> SortedRecords(const std::vector<PuzzleFileRecord>& records, const SortRequest& request,
                                        platform::Random& random) {
   struct Item {
+    // The mark's number when the records go by it, else 0.
+    long number;
     std::string order;
     const PuzzleFileRecord* record;
   };
@@ -89,9 +95,14 @@ std::vector<std::string> SortedRecords(const std::vector<PuzzleFileRecord>& reco
     std::string text = SortKeyOf(record, key, random) + '\r' + record.mark + '\r' + record.title + '\r' +
                        record.size;
     for (const std::string& row : record.rows) text += '\r' + row;
-    items.push_back({Lower(text), &record});
+    const long number = key == SortKey::PuzzleNumber ? MarkNumber(record) : 0;
+    items.push_back({number, Lower(text), &record});
   }
-  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) { return a.order < b.order; });
+  // Marks go by their numbers: as five-digit text a sixth digit or a minus sign would put them out
+  // of order. From 0 to 99999 the two orders agree.
+  std::stable_sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    return a.number != b.number ? a.number < b.number : a.order < b.order;
+  });
   if (request.order == SortOrder::Descending) std::reverse(items.begin(), items.end());
   const bool renumber = request.renumber || key == SortKey::Random;
   std::vector<std::string> written;
@@ -113,7 +124,7 @@ SortResult SortPuzzleFile(const SortRequest& request, platform::Random& random) 
     result.message = "Input and output files cannot be same";
     return result;
   }
-  const std::string failed = std::string("Unable to sort file:") + kCrLf + request.source;
+  const std::string failed = std::string("Unable to sort file:") + kCrLf + platform::ShownValue(request.source);
   const PuzzleFileReadResult read = ReadPuzzleRecords(request.source);
   if (!read.ok) {
     result.message = failed + kCrLf + read.error;
@@ -133,7 +144,8 @@ SortResult SortPuzzleFile(const SortRequest& request, platform::Random& random) 
   }
   result.outcome = SortResult::Outcome::Sorted;
   result.written = static_cast<int>(read.records.size());
-  result.message = std::to_string(result.written) + " puzzles sorted to file:" + kCrLf + request.output;
+  result.message =
+      std::to_string(result.written) + " puzzles sorted to file:" + kCrLf + platform::ShownValue(request.output);
   return result;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 // Sorting a puzzle file: every record is read with the puzzle reader, given a key by one of five
-// criteria, ordered by key (records with equal keys by their mark line, then title, then the rest,
-// letter case ignored) and written to another file ascending or descending, the record marks
-// renumbered from a start number or left as they were. Lines are written as they stood.
+// criteria, ordered by key (the mark's number as a number, whatever its digits; records with equal
+// keys by their mark line, then title, then the rest, letter case ignored) and written to another
+// file ascending or descending, the record marks renumbered from a start number or left as they
+// were. Lines are written as they stood.
 
 #include <string>
 #include <vector>

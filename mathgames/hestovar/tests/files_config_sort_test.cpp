@@ -10,6 +10,7 @@
 #include "hestovar/model/sort_file.h"
 #include "model_fixture.h"
 #include "platform/core/file_io.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/testing/scratch_files.h"
 
 namespace hestovar {
@@ -112,7 +113,7 @@ TEST_F(FilesTest, SortKeysOrdersAndRenumbering) {
     const SortResult result =
         SortPuzzleFile({Path("p.hvr"), Path("out.hvr"), c.key, c.order, c.renumber, c.start}, random);
     ASSERT_EQ(result.outcome, SortResult::Outcome::Sorted) << result.message;
-    EXPECT_EQ(result.message, "3 puzzles sorted to file:\r\n" + Path("out.hvr"));
+    EXPECT_EQ(result.message, "3 puzzles sorted to file:\r\n" + platform::ShownValue(Path("out.hvr")));
     const std::string out = Read("out.hvr");
     EXPECT_EQ(Titles(out), c.titles) << static_cast<int>(c.key);
     EXPECT_EQ(Marks(out), c.marks) << static_cast<int>(c.key);
@@ -129,6 +130,26 @@ TEST_F(FilesTest, MarkNumbersBeyondTheRangeOfAWholeNumberSortAtTheEnds) {
       SortPuzzleFile({Path("p.hvr"), Path("out.hvr"), SortKey::PuzzleNumber, SortOrder::Ascending, false, 1}, random);
   ASSERT_EQ(result.outcome, SortResult::Outcome::Sorted) << result.message;
   EXPECT_EQ(Titles(Read("out.hvr")), (std::vector<std::string>{"low", "seven", "high"}));
+}
+
+// A renumbering can write marks of six digits and more; a mark may be negative. Both go by their
+// numbers, ascending and descending.
+TEST_F(FilesTest, MarksSortByTheirNumbersWhateverTheirDigits) {
+  std::string text;
+  for (const char* mark : {"#100000", "#7", "#-5", "#99999", "#-10", "#1234567"}) {
+    text += std::string(mark) + "\r\nt\r\n 1, 1\r\nA|A\r\n";
+  }
+  Write("p.hvr", text);
+  const std::vector<std::string> ascending = {"#-10", "#-5", "#7", "#99999", "#100000", "#1234567"};
+  platform::Random random = testing::FixedRandom(1);
+  for (const SortOrder order : {SortOrder::Ascending, SortOrder::Descending}) {
+    const SortResult result =
+        SortPuzzleFile({Path("p.hvr"), Path("out.hvr"), SortKey::PuzzleNumber, order, false, 1}, random);
+    ASSERT_EQ(result.outcome, SortResult::Outcome::Sorted) << result.message;
+    std::vector<std::string> expected = ascending;
+    if (order == SortOrder::Descending) std::reverse(expected.begin(), expected.end());
+    EXPECT_EQ(Marks(Read("out.hvr")), expected);
+  }
 }
 
 TEST_F(FilesTest, RandomOrderRenumbersFromTheStart) {
@@ -148,7 +169,7 @@ TEST_F(FilesTest, SortRefusesItsSourceEmptyAndBadFiles) {
   Write("bad.hvr", "#1\r\nt\r\n 2, 2\r\nA\r\n");
   const SortResult bad = SortPuzzleFile({Path("bad.hvr"), Path("o.hvr")}, random);
   EXPECT_EQ(bad.outcome, SortResult::Outcome::Failed);
-  EXPECT_EQ(bad.message.rfind("Unable to sort file:\r\n" + Path("bad.hvr"), 0), 0u);
+  EXPECT_EQ(bad.message.rfind("Unable to sort file:\r\n" + platform::ShownValue(Path("bad.hvr")), 0), 0u);
   EXPECT_FALSE(platform::ReadWholeFile(Path("o.hvr")).ok);
   EXPECT_EQ(Read("p.hvr"), kSource);
 }
@@ -157,7 +178,7 @@ TEST_F(FilesTest, SortRefusesItsSourceEmptyAndBadFiles) {
 // folder, and a read-only file.
 TEST_F(FilesTest, AnOutputThatCannotBeWrittenIsReportedAndLeftAsItWas) {
   Write("p.hvr", kSource);
-  const std::string failed = "Unable to sort file:\r\n" + Path("p.hvr") + "\r\n";
+  const std::string failed = "Unable to sort file:\r\n" + platform::ShownValue(Path("p.hvr")) + "\r\n";
   platform::Random random = testing::FixedRandom(1);
   std::filesystem::create_directory(Path("folder.hvr"));
   Write("folder.hvr/kept.txt", "kept");

@@ -235,30 +235,46 @@ TEST_F(PuzzleFileTest, FailedWritesLeaveTheFileWhole) {
   EXPECT_EQ(Read("p.hvr"), three);
 }
 
-TEST_F(PuzzleFileTest, ARunOfRecordsReachesTheFileOnlyWhenItFinishes) {
+// A run writes its records a second's batch at a time, each batch after what the file holds then:
+// a record another program appended meanwhile stays, and a run that ends without Finish (as a
+// killed program does) keeps every batch written before.
+TEST_F(PuzzleFileTest, ARunWritesItsRecordsASecondsBatchAtATime) {
   const std::string two = Record("#1", "a") + Record("#7", "b");
   Write("p.hvr", two);
   const Board board = Loaded("p.hvr", 1);
+  double now = 0;
   {
-    PuzzleAppender run(Path("p.hvr"));
+    PuzzleAppender run(Path("p.hvr"), [&now] { return now; });
     ASSERT_TRUE(run.Start().ok);
     EXPECT_EQ(run.Count(), 2);
-    for (const int expected : {3, 4, 5}) EXPECT_EQ(run.Add(board, "new").number, expected);
+    EXPECT_EQ(run.Add(board, "first").number, 3);
+    now = 0.9;
+    EXPECT_EQ(run.Add(board, "second").number, 4);
+    EXPECT_TRUE(run.WriteIfDue().ok);
     EXPECT_EQ(Read("p.hvr"), two);
-    ASSERT_TRUE(run.Finish().ok);
-  }
-  EXPECT_EQ(CountPuzzles(Path("p.hvr")), 5);
-  EXPECT_EQ(Read("p.hvr").substr(0, two.size()), two);
-  EXPECT_EQ(Loaded("p.hvr", 5).Solution, board.Solution);
+    now = 1.0;
+    EXPECT_TRUE(run.WriteIfDue().ok);
+    EXPECT_EQ(run.Written(), 2);
+    EXPECT_EQ(CountPuzzles(Path("p.hvr")), 4);
 
-  // A run left unfinished changes nothing and leaves no copy behind.
-  const std::string five = Read("p.hvr");
-  {
-    PuzzleAppender run(Path("p.hvr"));
-    ASSERT_TRUE(run.Start().ok);
-    run.Add(board, "dropped");
+    ASSERT_TRUE(AppendPuzzle(Path("p.hvr"), board, "other").ok);
+    now = 1.5;
+    run.Add(board, "third");
+    now = 2.5;
+    run.Add(board, "fourth");
+    EXPECT_EQ(run.Written(), 4);
+    now = 3.4;
+    run.Add(board, "lost");
+    EXPECT_EQ(run.Written(), 4);
   }
-  EXPECT_EQ(Read("p.hvr"), five);
+  const PuzzleFileReadResult read = ReadPuzzleRecords(Path("p.hvr"));
+  ASSERT_TRUE(read.ok) << read.error;
+  std::vector<std::string> titles;
+  for (const PuzzleFileRecord& record : read.records) titles.push_back(record.title);
+  EXPECT_EQ(titles, (std::vector<std::string>{"a", "b", "first", "second", "other", "third", "fourth"}));
+  EXPECT_EQ(Read("p.hvr").substr(0, two.size()), two);
+  EXPECT_EQ(Loaded("p.hvr", 7).Solution, board.Solution);
+  // No copy is left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
 }
 
@@ -266,15 +282,23 @@ TEST_F(PuzzleFileTest, AWriteFailingInARunKeepsTheRecordsBeforeIt) {
   Write("p.hvr", kRecord);
   const Board board = Loaded("p.hvr", 1);
   const std::size_t record = FormatPuzzleRecord(board, 2, "new").size();
-  PuzzleAppender run(Path("p.hvr"));
+  double now = 0;
+  PuzzleAppender run(Path("p.hvr"), [&now] { return now; });
   {
     // Room for the old record, the first new one and half the second.
     platform::testing::FailingWrites failing(std::string(kRecord).size() + record + record / 2);
     ASSERT_TRUE(run.Start().ok);
     EXPECT_TRUE(run.Add(board, "new").ok);
-    EXPECT_FALSE(run.Add(board, "new").ok);
+    now = 1;
+    EXPECT_TRUE(run.WriteIfDue().ok);
+    EXPECT_TRUE(run.Add(board, "new").ok);
+    now = 2;
+    EXPECT_FALSE(run.WriteIfDue().ok);
   }
-  ASSERT_TRUE(run.Finish().ok);
+  // The run takes no more records after its failure.
+  EXPECT_FALSE(run.Add(board, "later").ok);
+  EXPECT_FALSE(run.Finish().ok);
+  EXPECT_EQ(run.Written(), 1);
   EXPECT_EQ(CountPuzzles(Path("p.hvr")), 2);
   EXPECT_EQ(Read("p.hvr").size(), std::string(kRecord).size() + record);
   EXPECT_TRUE(LoadPuzzle(Path("p.hvr"), 2).ok);

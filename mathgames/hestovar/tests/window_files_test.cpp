@@ -3,11 +3,14 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <filesystem>
 #include <functional>
 
 #include "common/box_control.h"
 #include "hestovar/model/puzzle_file.h"
+#include "platform/core/shown_value.h"
 #include "platform/dialogs.h"
+#include "platform/printer.h"
 #include "hestovar/ui/form3.h"
 #include "hestovar/ui/sort_form.h"
 #include "window_fixture.h"
@@ -136,7 +139,8 @@ TEST_F(FileCommandsTest, DeleteRemovesTheRecordShownNotTheNumberTyped) {
 }
 
 // The puzzle before the one deleted cannot be read: the player is told why, the count is the
-// file's new one, and the puzzle left on the board, deleted, has no number of the file.
+// file's new one, and the board is empty, as at a start without a puzzle. With no puzzle shown,
+// the commands on the puzzle shown say there is none, and change nothing.
 TEST_F(FileCommandsTest, DeleteSaysWhenThePuzzleBeforeCannotBeShown) {
   StartOnBrokenFourth(5);
   const std::size_t asked = dialogs->asked.size();
@@ -150,6 +154,50 @@ TEST_F(FileCommandsTest, DeleteSaysWhenThePuzzleBeforeCannotBeShown) {
   EXPECT_EQ(form->MaxPuzCount->text(), " of 4");
   EXPECT_EQ(form->PuzzleNumber, 0);
   EXPECT_EQ(form->PuzNumNow->text(), "");
+  EXPECT_FALSE(form->board().HoldsPuzzle());
+  EXPECT_EQ(form->PuzTitle->text().toStdString(), "");
+  EXPECT_EQ(form->PuzzleFileName, B());
+
+  const std::string left = ReadFile("b.hvr");
+  const struct {
+    const char* notice;
+    std::function<void()> run;
+  } commands[] = {
+      {"There is no puzzle to delete",
+       [this] {
+         dialogs->Then(vbOK, "", "MsgBox");
+         form->mnudelete_Click();
+       }},
+      {"There is no puzzle to reset",
+       [this] {
+         dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+         form->mnupuzreset_Click();
+       }},
+      {"There is no puzzle to append",
+       [this] {
+         dialogs->Then(vbOK, "", "MsgBox");
+         form->mnuappend_Click();
+       }},
+  };
+  for (const auto& c : commands) {
+    c.run();
+    EXPECT_EQ(dialogs->Pending(), 0u) << c.notice;
+    EXPECT_EQ(dialogs->LastPrompt(), c.notice);
+    EXPECT_EQ(ReadFile("b.hvr"), left) << c.notice;
+  }
+}
+
+// Neither the puzzle asked for nor the one shown can be read any more: the board is empty.
+TEST_F(FileCommandsTest, APuzzleThatCannotBeReadAgainLeavesTheBoard) {
+  StartOnBrokenFourth(3);
+  const std::string fourthOn = ReadFile("b.hvr").substr(ShippedRecords(3).size());
+  WriteFile("b.hvr", ShippedRecords(2) + "#3\r\nbroken\r\n 7, 7\r\nABC\r\n" + fourthOn);
+  dialogs->Then(vbOK, "", "MsgBox");
+  form->arrows_Click(2, common::BoxControl::kLeftButton);
+  EXPECT_EQ(dialogs->LastPrompt().rfind(CannotLoadFourth(), 0), 0u) << dialogs->LastPrompt();
+  EXPECT_FALSE(form->board().HoldsPuzzle());
+  EXPECT_EQ(form->PuzzleNumber, 0);
+  EXPECT_EQ(form->PuzTitle->text().toStdString(), "");
 }
 
 // A puzzle that cannot be read is named with the reason; the puzzle shown stays, with its number
@@ -251,6 +299,32 @@ TEST_F(FileCommandsTest, QuestionsOfferYesAndNoAndNoticesOk) {
   form->mnuappend_Click();
   EXPECT_TRUE(dialogs->LastPrompt().starts_with("Puzzle#")) << dialogs->LastPrompt();
   EXPECT_EQ(dialogs->asked.back().style, std::to_string(platform::vbOKOnly));
+}
+
+// A path in a long folder is cut in its middle, so that the file name at its end stays in view.
+TEST_F(FileCommandsTest, ALongPathKeepsItsFileNameInView) {
+  const std::string folder(123, 'f');
+  std::filesystem::create_directory(PathOf(folder));
+  StartOn(folder + "/p.hvr", ShippedRecords(3), 2);
+  const auto shown = [this, &folder](const std::string& name) {
+    return platform::ShownValue(PathOf(folder + "/" + name));
+  };
+  ASSERT_TRUE(shown("p.hvr").ends_with("/p.hvr"));
+  ASSERT_LT(shown("p.hvr").size(), PathOf(folder + "/p.hvr").size());
+
+  dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+  form->mnuappend_Click();
+  EXPECT_EQ(dialogs->asked[dialogs->asked.size() - 2].prompt, "Append current puzzle to file:\r\n" + shown("p.hvr"));
+  EXPECT_EQ(dialogs->LastPrompt(), "Puzzle#4 appended to file " + shown("p.hvr"));
+
+  dialogs->Then(vbOK, PathOf(folder + "/q.hvr"), "SaveFile").Then(vbOK, "", "MsgBox");
+  form->mnusaveassli_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Puzzle number 1 added to file:\r\n" + shown("q.hvr"));
+
+  form->SetPrinterFactory([&](const std::string&) { return platform::OpenPdfPrinter(PathOf(folder + "/out.pdf")); });
+  dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+  form->mnuprintcurrentpuz_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Done\r\nNo printer is installed; printed to the file:\r\n" + shown("out.pdf"));
 }
 
 TEST_F(FileCommandsTest, CopyAsksBeforeOverwritingAndNeverCopiesOntoItself) {

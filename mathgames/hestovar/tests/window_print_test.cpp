@@ -1,5 +1,8 @@
+#include <QCheckBox>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
 
 #include <algorithm>
 #include <iterator>
@@ -8,6 +11,7 @@
 #include <vector>
 
 #include "hestovar/model/puzzle_file.h"
+#include "platform/core/shown_value.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "hestovar/ui/form5.h"
@@ -190,7 +194,7 @@ TEST_F(PrintTest, EachJobIsNamedAfterTheProgramAndWhatItPrints) {
 }
 
 // The range asked for is the numbers at the front of the boxes, the same that the check of the
-// range reads.
+// range reads; a comma typed into a box shifts nothing.
 TEST_F(PrintTest, TheRangeIsTheNumbersTyped) {
   StartOn("p.hvr", ShippedRecords(3), 1);
   Form5& dialog = *form->PrintForm();
@@ -200,14 +204,44 @@ TEST_F(PrintTest, TheRangeIsTheNumbersTyped) {
     const char* to;
     int first;
     int last;
-  } cases[] = {{"2.0", "3", 2, 3}, {" 1", "2.6", 1, 2}, {"2", "3 puzzles", 2, 3}};
+  } cases[] = {{"2.0", "3", 2, 3}, {" 1", "2.6", 1, 2}, {"2", "3 puzzles", 2, 3},
+               {"1,2", "3", 1, 3}, {"2", "3,1", 2, 3}};
   for (const auto& c : cases) {
     dialog.Text1->setText(c.from);
     dialog.Text2->setText(c.to);
     dialog.Command1_Click();
     const FilePrintRequest request = dialog.Request();
+    EXPECT_EQ(request.file, form->PuzzleFileName) << c.from;
     EXPECT_EQ(request.first, c.first) << c.from;
     EXPECT_EQ(request.last, c.last) << c.to;
+    EXPECT_TRUE(request.solutions) << c.from;
+  }
+}
+
+// From above To, or a range of which no puzzle can be read: nothing is printed, no file is left,
+// and the player is told so instead of "Done".
+TEST_F(PrintTest, ARunThatPrintsNoPuzzleSaysSo) {
+  StartOn("p.hvr", ShippedRecords(2) + "#3\r\nbroken\r\n 7, 7\r\nABC\r\n#4\r\nbroken\r\n 7, 7\r\nABC\r\n", 1);
+  form->SetPrinterFactory([this](const std::string&) { return platform::OpenPdfPrinter(PathOf("out.pdf")); });
+  Form5& dialog = *form->PrintForm();
+  const struct {
+    const char* from;
+    const char* to;
+    bool solutions;
+  } cases[] = {{"2", "1", true}, {"3", "4", true}, {"3", "4", false}};
+  for (const auto& c : cases) {
+    // Opened, the dialog shows the file's count in To.
+    dialogs->ThenShow("Form5").Then(vbOK, "", "MsgBox");
+    QTimer::singleShot(0, [&dialog, c] {
+      dialog.Text1->setText(c.from);
+      dialog.Text2->setText(c.to);
+      dialog.Check1->setChecked(c.solutions);
+      dialog.Command1->click();
+    });
+    form->mnuprintfile_Click();
+    EXPECT_EQ(dialogs->LastPrompt(), "No puzzle was printed from the file:\r\n" + platform::ShownValue(PathOf("p.hvr")))
+        << c.from << "-" << c.to;
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(PathOf("out.pdf")))) << c.from << "-" << c.to;
   }
 }
 

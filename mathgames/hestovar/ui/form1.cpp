@@ -322,11 +322,8 @@ void Form1::Form_Load() {
   shell_.DeferToFirstTurn([this, loaded = std::move(loaded)] {
     CreateTextControls();
     if (!ShowLoaded(PuzzleFileName, PuzzleNumber, loaded, true)) {
-      board_.NRows = board_.NCols = kGridSide;
-      board_.ClearGrid();
       PuzzleFileName.clear();
-      PuzzleNumber = 0;
-      DrawBoard();
+      ShowNoPuzzle();
     }
   });
 }
@@ -440,12 +437,23 @@ void Form1::arrows_Click(int Index, int Button) {
 
 void Form1::GoToPuzzle(int number) {
   const int shown = PuzzleNumber;
-  if (!LoadOrReport(PuzzleFileName, number) && !LoadPuzzle(PuzzleFileName, shown, true)) ForgetShownRecord();
+  if (!LoadOrReport(PuzzleFileName, number) && !LoadPuzzle(PuzzleFileName, shown, true)) ShowNoPuzzle();
 }
 
 void Form1::ForgetShownRecord() {
   PuzzleNumber = 0;
   ShowPuzzleNumber();
+}
+
+void Form1::ShowNoPuzzle() {
+  board_ = Board{};
+  edit_.Forget();
+  BackupSlot.clear();
+  PuzTitle->clear();
+  PuzTitle->setToolTip({});
+  ForgetShownRecord();
+  ShowRemain();
+  DrawBoard();
 }
 
 void Form1::PuzNumNow_KeyPress(int KeyAscii) {

@@ -194,11 +194,14 @@ class Form1 : public QMainWindow {
   // reason, the board stays as it was and, for the current file, the count it now holds is shown.
   bool LoadOrReport(const std::string& file, int number);
   // Shows puzzle number of the current file, or reports why not and shows the puzzle shown again
-  // (without a number when that cannot be read either).
+  // (an empty board when that cannot be read either).
   void GoToPuzzle(int number);
   // The board's puzzle is no longer a record of the current file: the number box goes blank, so
   // that no command takes another record for it.
   void ForgetShownRecord();
+  // An empty 7 by 7 board without a title or a number, as at a start without a puzzle; the
+  // current file stays.
+  void ShowNoPuzzle();
   // " of" and the count of the current file's puzzles.
   void ShowPuzzleCount(int count);
   void CreateControls();
@@ -217,8 +220,9 @@ class Form1 : public QMainWindow {
   int TypedPuzzleNumber() const;
   // Puts the number of the puzzle shown into PuzNumNow (nothing when none is).
   void ShowPuzzleNumber();
-  // Makes one puzzle into scratch; false when it was cancelled.
-  bool CreateInto(Board& scratch, int& level);
+  // Makes one puzzle into scratch; false when it was cancelled. meanwhile, when given, runs
+  // wherever the creation lets window events through.
+  bool CreateInto(Board& scratch, int& level, const std::function<void()>& meanwhile = {});
   // Hides the progress, shows status and gives the normal pointer back; true when the window was
   // closed meanwhile and now closes.
   bool EndCreation(const QString& status);

@@ -12,6 +12,7 @@
 #include "hestovar/model/puzzle_file.h"
 #include "hestovar/model/solver.h"
 #include "platform/dialogs.h"
+#include "platform/core/shown_value.h"
 #include "hestovar/ui/board_picture.h"
 #include "hestovar/ui/form1.h"
 
@@ -32,7 +33,8 @@ bool Form1::LoadOrReport(const std::string& file, int number) {
   const PuzzleLoadResult loaded = ReadPuzzle(file, number);
   if (ShowLoaded(file, number, loaded, true)) return true;
   if (file == PuzzleFileName) ShowPuzzleCount(loaded.count);
-  Message("Unable to load puzzle " + std::to_string(number) + " of file:\r\n" + file + "\r\n" + loaded.error);
+  Message("Unable to load puzzle " + std::to_string(number) + " of file:\r\n" + platform::ShownValue(file) + "\r\n" +
+          loaded.error);
   return false;
 }
 

@@ -11,16 +11,20 @@
 #include "hestovar/model/puzzle_appender.h"
 #include "hestovar/model/puzzle_file.h"
 #include "platform/core/leading_number.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 #include "hestovar/ui/form1.h"
 #include "hestovar/ui/form3.h"
 
 namespace hestovar {
 
-bool Form1::CreateInto(Board& scratch, int& level) {
+bool Form1::CreateInto(Board& scratch, int& level, const std::function<void()>& meanwhile) {
   creating_ = &scratch;
   SetActivity(Activity::Creating);
-  const Creation made = CreatePuzzle(scratch, ctx_.random, level, [] { common::DoEvents(); });
+  const Creation made = CreatePuzzle(scratch, ctx_.random, level, [&meanwhile] {
+    if (meanwhile) meanwhile();
+    common::DoEvents();
+  });
   SetActivity(Activity::Idle);
   creating_ = nullptr;
   level = made.level;
@@ -40,7 +44,7 @@ void Form1::ShowCreated(const Board& scratch, int level) {
   const std::string title = CreatorTitle(level, Now());
   const PuzzleAppendResult added = AppendPuzzle(TempPuzzleFile(), scratch, title);
   if (!added.ok) {
-    Message("Error apending puzzle to file: " + TempPuzzleFile());
+    Message("Error apending puzzle to file: " + platform::ShownValue(TempPuzzleFile()));
     return;
   }
   // The file becomes current once its new puzzle shows; until then the board keeps the old one.
@@ -96,40 +100,36 @@ void Form1::mnumultipuzx_Click() {
   const QString caption = windowTitle();
   const int requested = platform::WholePart(platform::LeadingValue(dialog.Text1->text().toStdString()));
   const std::string typedTitle = dialog.Text4->text().toStdString();
-  // The whole run goes into one copy of the output file, which takes the file's place at the end
-  // (a cancel included): rewriting a large file for every record would slow the run down.
+  // The puzzles reach the file a second's batch at a time, also while the next one is being made.
   PuzzleAppender run(output);
   const bool started = run.Start().ok;
   bool failed = !started;
-  int done = 0;
   for (int i = 1; !failed && i <= requested && !board_.CancelFlag && !quit_after_work_; ++i) {
     const std::string counter = SignedText(i) + " of" + SignedText(requested);
     setWindowTitle(QString::fromStdString("New" + counter));
     pb->setText(QString::fromStdString(" New" + counter));
-    NewLab->setText(QString::fromStdString("Creating Puzzle" + counter + "\nOutput File: " + output));
+    NewLab->setText(
+        QString::fromStdString("Creating Puzzle" + counter + "\nOutput File: " + platform::ShownValue(output)));
     Board scratch;
     int level = chosenLevel;
-    if (!CreateInto(scratch, level)) break;
+    if (!CreateInto(scratch, level, [&run] { run.WriteIfDue(); })) break;
     const std::string title =
         QString::fromStdString(typedTitle).trimmed().isEmpty() ? CreatorTitle(level, Now()) : typedTitle;
     if (!run.Add(scratch, title).ok) {
       failed = true;
       break;
     }
-    done = i;
   }
-  // The puzzles made before a failed write are kept with the old ones.
-  if (started && !run.Finish().ok) {
-    failed = true;
-    done = 0;
-  }
+  if (started && !run.Finish().ok) failed = true;
+  // The puzzles written before a failed write are kept with the old ones.
+  const int done = run.Written();
   setWindowTitle(caption);
   board_.CancelFlag = false;
   if (EndCreation(" Done")) return;
   // The board still shows the puzzle that was current; the file may have grown.
   if (!PuzzleFileName.empty()) ShowPuzzleCount(CountPuzzles(PuzzleFileName));
-  std::string report = SignedText(done) + " new puzzles added to file:\r\n" + output;
-  if (failed) report += "\r\nError apending puzzle to file: " + output;
+  std::string report = SignedText(done) + " new puzzles added to file:\r\n" + platform::ShownValue(output);
+  if (failed) report += "\r\nError apending puzzle to file: " + platform::ShownValue(output);
   Message(report);
 }
 

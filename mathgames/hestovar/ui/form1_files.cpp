@@ -7,6 +7,7 @@
 #include "hestovar/model/puzzle_appender.h"
 #include "hestovar/model/puzzle_file.h"
 #include "hestovar/model/sort_file.h"
+#include "platform/core/shown_value.h"
 #include "platform/dialogs.h"
 #include "hestovar/ui/form1.h"
 #include "hestovar/ui/messages.h"
@@ -30,14 +31,19 @@ void Form1::mnuloadpuz_Click() {
   PuzzleNumber = oldNumber;
   PuzzleCount = oldCount;
   if (!oldFile.empty()) LoadPuzzle(oldFile, oldNumber, true);
-  Message("Unable to load puzzle file:\r\n" + chosen);
+  Message("Unable to load puzzle file:\r\n" + platform::ShownValue(chosen));
 }
 
 void Form1::mnupuzreset_Click() {
   if (RefuseWhileBusy()) return;
   if (Message("Reset puzzle from file?", "vbYesNo") != platform::vbYes) return;
-  // Without a current file there is nothing to reset from.
-  if (!PuzzleFileName.empty()) LoadOrReport(PuzzleFileName, TypedPuzzleNumber());
+  const int n = TypedPuzzleNumber();
+  // Without a current file or a number there is nothing to reset from, and nothing failed.
+  if (PuzzleFileName.empty() || n < 1) {
+    Message("There is no puzzle to reset");
+    return;
+  }
+  LoadOrReport(PuzzleFileName, n);
 }
 
 void Form1::mnusaveassli_Click() {
@@ -46,35 +52,44 @@ void Form1::mnusaveassli_Click() {
   if (chosen.empty()) return;
   const PuzzleAppendResult added = AppendPuzzle(chosen, board_, PuzTitle->text().toStdString());
   if (!added.ok) {
-    Message("Error saving to file:\r\n" + chosen);
+    Message("Error saving to file:\r\n" + platform::ShownValue(chosen));
     return;
   }
   // Saved into the current file, the count shown is the file's new one.
   if (!PuzzleFileName.empty() && NameTheSameFile(chosen, PuzzleFileName)) ShowPuzzleCount(CountPuzzles(PuzzleFileName));
-  Message("Puzzle number" + SignedText(added.number) + " added to file:\r\n" + chosen);
+  Message("Puzzle number" + SignedText(added.number) + " added to file:\r\n" + platform::ShownValue(chosen));
 }
 
 void Form1::mnuappend_Click() {
   if (RefuseWhileBusy()) return;
-  if (Message("Append current puzzle to file:\r\n" + PuzzleFileName, "vbYesNo") != platform::vbYes) return;
-  const PuzzleAppendResult added =
-      PuzzleFileName.empty() ? PuzzleAppendResult{} : AppendPuzzle(PuzzleFileName, board_, PuzTitle->text().toStdString());
+  if (PuzzleFileName.empty() || !board_.HoldsPuzzle()) {
+    Message("There is no puzzle to append");
+    return;
+  }
+  const std::string shown = platform::ShownValue(PuzzleFileName);
+  if (Message("Append current puzzle to file:\r\n" + shown, "vbYesNo") != platform::vbYes) return;
+  const PuzzleAppendResult added = AppendPuzzle(PuzzleFileName, board_, PuzTitle->text().toStdString());
   if (!added.ok) {
-    Message("Error apending puzzle to file: " + PuzzleFileName);
+    Message("Error apending puzzle to file: " + shown);
     return;
   }
   // The board shows the record as written; when it cannot, the puzzle shown keeps its number.
   LoadOrReport(PuzzleFileName, added.number);
-  Message("Puzzle#" + std::to_string(added.number) + " appended to file " + PuzzleFileName);
+  Message("Puzzle#" + std::to_string(added.number) + " appended to file " + shown);
 }
 
 void Form1::mnudelete_Click() {
   if (RefuseWhileBusy()) return;
+  if (PuzzleNumber == 0) {
+    Message("There is no puzzle to delete");
+    return;
+  }
   if (PuzzleCount < 2) {
     Message("There is only one puzzle in this file");
     return;
   }
-  if (Message("Delete current puzzle from file:\r\n" + PuzzleFileName, "vbYesNo") != platform::vbYes) return;
+  const std::string shown = platform::ShownValue(PuzzleFileName);
+  if (Message("Delete current puzzle from file:\r\n" + shown, "vbYesNo") != platform::vbYes) return;
   // The record shown is the one deleted, whatever has been typed into the number box since.
   const int n = PuzzleNumber;
   if (CountPuzzles(PuzzleFileName) == 1) {
@@ -82,12 +97,12 @@ void Form1::mnudelete_Click() {
     return;
   }
   if (!DeletePuzzle(PuzzleFileName, n).ok) {
-    Message("Error deleting puzzle from file:\r\n" + PuzzleFileName);
+    Message("Error deleting puzzle from file:\r\n" + shown);
     return;
   }
-  // The puzzle deleted is no record of the file any more; the one before it takes its place, or,
-  // when that cannot be read, the board keeps the one deleted without a number.
-  ForgetShownRecord();
+  // The puzzle deleted is no record of the file any more: the one before it takes its place, or,
+  // when that cannot be read, an empty board.
+  ShowNoPuzzle();
   LoadOrReport(PuzzleFileName, n > 1 ? n - 1 : 1);
   Message("Done");
 }
@@ -98,10 +113,10 @@ void Form1::mnusaveas_Click() {
   if (chosen.empty()) return;
   if (!ConfirmOverwrite(ctx_, this, chosen)) return;
   if (!CopyPuzzleFile(PuzzleFileName, chosen).ok) {
-    Message("Error saving to file:\r\n" + chosen);
+    Message("Error saving to file:\r\n" + platform::ShownValue(chosen));
     return;
   }
-  Message("Puzzle file saved as:\r\n" + chosen);
+  Message("Puzzle file saved as:\r\n" + platform::ShownValue(chosen));
 }
 
 }  // namespace hestovar

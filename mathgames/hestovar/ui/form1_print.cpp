@@ -9,6 +9,7 @@
 #include <string>
 
 #include "hestovar/model/puzzle_file.h"
+#include "platform/core/shown_value.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "hestovar/ui/form1.h"
@@ -27,7 +28,7 @@ void Form1::ReportPrint(bool ok, const std::string& error, const std::string& fi
   if (!ok) {
     Message("Unable to print:\r\n" + error);
   } else if (!file.empty()) {
-    Message("Done\r\nNo printer is installed; printed to the file:\r\n" + file);
+    Message("Done\r\nNo printer is installed; printed to the file:\r\n" + platform::ShownValue(file));
   } else {
     Message("Done");
   }
@@ -74,11 +75,16 @@ void Form1::mnuprintfile_Click() {
   printer->SetJobName(ctx_.ProductName + " - puzzles " + std::to_string(request.first) + " to " +
                       std::to_string(request.last) + " of " + std::filesystem::path(request.file).filename().string());
   // The puzzles are read into boards of their own: the one on the window stays as it is.
-  PrintPuzzleFile(*printer, request, CreditLine);
+  const FilePrintResult run = PrintPuzzleFile(*printer, request, CreditLine);
   const platform::PrintResult result = printer->EndDoc();
   board_.CancelFlag = false;
   pb->clear();
   QApplication::restoreOverrideCursor();
+  // From above To, or no puzzle of the range readable: nothing was sent, and nothing is done.
+  if (result.ok && run.printed == 0) {
+    Message("No puzzle was printed from the file:\r\n" + platform::ShownValue(request.file));
+    return;
+  }
   ReportPrint(result.ok, result.error, result.file);
 }
 

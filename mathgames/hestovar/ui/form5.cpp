@@ -8,10 +8,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStringList>
 
 #include "hestovar/model/puzzle_file.h"
 #include "platform/core/leading_number.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
@@ -122,7 +122,7 @@ void Form5::Command1_Click() {
   const std::string file = FileNow->text().toStdString();
   const int count = CountPuzzles(file);
   if (count == 0) {
-    Message("No puzzles in this file: " + file);
+    Message("No puzzles in this file: " + platform::ShownValue(file));
     return;
   }
   const int from = WholeNumber(Text1->text());
@@ -132,21 +132,12 @@ void Form5::Command1_Click() {
     return;
   }
   const int perPage = Option1[0]->isChecked() ? 1 : Option1[2]->isChecked() ? 4 : 2;
-  tag_ = QString::fromStdString(file) + "," + Text1->text() + "," + Text2->text() + "," +
-         (Check1->isChecked() ? " 1" : " 0") + "," + QString::fromStdString(SignedText(perPage));
+  // The run gets the numbers read here, never the boxes' text: a comma typed into a box would
+  // otherwise shift every field after it.
+  request_ = {file, from, to, Check1->isChecked()};
+  tag_ = QString::fromStdString(file + "," + std::to_string(from) + "," + std::to_string(to) + "," +
+                                (request_.solutions ? " 1" : " 0") + "," + SignedText(perPage));
   hide();
-}
-
-FilePrintRequest Form5::Request() const {
-  // The file may hold commas itself: the four fields after it are taken from the end.
-  const QStringList fields = tag_.split(',');
-  FilePrintRequest request;
-  if (fields.size() < 5) return request;
-  request.file = fields.mid(0, fields.size() - 4).join(',').toStdString();
-  request.first = WholeNumber(fields[fields.size() - 4]);
-  request.last = WholeNumber(fields[fields.size() - 3]);
-  request.solutions = WholeNumber(fields[fields.size() - 2]) != 0;
-  return request;
 }
 
 void Form5::Command2_Click() {
@@ -159,7 +150,7 @@ void Form5::gf1_MouseUp() {
   if (chosen.empty()) return;
   const int count = CountPuzzles(chosen);
   if (count == 0) {
-    Message("No puzzles in this file: " + chosen);
+    Message("No puzzles in this file: " + platform::ShownValue(chosen));
     return;
   }
   FileNow->setText(QString::fromStdString(chosen));

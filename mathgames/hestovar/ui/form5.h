@@ -24,8 +24,8 @@ class FNDialog;
 namespace hestovar {
 
 // "Print Puzzles From File": the printer, the file and the range of puzzles to print, with or
-// without their solutions. After Print the tag holds the request ("file,from,to, 1, 2"); "X" means
-// none.
+// without their solutions. After Print the tag holds the request ("file,from,to, 1, 2", the
+// numbers as read) and Request() the same as values; "X" means none.
 class Form5 : public QDialog {
  public:
   // The entry of the printer list that stands for a PDF file when no printer is installed.
@@ -44,8 +44,8 @@ class Form5 : public QDialog {
   void gf1_MouseUp();
 
   QString Tag() const { return tag_; }
-  // The request of the tag; only meaningful after Print.
-  FilePrintRequest Request() const;
+  // The request that Print made; only meaningful after Print.
+  const FilePrintRequest& Request() const { return request_; }
   // The printer chosen, "" for the PDF file.
   std::string PrinterName() const;
 
@@ -74,6 +74,7 @@ class Form5 : public QDialog {
 
   common::ProgramContext& ctx_;
   QString tag_ = "X";
+  FilePrintRequest request_;
 };
 
 }  // namespace hestovar

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/dialogs.h"
+#include "platform/core/shown_value.h"
 #include "zolbery/components/fn_dialog.h"
 
 namespace hestovar {
@@ -17,7 +18,8 @@ bool ConfirmOverwrite(common::ProgramContext& ctx, QWidget* parent, const std::s
   std::error_code ec;
   const auto size = std::filesystem::file_size(name, ec);
   if (ec || size == 0) return true;
-  return PlainMessage(ctx, parent, "OverWrite file: " + name + " ?", platform::vbYesNo) == platform::vbYes;
+  return PlainMessage(ctx, parent, "OverWrite file: " + platform::ShownValue(name) + " ?", platform::vbYesNo) ==
+         platform::vbYes;
 }
 
 std::string AskPuzzleFile(common::ProgramContext& ctx, zolbery::FNDialog& dialog, const char* title, const char* mode) {

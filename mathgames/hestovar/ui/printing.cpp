@@ -129,7 +129,8 @@ FilePrintResult PrintPuzzleFile(platform::Printer& printer, const FilePrintReque
         ++result.printed;
       }
     }
-    printer.NewPage();
+    // Until a puzzle is printed there is no job: a run that prints none sends no blank pages.
+    if (printer.Page() > 0) printer.NewPage();
   }
   return result;
 }

@@ -44,7 +44,8 @@ struct FilePrintResult {
 
 // Prints puzzles first .. last of the file, two blocks a page: each puzzle with its solution below
 // it, or two puzzles. The puzzles are read into boards of their own, never the one on the window;
-// a puzzle whose solution is not known gets no solution block.
+// a puzzle whose solution is not known gets no solution block. The job starts with the first
+// puzzle printed: a run that prints none leaves the printer without a job.
 FilePrintResult PrintPuzzleFile(platform::Printer& printer, const FilePrintRequest& request,
                                 const std::string& credit = {});
 
