@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
@@ -161,8 +162,8 @@ QString FNDialog::GetFileName(const QString& s, ExistingFile existing) {
 
   // The dialog itself does not confirm a replacement, since the extension may only now be added.
   if (save && existing == ExistingFile::kReplaced && !path.isEmpty() && QFileInfo(path).isFile()) {
-    const std::string prompt =
-        QDir::toNativeSeparators(path).toStdString() + " already exists.\nDo you want to replace it?";
+    const std::string prompt = platform::ShownValue(QDir::toNativeSeparators(path).toStdString()) +
+                               " already exists.\nDo you want to replace it?";
     if (platform::StandardMsgBox(*ctx_.dialogs, window(), prompt, platform::vbYesNo + platform::vbExclamation,
                                  caption) != platform::vbYes) {
       path.clear();

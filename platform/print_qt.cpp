@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "platform/core/file_names.h"
+#include "platform/core/shown_value.h"
 #include "platform/printer.h"
 #include "platform/qt_color.h"
 
@@ -145,7 +146,7 @@ class PdfPrinter final : public PainterPrinter {
     // The printout stands for the job: it goes by the job's name, or by its file's without one.
     writer_->setTitle(JobName().empty() ? QFileInfo(file_).fileName() : QString::fromStdString(JobName()));
     if (painter_.begin(writer_.get())) return true;
-    error = "The printout " + file_.fileName().toStdString() + " could not be started.";
+    error = "The printout " + ShownValue(file_.fileName().toStdString()) + " could not be started.";
     Discard();
     return false;
   }
@@ -158,7 +159,7 @@ class PdfPrinter final : public PainterPrinter {
     result.ok = painted && file_.error() == QFileDevice::NoError && file_.flush();
     file_.close();
     if (!result.ok) {
-      result.error = "The printout " + result.file + " could not be written.";
+      result.error = "The printout " + ShownValue(result.file) + " could not be written.";
       result.file.clear();
       file_.remove();
     }
@@ -174,12 +175,12 @@ class PdfPrinter final : public PainterPrinter {
       file_.setFileName(QString::fromStdString(*name));
       if (file_.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
       if (!QFileInfo::exists(file_.fileName()) && !QFileInfo(file_.fileName()).isSymLink()) {
-        error = "The printout " + *name + " could not be created: " + file_.errorString().toStdString();
+        error = "The printout " + ShownValue(*name) + " could not be created: " + file_.errorString().toStdString();
         return false;
       }
       name = NextFreeFileName(*name);
     }
-    error = "No free file name was found for the printout " + wanted_ + ".";
+    error = "No free file name was found for the printout " + ShownValue(wanted_) + ".";
     return false;
   }
 

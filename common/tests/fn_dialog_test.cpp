@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/testing/program_folder_test.h"
+#include "platform/core/shown_value.h"
 
 namespace common {
 namespace {
@@ -120,6 +121,15 @@ TEST_F(FNDialogTest, SavingOverAnExistingFileAsksFirst) {
   dialogs->Then(vbOK, existing, "SaveFile");
   EXPECT_EQ(gf1->GetFileName("SAVE", FNDialog::ExistingFile::kLeftToCaller).toStdString(), existing);
   EXPECT_EQ(dialogs->asked.size(), 7u);
+
+  // A long path is cut in its middle, so the file's name and the question stay on the screen.
+  const std::string longName = std::string(120, 'n') + ".gam";
+  WriteFile(longName, "x");
+  dialogs->Then(vbOK, PathOf(longName), "SaveFile").Then(vbNo, {}, "MsgBox");
+  EXPECT_EQ(gf1->GetFileName("SAVE"), "");
+  const std::string shown = platform::ShownValue(PathOf(longName));
+  EXPECT_TRUE(shown.size() < PathOf(longName).size() && shown.ends_with("nnn.gam")) << shown;
+  EXPECT_EQ(dialogs->asked.back().prompt, shown + " already exists.\nDo you want to replace it?");
 }
 
 // A file dialog that, like a real one, leaves the process in the folder the user browsed to.

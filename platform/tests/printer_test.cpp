@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/shown_value.h"
+
 namespace platform {
 namespace {
 
@@ -229,11 +231,15 @@ TEST(DevicePrinterTest, AJobCarriesItsNameToTheQueueAndTheDocumentTitle) {
 
 TEST(PdfPrinterTest, AFolderThatCannotTakeTheFileIsAFailureAndLeavesNothing) {
   QTemporaryDir dir;
-  auto printer = OpenPdfPrinter(dir.filePath("missing/cards.pdf").toStdString());
+  // A folder of a long name: the notice shows the path cut in its middle, the file name whole.
+  const std::string longPath = dir.filePath(QString(123, 'm') + "/cards.pdf").toStdString();
+  auto printer = OpenPdfPrinter(longPath);
   printer->Print("lost");
   const PrintResult result = printer->EndDoc();
   EXPECT_FALSE(result.ok);
-  EXPECT_NE(result.error.find("missing/cards.pdf"), std::string::npos) << result.error;
+  const std::string shown = ShownValue(longPath);
+  EXPECT_TRUE(shown.size() < longPath.size() && shown.ends_with("m/cards.pdf")) << shown;
+  EXPECT_EQ(result.error.rfind("The printout " + shown + " could not be created: ", 0), 0u) << result.error;
   EXPECT_TRUE(result.file.empty());
 
   // An abandoned job leaves no half-written file.

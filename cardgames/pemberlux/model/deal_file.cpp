@@ -15,6 +15,10 @@ std::string LoadFailed(const std::string& path, const std::string& problem) {
   return "Cannot load game file:\r\n" + platform::ShownValue(path) + "\r\n" + problem;
 }
 
+DealSaveResult SaveFailed(const std::string& path, const std::string& problem) {
+  return {false, path, "Game could not be saved to file:\r\n" + platform::ShownValue(path) + "\r\n" + problem};
+}
+
 std::string Trimmed(std::string_view line) {
   const std::size_t first = line.find_first_not_of(" \t");
   if (first == std::string_view::npos) return {};
@@ -78,9 +82,7 @@ DealSaveResult SaveDealUnderFreeName(const platform::StringList& order, const st
     tried = *name;
     const platform::FileWriteResult written = platform::CreateNewFile(*name, text);
     if (written.ok) return {true, *name, {}};
-    if (written.errorNumber != EEXIST) {
-      return {false, *name, "Game could not be saved to file:\r\n" + *name + "\r\n" + written.error};
-    }
+    if (written.errorNumber != EEXIST) return SaveFailed(*name, written.error);
   }
   return {false, tried, "Game could not be saved to file:\r\n" + platform::ShownValue(basePath) + "\r\nno free file name is left"};
 }

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "common/testing/program_folder_test.h"
 #include "pemberlux/model/deal_file.h"
 #include "platform/core/file_io.h"
+#include "platform/core/shown_value.h"
+#include "platform/core/testing/scratch_files.h"
 
 namespace pemberlux {
 namespace {
@@ -73,6 +76,33 @@ TEST_F(DealFiles, SavedDealsTakeFreeNamesAndNeverReplaceAFile) {
   // The layout of the deal file, byte for byte.
   EXPECT_EQ(ReadFile("savedgame;03.gam"), Lines(0, 49));
   EXPECT_EQ(GameSavedMessage(first.path), "Game saved to file:\r\n" + first.path);
+}
+
+// A folder of a long name that takes no new file: the notice shows the path cut in its middle, so
+// the file name and the reason after it stay on the screen.
+TEST_F(DealFiles, ASaveRefusedInALongFolderShowsThePathCutInItsMiddle) {
+  namespace fs = std::filesystem;
+  platform::StringList order;
+  for (int c = 0; c < 50; ++c) order.AddItem((c < 10 ? "0" : "") + std::to_string(c));
+  const fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+  // The program folder is open to the player, the long folder in it takes no new file.
+  fs::permissions(dir->path().toStdString(), readOnly | fs::perms::owner_write);
+  const std::string folder = PathOf(std::string(123, 'f'));
+  fs::create_directory(folder);
+  fs::permissions(folder, readOnly);
+  DealSaveResult saved;
+  {
+    const platform::testing::AsOrdinaryUser user;
+    saved = SaveDealUnderFreeName(order, folder + "/savedgame.gam");
+  }
+  fs::permissions(folder, fs::perms::owner_all);
+  ASSERT_FALSE(saved.ok);
+  EXPECT_EQ(saved.path, folder + "/savedgame;01.gam");
+  const std::string shown = platform::ShownValue(saved.path);
+  ASSERT_LT(shown.size(), saved.path.size());
+  EXPECT_TRUE(shown.ends_with("f/savedgame;01.gam")) << shown;
+  EXPECT_EQ(saved.message.rfind("Game could not be saved to file:\r\n" + shown + "\r\n", 0), 0u) << saved.message;
 }
 
 }  // namespace

@@ -154,10 +154,7 @@ void HighScoreTables::Set(const HighScoreTable& table) {
   std::stable_sort(List1.begin(), List1.end());
 }
 
-void HighScoreTables::Take(const HighScoreRead& read) {
-  HighScores = read.Over(HighScores);
-  if (read.ok || List1 == HighScoreTable{}) Set(HighScores);
-}
+void HighScoreTables::Take(const HighScoreRead& read) { Set(read.Over(HighScores)); }
 
 void HighScoreTables::Enter(const std::string& entry) { Set(WithEntry(List1, entry)); }
 

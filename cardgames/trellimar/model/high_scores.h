@@ -71,9 +71,9 @@ struct HighScoreTables {
 
   // Both hold table.
   void Set(const HighScoreTable& table);
-  // The entries read replace those of HighScores, the others stay. Only a read of every line
-  // refills List1 (or a List1 that holds no entry yet), so a file cut short, removed or damaged
-  // loses nothing of the table shown, and the next entry writes it back whole.
+  // The entries read replace those of HighScores, the others stay, and List1 is refilled from
+  // the result: the next entry joins the entries the file held, so none of them is written back
+  // over with what was shown before.
   void Take(const HighScoreRead& read);
   // The entry joins List1, whose lowest entry goes (the new one when it sorts first); HighScores
   // takes the list.

@@ -62,7 +62,7 @@ TEST(TrellimarHighScores, AnEntryTakesItsPlaceAndTheLowestGoes) {
 
 // The table in memory is the default one; the file holds another table, "File 1" to "File 10",
 // and a read finds it whole or stopped early in one way or another.
-TEST(TrellimarHighScores, AReadThatStopsEarlyKeepsWhatItDidNotReadAndTheListShown) {
+TEST(TrellimarHighScores, AReadThatStopsEarlyKeepsWhatItDidNotReadAndTheNextEntryBuildsOnWhatItRead) {
   const HighScoreTable old = DefaultHighScores();
   HighScoreTable other;
   for (int i = 0; i < kHighScoreEntries; ++i) other[i] = ScoreEntry(3 * (i + 1), "File " + std::to_string(i + 1));
@@ -93,16 +93,18 @@ TEST(TrellimarHighScores, AReadThatStopsEarlyKeepsWhatItDidNotReadAndTheListShow
     const HighScoreRead read = ParseHighScores(c.text);
     EXPECT_EQ(read.ok, std::string(c.lines) == "RRRRRRRRRR");
     EXPECT_EQ(read.ok, read.problem.empty());
+    HighScoreTable taken;
+    for (int i = 0; i < kHighScoreEntries; ++i) taken[i] = c.lines[i] == 'R' ? other[i] : old[i];
     HighScoreTables tables;
     tables.Set(old);
     tables.Take(read);
-    for (int i = 0; i < kHighScoreEntries; ++i) {
-      EXPECT_EQ(tables.HighScores[i], c.lines[i] == 'R' ? other[i] : old[i]) << i;
-    }
-    // The list shown is refilled by a whole read only; an entry then writes it back whole.
-    EXPECT_EQ(tables.List1, read.ok ? other : old);
+    EXPECT_EQ(tables.HighScores, taken);
+    // The list shown holds the same entries, so an entry writes back what the read took.
+    HighScoreTable sorted = taken;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(tables.List1, sorted);
     tables.Enter(ScoreEntry(57, "Ann"));
-    EXPECT_EQ(tables.HighScores, WithEntry(read.ok ? other : old, ScoreEntry(57, "Ann")));
+    EXPECT_EQ(tables.HighScores, WithEntry(sorted, ScoreEntry(57, "Ann")));
     EXPECT_EQ(tables.List1, tables.HighScores);
   }
 }

@@ -176,34 +176,63 @@ TEST_F(TrellimarWindowCommandsTest, ExitOffersTheHighScoreForAWonLayout) {
   EXPECT_EQ(ScoresOnFile()[9], "00100Ann");
 }
 
-// The scores file changes under the running program, between the start and a win: the table
-// shown is the one read at the start, and the entry writes it back whole with the new name.
+// The scores file changes under the running program, between the start and a win: another
+// program writes a table of its own, which is then cut short, damaged or removed. The lines read
+// are shown and written back with the new entry; where a line could not be read, the entry read
+// at the start stays.
 TEST_F(TrellimarWindowCommandsTest, AScoresFileCutShortRemovedOrDamagedLosesNoEntry) {
-  const std::string whole = FormatHighScores(DefaultHighScores());
-  std::string damaged = whole;
-  damaged.replace(0, 4, "ZZZZ");
-  const std::vector<std::pair<const char*, std::function<void()>>> cases = {
-      {"cut after three lines", [&] { WriteFile(kHighScoreFileName, whole.substr(0, 3 * 24)); }},
-      {"cut in the middle of a line", [&] { WriteFile(kHighScoreFileName, whole.substr(0, 5 * 24 + 9)); }},
-      {"removed", [&] { QFile::remove(QString::fromStdString(PathOf(kHighScoreFileName))); }},
-      {"its first line damaged", [&] { WriteFile(kHighScoreFileName, damaged); }},
+  const auto table = [](const std::vector<std::pair<int, const char*>>& entries) {
+    HighScoreTable t;
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = ScoreEntry(entries[i].first, entries[i].second);
+    return t;
   };
-  for (const auto& [what, change] : cases) {
-    SCOPED_TRACE(what);
-    WriteFile(kHighScoreFileName, whole);
+  const HighScoreTable atStart = table({{10, "Ann"}, {20, "Bea"}, {33, "Cat"}, {40, "Dan"}, {50, "Eve"},
+                                        {60, "Fay"}, {70, "Gus"}, {80, "Hal"}, {91, "Ivy"}, {95, "Jon"}});
+  const HighScoreTable changed = table({{11, "Abe"}, {20, "Bea"}, {35, "Cathy"}, {41, "Dora"}, {50, "Eve"},
+                                        {60, "Fay"}, {70, "Gus"}, {80, "Hal"}, {92, "Ivan"}, {95, "Jon"}});
+  const std::string whole = FormatHighScores(changed);
+  // Where line n + 1 begins.
+  const auto lineStart = [&whole](int n) {
+    std::size_t at = 0;
+    for (int i = 0; i < n; ++i) at = whole.find("\r\n", at) + 2;
+    return at;
+  };
+  std::string damaged = whole;
+  damaged.replace(lineStart(3), 4, "ZZZZ");
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    // One letter a line: R read from the changed file, K kept from the start.
+    const char* lines;
+  };
+  const Case cases[] = {
+      {"cut after three lines", [&] { WriteFile(kHighScoreFileName, whole.substr(0, lineStart(3))); }, "RRRKKKKKKK"},
+      {"cut in the middle of its last line", [&] { WriteFile(kHighScoreFileName, whole.substr(0, lineStart(9) + 9)); },
+       "RRRRRRRRRK"},
+      {"removed", [&] { QFile::remove(QString::fromStdString(PathOf(kHighScoreFileName))); }, "KKKKKKKKKK"},
+      {"its fourth line damaged", [&] { WriteFile(kHighScoreFileName, damaged); }, "RRRKRRRRRR"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WriteFile(kHighScoreFileName, FormatHighScores(atStart));
     StartWindow();
-    change();
-    dialogs->Then(platform::vbOK, "Ann", "Form2");
+    c.change();
+    HighScoreTable taken;
+    for (std::size_t i = 0; i < taken.size(); ++i) taken[i] = c.lines[i] == 'R' ? changed[i] : atStart[i];
+    dialogs->Then(platform::vbOK, "Zed", "Form2");
     form->CheckHighScore(57);
+    // Every entry of both tables sorts in the order of its line.
     const std::vector<QString>& shown = form->HighScoreForm()->Lines();
     ASSERT_EQ(shown.size(), 12u);
-    EXPECT_EQ(shown[2], " 01 00025 Name 10");
-    EXPECT_EQ(shown[11], " 10 00002 Name 1");
-    EXPECT_EQ(ReadFile(kHighScoreFileName), FormatHighScores(WithEntry(DefaultHighScores(), ScoreEntry(57, "Ann"))));
+    for (int rank = 1; rank <= kHighScoreEntries; ++rank) {
+      const std::string& entry = taken[static_cast<std::size_t>(kHighScoreEntries - rank)];
+      EXPECT_EQ(shown[static_cast<std::size_t>(rank + 1)].toStdString(),
+                (rank < 10 ? " 0" : " ") + std::to_string(rank) + " " + entry.substr(0, 5) + " " + NameOf(entry));
+    }
+    EXPECT_EQ(ReadFile(kHighScoreFileName), FormatHighScores(WithEntry(taken, ScoreEntry(57, "Zed"))));
     dialogs->asked.clear();
   }
 }
-
 
 // A table that cannot be written: a read-only file (refused to a player, for whom permissions
 // hold), a folder in the file's place. The notice names the file, and what stood there stays as it

@@ -166,5 +166,23 @@ TEST_F(OptionsWindowTest, TheSchemeFrameShowsItsWholeCaption) {
   }
 }
 
+// A name too long for the frame even in its smallest letters is cut in its middle: the words
+// before it stay whole, and so does the name's ending.
+TEST_F(OptionsWindowTest, ASchemeNameTooLongForTheSmallestLettersIsCutInItsMiddle) {
+  const std::string name = "mediterraneansunsetevening";
+  std::string scheme = name + ".col\r\n";
+  for (int row = 0; row < 13; ++row) scheme += " 200; 180; 160\r\n";
+  WriteFile("all.col", ReadFile("all.col") + scheme);
+  Form6& options = Options();
+  form->Settings().SchemeName = name + ".col";
+  options.Form_Activate();
+  const std::string title = options.Frame1->title().toStdString();
+  EXPECT_TRUE(title.starts_with("Colour Scheme: medit")) << title;
+  EXPECT_TRUE(title.ends_with("ing.col")) << title;
+  EXPECT_NE(title.find("\u2026"), std::string::npos) << title;
+  EXPECT_TRUE(CaptionShowsWhole(*options.Frame1));
+  EXPECT_EQ(QFontInfo(options.Frame1->font()).pixelSize(), 8);
+}
+
 }  // namespace
 }  // namespace zolbery

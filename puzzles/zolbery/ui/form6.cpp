@@ -18,6 +18,7 @@
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
 #include "common/font_list.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
@@ -64,6 +65,26 @@ bool CaptionFits(const QGroupBox& frame, const QString& caption, const QFont& fo
   option.textAlignment = frame.alignment();
   return frame.rect().contains(
       frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame));
+}
+
+// words and name, the name cut in its middle to the most characters with which the caption fits
+// (a single character and the ellipsis when none does). A shorter cut is never wider.
+QString CaptionCutToFit(const QGroupBox& frame, const QString& words, const QString& name, const QFont& font) {
+  const std::string value = name.toStdString();
+  const auto cutTo = [&](std::size_t chars) {
+    return words + QString::fromStdString(platform::ShownValue(value, chars));
+  };
+  std::size_t fits = 1;
+  std::size_t tooMany = static_cast<std::size_t>(name.toUcs4().size());
+  while (tooMany > fits + 1) {
+    const std::size_t chars = fits + (tooMany - fits) / 2;
+    if (CaptionFits(frame, cutTo(chars), font)) {
+      fits = chars;
+    } else {
+      tooMany = chars;
+    }
+  }
+  return cutTo(fits);
 }
 
 void SetBack(QWidget* w, platform::Color colour) {
@@ -197,7 +218,7 @@ void Form6::Form_Activate() {
   ColPik1->SetBackColor(colours[2]);
   scheme_panel_->ShowInPicker(colours[2]);
   ApplyDialogColors();
-  SetSchemeCaption(QString::fromStdString("Colour Scheme: " + settings_.SchemeName));
+  SetSchemeCaption(QString::fromStdString(settings_.SchemeName));
   SetSwatch(settings_.DiscColor);
 
   sample_font_ = QString::fromStdString(settings_.FontName);
@@ -224,7 +245,7 @@ void Form6::Form_Activate() {
 void Form6::ApplyDialogColors() {
   const auto& colours = ctx_.SchemeColors;
   const QString entry = SelectedScheme();
-  if (!entry.isEmpty()) SetSchemeCaption("Colour Scheme: " + entry);
+  if (!entry.isEmpty()) SetSchemeCaption(entry);
   SetBack(this, colours[2]);
   for (QWidget* w : std::initializer_list<QWidget*>{Frame1, FrameFonts, FrameSelector, FrameNumber, FrameDisc,
                                                      FrameGrid, Option3, Option4, Option5, Label6, List1, List2,
@@ -234,12 +255,15 @@ void Form6::ApplyDialogColors() {
   for (common::BoxControl* b : {Command1, Command2}) b->SetBackColor(colours[4]);
 }
 
-void Form6::SetSchemeCaption(const QString& caption) {
+void Form6::SetSchemeCaption(const QString& schemeName) {
+  const QString words = QStringLiteral("Colour Scheme: ");
+  QString caption = words + schemeName;
   QFont captionFont = font();
   for (int pixels = QFontInfo(captionFont).pixelSize();
        pixels > kMinCaptionPixels && !CaptionFits(*Frame1, caption, captionFont);) {
     captionFont.setPixelSize(--pixels);
   }
+  if (!CaptionFits(*Frame1, caption, captionFont)) caption = CaptionCutToFit(*Frame1, words, schemeName, captionFont);
   Frame1->setFont(captionFont);
   Frame1->setTitle(caption);
 }

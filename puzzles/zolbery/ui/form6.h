@@ -96,9 +96,10 @@ class Form6 : public QDialog {
   void ConnectControls();
   void ShowSample();
   void SetSwatch(platform::Color colour);
-  // Frame1's title; where the frame is too narrow for it, in smaller letters (down to 8 pixels) so
-  // that the scheme's name shows whole.
-  void SetSchemeCaption(const QString& caption);
+  // Frame1's title, "Colour Scheme: " and the scheme's name; where the frame is too narrow for it,
+  // in smaller letters (down to 8 pixels) so that the name shows whole, and past that with the name
+  // cut in its middle, so that its ending stays in view.
+  void SetSchemeCaption(const QString& schemeName);
 
   common::ProgramContext& ctx_;
   ZolberyConfig& settings_;
