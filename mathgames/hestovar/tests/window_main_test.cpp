@@ -17,6 +17,7 @@
 
 #include "common/about_form.h"
 #include "common/box_control.h"
+#include "common/frame_caption.h"
 #include "hestovar/model/puzzle_file.h"
 #include "platform/dialogs.h"
 #include "hestovar/ui/form2.h"
@@ -517,6 +518,32 @@ TEST_F(MainWindowTest, OptionsReopenOnTheSchemeInEffect) {
   options.Form_Activate();
   EXPECT_EQ(options.SelectedScheme(), "ocean");
   EXPECT_EQ(options.Frame1->title(), "Color Scheme: ocean.col");
+}
+
+// A scheme name too long for the frame is cut in its middle: the words before it and the name's
+// ending stay in view, in the window's letters.
+TEST_F(MainWindowTest, ASchemeNameTooLongForTheOptionsFrameIsCutInItsMiddle) {
+  const std::string name = "mediterraneansunseteveningbythebaywithfriends";
+  std::string scheme = name + ".col\r\n";
+  for (int row = 0; row < 13; ++row) scheme += " 200; 180; 160\r\n";
+  WriteFile("all.col", ReadFile("all.col") + scheme);
+  StartOn("p.hvr", ShippedRecords(1));
+  Form2& options = *form->OptionsForm();
+  form->SchemeName = name + ".col";
+  options.Form_Activate();
+  const auto expectCut = [&options](const std::string& ending) {
+    const QString title = options.Frame1->title();
+    EXPECT_TRUE(title.startsWith("Color Scheme: medi")) << title.toStdString();
+    EXPECT_TRUE(title.endsWith(QString::fromStdString(ending))) << title.toStdString();
+    EXPECT_TRUE(title.contains(QChar(0x2026))) << title.toStdString();
+    EXPECT_TRUE(common::CaptionFits(*options.Frame1, title, options.Frame1->font()));
+  };
+  expectCut("friends.col");
+  const auto found = options.List1->findItems(QString::fromStdString(name), Qt::MatchExactly);
+  ASSERT_EQ(found.size(), 1);
+  options.List1->setCurrentItem(found[0]);
+  options.List1_MouseUp();
+  expectCut("friends");
 }
 
 TEST_F(MainWindowTest, OptionsExitRestoresTheSchemeFoundAndAddRefusesBadNames) {

@@ -112,7 +112,7 @@ Form2* Form1::OptionsForm() {
     options_ = new Form2(
         ctx_, SchemeName, [this] { Command2_Click(); }, [this] { Command8_Click(); }, this);
     options_->FillSchemeList();
-    options_->Frame1->setTitle("Color Scheme: " + QString::fromStdString(SchemeName));
+    options_->ShowSchemeInEffect();
   }
   return options_;
 }

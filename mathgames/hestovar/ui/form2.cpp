@@ -6,6 +6,7 @@
 
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
+#include "common/frame_caption.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
@@ -102,9 +103,15 @@ void Form2::Form_Activate() {
   tag_ = QString::fromStdString(scheme_name_);
   // The window opens on the scheme in effect, whatever was clicked at the last showing.
   scheme_panel_->SelectScheme(scheme_name_);
-  Frame1->setTitle("Color Scheme: " + tag_);
+  SetSchemeCaption(tag_);
   found_colors_ = ctx_.SchemeColors;
   Paint();
+}
+
+void Form2::ShowSchemeInEffect() { SetSchemeCaption(QString::fromStdString(scheme_name_)); }
+
+void Form2::SetSchemeCaption(const QString& schemeName) {
+  Frame1->setTitle(common::CaptionToFit(*Frame1, QStringLiteral("Color Scheme: "), schemeName, Frame1->font()));
 }
 
 void Form2::Paint() {
@@ -116,7 +123,7 @@ void Form2::Paint() {
 }
 
 void Form2::ApplyDialogColors() {
-  Frame1->setTitle("Color Scheme: " + (List1->currentItem() != nullptr ? List1->currentItem()->text() : QString()));
+  SetSchemeCaption(List1->currentItem() != nullptr ? List1->currentItem()->text() : QString());
   Paint();
 }
 

@@ -46,6 +46,8 @@ class Form2 : public QDialog {
   void Form_Activate();
   platform::Color ReadSchemeForDialog(const std::string& key);
   void ApplyDialogColors();
+  // The scheme in effect, shown in Frame1's title.
+  void ShowSchemeInEffect();
 
   void List1_MouseUp();
   void ColPik1_SelColor(platform::Color colour);
@@ -78,6 +80,9 @@ class Form2 : public QDialog {
 
  private:
   void Paint();
+  // Frame1's title, "Color Scheme: " and the scheme's name, the name cut in its middle where the
+  // frame is too narrow for it, so that its ending stays in view.
+  void SetSchemeCaption(const QString& schemeName);
   int Message(const std::string& prompt, int style = 0);
 
   common::ProgramContext& ctx_;

@@ -9,8 +9,6 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 
 #include <algorithm>
 #include <initializer_list>
@@ -18,7 +16,7 @@
 #include "colorscheme/scheme_store.h"
 #include "common/box_control.h"
 #include "common/font_list.h"
-#include "platform/core/shown_value.h"
+#include "common/frame_caption.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
@@ -52,39 +50,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& text, int left, int top, int w
   label->setAutoFillBackground(true);
   PlaceInTwips(label, left, top, width, height);
   return label;
-}
-
-// Whether caption, drawn in font, fits inside frame as its title.
-bool CaptionFits(const QGroupBox& frame, const QString& caption, const QFont& font) {
-  QStyleOptionGroupBox option;
-  option.initFrom(&frame);
-  option.fontMetrics = QFontMetrics(font);
-  option.text = caption;
-  option.lineWidth = 1;
-  option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-  option.textAlignment = frame.alignment();
-  return frame.rect().contains(
-      frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame));
-}
-
-// words and name, the name cut in its middle to the most characters with which the caption fits
-// (a single character and the ellipsis when none does). A shorter cut is never wider.
-QString CaptionCutToFit(const QGroupBox& frame, const QString& words, const QString& name, const QFont& font) {
-  const std::string value = name.toStdString();
-  const auto cutTo = [&](std::size_t chars) {
-    return words + QString::fromStdString(platform::ShownValue(value, chars));
-  };
-  std::size_t fits = 1;
-  std::size_t tooMany = static_cast<std::size_t>(name.toUcs4().size());
-  while (tooMany > fits + 1) {
-    const std::size_t chars = fits + (tooMany - fits) / 2;
-    if (CaptionFits(frame, cutTo(chars), font)) {
-      fits = chars;
-    } else {
-      tooMany = chars;
-    }
-  }
-  return cutTo(fits);
 }
 
 void SetBack(QWidget* w, platform::Color colour) {
@@ -257,15 +222,13 @@ void Form6::ApplyDialogColors() {
 
 void Form6::SetSchemeCaption(const QString& schemeName) {
   const QString words = QStringLiteral("Colour Scheme: ");
-  QString caption = words + schemeName;
   QFont captionFont = font();
   for (int pixels = QFontInfo(captionFont).pixelSize();
-       pixels > kMinCaptionPixels && !CaptionFits(*Frame1, caption, captionFont);) {
+       pixels > kMinCaptionPixels && !common::CaptionFits(*Frame1, words + schemeName, captionFont);) {
     captionFont.setPixelSize(--pixels);
   }
-  if (!CaptionFits(*Frame1, caption, captionFont)) caption = CaptionCutToFit(*Frame1, words, schemeName, captionFont);
   Frame1->setFont(captionFont);
-  Frame1->setTitle(caption);
+  Frame1->setTitle(common::CaptionToFit(*Frame1, words, schemeName, captionFont));
 }
 
 void Form6::ShowSample() {
