@@ -17,6 +17,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -287,7 +288,9 @@ TEST_F(FileIoTest, AnAppendRunKeepsTheOldContentsWholeBesideTheFileOrInPlace) {
       ::chmod(Path("sub/p.hvr").c_str(), 0666);
     }
     const auto as_user = [&] {
-      if (inPlace) const testing::AsOrdinaryUser user;
+      // As nobody for the whole run: root may write in the shut folder and would take the copy.
+      std::optional<testing::AsOrdinaryUser> user;
+      if (inPlace) user.emplace();
       std::string contents;
       {
         // A run left unfinished changes nothing.
