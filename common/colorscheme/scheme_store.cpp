@@ -213,6 +213,13 @@ bool RewriteBlock(const Lines& lines, const std::string& key, KeyMatch match, st
 template <typename Replace>
 void RewriteSchemeFile(const std::string& allCol, const std::string& scratch, KeyMatch match, Replace replace,
                        SchemeChange done, SchemeChangeResult& result) {
+  // Held until the new file is in place, so that no other program's change of the file is undone.
+  platform::FileLock lock;
+  if (const FileWriteResult taken = lock.Take(allCol); !taken.ok) {
+    result.outcome = SchemeChange::kUpdateError;
+    result.error = taken.error;
+    return;
+  }
   const FileReadResult file = ReadWholeFile(allCol);
   if (!file.ok) {
     result.outcome = SchemeChange::kUpdateError;
@@ -406,6 +413,12 @@ SchemeChangeResult SchemeStore::AddScheme(const std::string& typedName, const Sc
   if (std::string problem = SchemeNameProblem(typedName); !problem.empty()) {
     result.outcome = SchemeChange::kBadName;
     result.error = std::move(problem);
+    return result;
+  }
+  platform::FileLock lock;
+  if (const FileWriteResult taken = lock.Take(AllColPath()); !taken.ok) {
+    result.outcome = SchemeChange::kAddError;
+    result.error = taken.error;
     return result;
   }
   const FileReadResult file = ReadWholeFile(AllColPath());

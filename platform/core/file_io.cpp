@@ -11,6 +11,8 @@
 #include <climits>
 #include <cstring>
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace platform {
 
@@ -23,10 +25,15 @@ std::string ErrnoText(int err) { return std::strerror(err); }
 // An error number of our own for a file that is there but is no regular file; EISDIR for a folder.
 constexpr int kNotRegularError = EINVAL;
 
+// The error number of a lock that another program kept past the wait.
+constexpr int kBusyError = EWOULDBLOCK;
+
 FileWriteResult Failed(int err) {
   FileWriteResult result;
   result.errorNumber = err;
-  result.error = err == kNotRegularError ? kNotRegular : ErrnoText(err);
+  result.error = err == kNotRegularError ? kNotRegular
+                 : err == kBusyError     ? "another program is changing the file"
+                                         : ErrnoText(err);
   return result;
 }
 
@@ -119,6 +126,71 @@ int Reach(const std::string& path, Target* target) {
   target->exists = true;
   if (const int error = RegularOnly(target->info); error != 0) return error;
   return ::access(target->path.c_str(), W_OK) == 0 ? 0 : errno;
+}
+
+// --- The file's lock ------------------------------------------------------------------------------
+
+// The files whose locks this thread holds. A second lock of a file that the process holds already
+// would wait for the first for ever, so a write inside a change of the same file takes it at once.
+struct HeldFile {
+  unsigned long long device;
+  unsigned long long inode;
+};
+thread_local std::vector<HeldFile> heldFiles;
+
+bool HeldHere(const struct stat& info) {
+  return std::any_of(heldFiles.begin(), heldFiles.end(), [&info](const HeldFile& held) {
+    return held.device == info.st_dev && held.inode == info.st_ino;
+  });
+}
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+constexpr std::chrono::milliseconds kLockPoll{5};
+
+// Takes the lock of the open file fd, waiting until deadline at most; the error number or 0.
+int WaitForLock(int fd, std::chrono::steady_clock::time_point deadline) {
+  for (;;) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) return errno;
+    if (std::chrono::steady_clock::now() >= deadline) return kBusyError;
+    std::this_thread::sleep_for(kLockPoll);
+  }
+}
+
+// What the lock of target is held on: the file, or its folder while there is none.
+struct LockPlace {
+  std::string path;
+  struct stat info {};
+  bool folder = false;
+};
+
+int PlaceOfLock(const std::string& target, LockPlace* place) {
+  if (::stat(target.c_str(), &place->info) == 0) {
+    place->path = target;
+    place->folder = false;
+    return RegularOnly(place->info);
+  }
+  if (errno != ENOENT) return errno;
+  const std::string folder = FolderOf(target);
+  place->path = folder.empty() ? "." : folder;
+  place->folder = true;
+  return ::stat(place->path.c_str(), &place->info) == 0 ? 0 : errno;
+}
+
+// Opens the place to hold its lock on; a file that may be written but not read will do too.
+int OpenPlace(const LockPlace& place, int* fd) {
+  const int flags = O_NONBLOCK | O_CLOEXEC | (place.folder ? O_DIRECTORY : 0);
+  *fd = ::open(place.path.c_str(), O_RDONLY | flags);
+  if (*fd < 0 && errno == EACCES && !place.folder) *fd = ::open(place.path.c_str(), O_WRONLY | flags);
+  if (*fd < 0) return errno;
+  struct stat opened {};
+  if (::fstat(*fd, &opened) == 0 && SameFile(opened, place.info)) return 0;
+  // Another file came in its place between the look and the open.
+  ::close(*fd);
+  *fd = -1;
+  return 0;
 }
 
 // The temporaries beside a file are hidden: a dot, the file's name, a dot, six letters or digits
@@ -261,6 +333,8 @@ int PutInPlace(int fd, int error, const std::string& temp, const std::string& ta
 // beside the file that path reaches (scratch, when given and beside it; else a fresh name) and
 // renamed over that file, so links stay links and a failed write leaves the old file whole.
 FileWriteResult Replace(const std::string& path, std::string_view bytes, const std::string* scratch) {
+  FileLock lock;
+  if (FileWriteResult taken = lock.Take(path); !taken.ok) return taken;
   Target target;
   if (const int error = Reach(path, &target); error != 0) return Failed(error);
   // A rename cannot carry the scratch file to a target in another folder, which may lie on
@@ -365,6 +439,48 @@ std::vector<std::string> SplitLines(std::string_view text, std::size_t maxLines)
   return lines;
 }
 
+FileWriteResult FileLock::Take(const std::string& path, std::chrono::milliseconds wait) {
+  Release();
+  std::string target;
+  if (const int error = ResolveLinks(path, &target); error != 0) return Failed(error);
+  const auto deadline = std::chrono::steady_clock::now() + wait;
+  for (bool first = true;; first = false) {
+    // A name that keeps standing for new files is given up on like a lock kept too long.
+    if (!first && std::chrono::steady_clock::now() >= deadline) return Failed(kBusyError);
+    LockPlace place;
+    if (const int error = PlaceOfLock(target, &place); error != 0) return Failed(error);
+    if (HeldHere(place.info)) return Done(0);
+    int fd = -1;
+    if (const int error = OpenPlace(place, &fd); error != 0) return Failed(error);
+    if (fd < 0) continue;
+    if (const int error = WaitForLock(fd, deadline); error != 0) {
+      ::close(fd);
+      return Failed(error);
+    }
+    // While this waited, the holder may have put a new file in the name's place, or made the file
+    // that was missing: the lock of the old one guards nothing then.
+    LockPlace now;
+    if (PlaceOfLock(target, &now) == 0 && now.folder == place.folder && SameFile(now.info, place.info)) {
+      fd_ = fd;
+      device_ = place.info.st_dev;
+      inode_ = place.info.st_ino;
+      heldFiles.push_back({device_, inode_});
+      return Done(0);
+    }
+    ::close(fd);
+  }
+}
+
+void FileLock::Release() {
+  if (fd_ < 0) return;
+  const auto held = std::find_if(heldFiles.begin(), heldFiles.end(), [this](const HeldFile& file) {
+    return file.device == device_ && file.inode == inode_;
+  });
+  if (held != heldFiles.end()) heldFiles.erase(held);
+  ::close(fd_);
+  fd_ = -1;
+}
+
 FileWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   return Replace(path, bytes, nullptr);
 }
@@ -386,19 +502,28 @@ FileWriteResult CreateNewFile(const std::string& path, std::string_view bytes) {
 AppendRun::~AppendRun() { Abandon(); }
 
 void AppendRun::Abandon() {
-  if (fd_ < 0) return;
-  if (inPlace_) {
-    ::ftruncate(fd_, static_cast<off_t>(begun_));
-  } else {
-    ::unlink(temp_.c_str());
+  if (fd_ >= 0) {
+    if (inPlace_) {
+      ::ftruncate(fd_, static_cast<off_t>(begun_));
+    } else {
+      ::unlink(temp_.c_str());
+    }
+    ::close(fd_);
+    fd_ = -1;
   }
-  ::close(fd_);
-  fd_ = -1;
+  lock_.Release();
 }
 
 FileWriteResult AppendRun::Start(const std::string& path, std::string* contents) {
   Abandon();
   contents->clear();
+  FileWriteResult started = lock_.Take(path);
+  if (started.ok) started = Begin(path, contents);
+  if (!started.ok) lock_.Release();
+  return started;
+}
+
+FileWriteResult AppendRun::Begin(const std::string& path, std::string* contents) {
   Target target;
   if (const int error = Reach(path, &target); error != 0) return Failed(error);
   if (target.exists) {
@@ -457,12 +582,15 @@ FileWriteResult AppendRun::Finish() {
   if (fd_ < 0) return Failed(EBADF);
   const int fd = fd_;
   fd_ = -1;
-  if (inPlace_) return Done(SyncAndClose(fd, 0));
-  if (const int error = PutInPlace(fd, 0, temp_, target_); error != 0) {
+  int error = 0;
+  if (inPlace_) {
+    error = SyncAndClose(fd, 0);
+  } else if ((error = PutInPlace(fd, 0, temp_, target_)) != 0) {
     ::unlink(temp_.c_str());
-    return Failed(error);
   }
-  return Done(0);
+  // Only now is the result in place for the next change to start from.
+  lock_.Release();
+  return Done(error);
 }
 
 FileWriteResult AppendToFile(const std::string& path, std::string_view bytes) {

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "common/testing/program_folder_test.h"
 #include "colorscheme/scheme_store.h"
 #include "platform/core/color.h"
+#include "platform/core/testing/scratch_files.h"
 
 namespace colorscheme {
 namespace {
@@ -249,6 +251,30 @@ TEST_F(SchemeStoreTest, ADamagedBlockIsRemovedWithoutItsNeighbour) {
   EXPECT_EQ(Store().ReplaceScheme("short", Preview()).outcome, SchemeChange::kReplaced);
   EXPECT_TRUE(Store().LoadColorScheme("short.col").ok);
   EXPECT_EQ(Store().SchemeNames(), (std::vector<std::string>{"short", "alpha", "Sea", "bluesky"}));
+}
+
+// Two programs changing all.col at the same time: one adds schemes while the other replaces one
+// again and again and then deletes another. Neither undoes a change of the other.
+TEST_F(SchemeStoreTest, ChangesOfTwoProgramsAtOnceAllStay) {
+  constexpr int kChanges = 25;
+  const auto adding = [this] {
+    for (int i = 1; i <= kChanges; ++i) {
+      if (Store().AddScheme("new" + std::to_string(i), Preview()).outcome != SchemeChange::kAdded) return false;
+    }
+    return true;
+  };
+  const auto replacingAndDeleting = [this] {
+    for (int i = 1; i <= kChanges; ++i) {
+      const SchemeChangeResult replaced = Store().ReplaceScheme("bluesky", MakeSchemeFromBase(RGB(i, 2, 3), 100));
+      if (replaced.outcome != SchemeChange::kReplaced) return false;
+    }
+    return Store().DeleteScheme("alpha", "Sea.col").outcome == SchemeChange::kDeleted;
+  };
+  platform::testing::RunAtOnce({adding, replacingAndDeleting});
+  std::vector<std::string> names{"Sea", "bluesky"};
+  for (int i = 1; i <= kChanges; ++i) names.push_back("new" + std::to_string(i));
+  EXPECT_EQ(Store().SchemeNames(), names);
+  EXPECT_EQ(Store().ReadSchemeForDialog("bluesky.col", {}).colors[2], RGB(kChanges, 2, 3));
 }
 
 TEST_F(SchemeStoreTest, AFailedWriteIsReportedAndLeavesAllColWhole) {

@@ -38,43 +38,37 @@ PuzzleWriteResult PuzzleAppender::Start() {
   // could write is refused before any record is made for it.
   platform::AppendRun probe;
   std::string old;
-  if (const platform::FileWriteResult started = probe.Start(path_, &old); !started.ok) {
-    failure_ = WriteResultOf(started);
-    return failure_;
-  }
-  probe.Abandon();
-  count_ = CountPuzzleMarks(old);
-  return {true, {}};
-}
-
-PuzzleAppendResult PuzzleAppender::Add(const Board& board, const std::string& title, int number) {
-  if (!failure_.ok) return {false, 0, failure_.error};
-  const int mark = number == 0 ? count_ + 1 : number;
-  if (waitingCount_ == 0) waitingSince_ = clock_();
-  waiting_ += FormatPuzzleRecord(board, mark, title);
-  ++waitingCount_;
-  ++count_;
-  if (const PuzzleWriteResult written = WriteIfDue(); !written.ok) return {false, 0, written.error};
-  return {true, mark, {}};
-}
-
-PuzzleWriteResult PuzzleAppender::WriteIfDue() {
-  if (failure_.ok && waitingCount_ > 0 && clock_() - waitingSince_ >= kBatchSeconds) return WriteWaiting();
+  failure_ = WriteResultOf(probe.Start(path_, &old));
   return failure_;
 }
 
-PuzzleWriteResult PuzzleAppender::Finish() { return failure_.ok && waitingCount_ > 0 ? WriteWaiting() : failure_; }
+PuzzleWriteResult PuzzleAppender::Add(const Board& board, const std::string& title) {
+  if (!failure_.ok) return failure_;
+  if (waiting_.empty()) waitingSince_ = clock_();
+  waiting_.push_back(FormatPuzzleBody(board, title));
+  return WriteIfDue();
+}
+
+PuzzleWriteResult PuzzleAppender::WriteIfDue() {
+  if (failure_.ok && !waiting_.empty() && clock_() - waitingSince_ >= kBatchSeconds) return WriteWaiting();
+  return failure_;
+}
+
+PuzzleWriteResult PuzzleAppender::Finish() { return failure_.ok && !waiting_.empty() ? WriteWaiting() : failure_; }
 
 PuzzleWriteResult PuzzleAppender::WriteWaiting() {
-  const RecordsAppendResult appended = AppendRecords(path_, [this](int) { return waiting_; });
+  const RecordsAppendResult appended = AppendRecords(path_, [this](int before) {
+    std::string text;
+    for (const std::string& body : waiting_) text += PuzzleMarkLine(++before) + body;
+    return text;
+  });
   if (!appended.ok) {
     failure_ = {false, appended.error};
     return failure_;
   }
-  written_ += waitingCount_;
+  written_ += static_cast<int>(waiting_.size());
   waiting_.clear();
-  waitingCount_ = 0;
-  return {true, {}};
+  return failure_;
 }
 
 PuzzleAppendResult AppendPuzzle(const std::string& path, const Board& board, const std::string& title) {

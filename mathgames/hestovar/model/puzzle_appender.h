@@ -4,14 +4,18 @@
 // the file as it stands, renamed over it; in a folder that takes no new files, the file written at
 // its end after its room is reserved), so a failed write leaves the file as it was.
 //
+// Each append holds the file's lock from its read of the file until its records are in place, and
+// marks its records after those the file holds then (+1, +2, ...): appends from several programs
+// at once come one after another, none drops another's records and no mark stands twice.
+//
 // A run of many records writes them in batches: a record waits in memory until the oldest waiting
-// record is a second old, and then all that wait go to the file in one append. Each append starts
-// from the file as it stands then, so a record that another program appended between two batches
-// stays, and a run that is killed keeps every batch written before, all but its last second's
-// records. One append a second, not one a record, keeps a long run into a large file fast.
+// record is a second old, and then all that wait go to the file in one append. A run that is
+// killed keeps every batch written before, all but its last second's records. One append a
+// second, not one a record, keeps a long run into a large file fast.
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "hestovar/model/board.h"
 #include "hestovar/model/puzzle_file.h"
@@ -30,19 +34,17 @@ class PuzzleAppender {
   PuzzleAppender(const PuzzleAppender&) = delete;
   PuzzleAppender& operator=(const PuzzleAppender&) = delete;
 
-  // Counts the file's records (a missing file holds none). Refused for a file that cannot be read
-  // or written, and for what is no regular file.
+  // Makes sure that the file can be appended to (a missing file will be made). Refused for a file
+  // that cannot be read or written, and for what is no regular file.
   PuzzleWriteResult Start();
 
-  // The records of the file at the start together with those added since.
-  int Count() const { return count_; }
   // The records of this run that are in the file.
   int Written() const { return written_; }
 
-  // Adds the board as the next record, marked with number, or with Count() + 1 when number is 0,
-  // and writes the waiting records when they are due. Once a write has failed, the records that
-  // it held are lost, the run takes no more and the file keeps every record written before.
-  PuzzleAppendResult Add(const Board& board, const std::string& title, int number = 0);
+  // Adds the board as a record, marked when its batch is written, and writes the waiting records
+  // when they are due. Once a write has failed, the records that it held are lost, the run takes
+  // no more and the file keeps every record written before.
+  PuzzleWriteResult Add(const Board& board, const std::string& title);
   // Writes the waiting records when the oldest of them has waited a second; for long work between
   // two records to call now and then.
   PuzzleWriteResult WriteIfDue();
@@ -54,11 +56,9 @@ class PuzzleAppender {
 
   std::string path_;
   Clock clock_;
-  // The records made and not yet written, and when the first of them was made.
-  std::string waiting_;
-  int waitingCount_ = 0;
+  // The records made and not yet written, without their marks, and when the first was made.
+  std::vector<std::string> waiting_;
   double waitingSince_ = 0;
-  int count_ = 0;
   int written_ = 0;
   // The first failed write; the run stops at it.
   PuzzleWriteResult failure_{true, {}};

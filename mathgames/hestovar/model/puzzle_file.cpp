@@ -192,10 +192,14 @@ void ApplyPuzzle(Board& board, const PuzzleRecord& record) {
   board.SolvingFlag = false;
 }
 
+std::string PuzzleMarkLine(int number) { return "#" + std::to_string(number) + kCrLf; }
+
 std::string FormatPuzzleRecord(const Board& board, int number, const std::string& title) {
-  std::string text = "#";
-  text += std::to_string(number == 0 ? 1 : number) + kCrLf;
-  text += TitleLine(title) + kCrLf;
+  return PuzzleMarkLine(number == 0 ? 1 : number) + FormatPuzzleBody(board, title);
+}
+
+std::string FormatPuzzleBody(const Board& board, const std::string& title) {
+  std::string text = TitleLine(title) + kCrLf;
   text += SignedText(board.NRows) + "," + SignedText(board.NCols) + "," + SignedText(board.CountBlanks()) + kCrLf;
   for (int r = 1; r <= board.NRows; ++r) {
     std::string puzzle;
@@ -222,6 +226,8 @@ PuzzleWriteResult WritePuzzle(const std::string& path, int number, const Board& 
 }
 
 PuzzleWriteResult DeletePuzzle(const std::string& path, int number) {
+  platform::FileLock lock;
+  if (const platform::FileWriteResult taken = lock.Take(path); !taken.ok) return Written(taken);
   std::string error;
   const std::string text = ReadText(path, error);
   if (!error.empty()) return {false, error};

@@ -91,6 +91,10 @@ void ApplyPuzzle(Board& board, const PuzzleRecord& record);
 // the player placed is not kept), a suit mark as itself, anything else empty. A title is kept on
 // its one line and never taken for a record mark.
 std::string FormatPuzzleRecord(const Board& board, int number, const std::string& title);
+// The same record without its mark line, for a writer that marks it when it knows the number.
+std::string FormatPuzzleBody(const Board& board, const std::string& title);
+// The mark line of record number.
+std::string PuzzleMarkLine(int number);
 
 // Record number 0 makes the file hold this record alone, marked "#1"; any other number appends the
 // record marked with that number (a missing file is created). A run of many records goes through
@@ -106,6 +110,7 @@ struct PuzzleAppendResult {
 
 // Removes the lines of puzzle number, from its mark to the next mark or the end of the file; the
 // other records keep their written numbers. Refused for a number that is not a record of the file.
+// The file's lock is held from the read to the write, so no record appended meanwhile is lost.
 PuzzleWriteResult DeletePuzzle(const std::string& path, int number);
 
 // Copies the whole file to target, replacing it. Refused when both name the same file.

@@ -7,6 +7,8 @@
 #include <functional>
 #include <iterator>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "hestovar/model/creator.h"
 #include "hestovar/model/puzzle_appender.h"
@@ -47,6 +49,31 @@ class PuzzleFileTest : public platform::testing::ScratchFolderTest {
     text.replace(0, text.find("Easy"), mark + "\r\n");
     text.replace(text.find("Easy"), std::string("Easy 12-13-2026 10:15:02").size(), title);
     return text;
+  }
+  // Records marked 1 to count, titled old1, old2, ...
+  static std::string OldRecords(int count) {
+    std::string text;
+    for (int n = 1; n <= count; ++n) text += Record("#" + std::to_string(n), "old" + std::to_string(n));
+    return text;
+  }
+  // name + first, ..., name + last.
+  static std::vector<std::string> Titles(const std::string& name, int first, int last) {
+    std::vector<std::string> titles;
+    for (int n = first; n <= last; ++n) titles.push_back(name + std::to_string(n));
+    return titles;
+  }
+  // A program making count puzzles into p.hvr as Multiple Puzzles does, titled name1, name2, ...
+  std::function<bool()> MakingPuzzles(const Board& board, const std::string& name, int count) const {
+    return [this, board, name, count] {
+      // A clock that moves on at every look, so that a batch is due every few records.
+      double now = 0;
+      PuzzleAppender run(Path("p.hvr"), [&now] { return now += 0.3; });
+      if (!run.Start().ok) return false;
+      for (const std::string& title : Titles(name, 1, count)) {
+        if (!run.Add(board, title).ok) return false;
+      }
+      return run.Finish().ok && run.Written() == count;
+    };
   }
   Board Loaded(const std::string& name, int number) {
     const PuzzleLoadResult loaded = LoadPuzzle(Path(name), number);
@@ -235,9 +262,9 @@ TEST_F(PuzzleFileTest, FailedWritesLeaveTheFileWhole) {
   EXPECT_EQ(Read("p.hvr"), three);
 }
 
-// A run writes its records a second's batch at a time, each batch after what the file holds then:
-// a record another program appended meanwhile stays, and a run that ends without Finish (as a
-// killed program does) keeps every batch written before.
+// A run writes its records a second's batch at a time, each batch after what the file holds then
+// and marked from it: a record another program appended meanwhile stays, and a run that ends
+// without Finish (as a killed program does) keeps every batch written before.
 TEST_F(PuzzleFileTest, ARunWritesItsRecordsASecondsBatchAtATime) {
   const std::string two = Record("#1", "a") + Record("#7", "b");
   Write("p.hvr", two);
@@ -246,10 +273,9 @@ TEST_F(PuzzleFileTest, ARunWritesItsRecordsASecondsBatchAtATime) {
   {
     PuzzleAppender run(Path("p.hvr"), [&now] { return now; });
     ASSERT_TRUE(run.Start().ok);
-    EXPECT_EQ(run.Count(), 2);
-    EXPECT_EQ(run.Add(board, "first").number, 3);
+    EXPECT_TRUE(run.Add(board, "first").ok);
     now = 0.9;
-    EXPECT_EQ(run.Add(board, "second").number, 4);
+    EXPECT_TRUE(run.Add(board, "second").ok);
     EXPECT_TRUE(run.WriteIfDue().ok);
     EXPECT_EQ(Read("p.hvr"), two);
     now = 1.0;
@@ -257,7 +283,7 @@ TEST_F(PuzzleFileTest, ARunWritesItsRecordsASecondsBatchAtATime) {
     EXPECT_EQ(run.Written(), 2);
     EXPECT_EQ(CountPuzzles(Path("p.hvr")), 4);
 
-    ASSERT_TRUE(AppendPuzzle(Path("p.hvr"), board, "other").ok);
+    ASSERT_EQ(AppendPuzzle(Path("p.hvr"), board, "other").number, 5);
     now = 1.5;
     run.Add(board, "third");
     now = 2.5;
@@ -269,13 +295,64 @@ TEST_F(PuzzleFileTest, ARunWritesItsRecordsASecondsBatchAtATime) {
   }
   const PuzzleFileReadResult read = ReadPuzzleRecords(Path("p.hvr"));
   ASSERT_TRUE(read.ok) << read.error;
+  std::vector<std::string> marks;
   std::vector<std::string> titles;
-  for (const PuzzleFileRecord& record : read.records) titles.push_back(record.title);
+  for (const PuzzleFileRecord& record : read.records) {
+    marks.push_back(record.mark);
+    titles.push_back(record.title);
+  }
   EXPECT_EQ(titles, (std::vector<std::string>{"a", "b", "first", "second", "other", "third", "fourth"}));
+  EXPECT_EQ(marks, (std::vector<std::string>{"#1", "#7", "#3", "#4", "#5", "#6", "#7"}));
   EXPECT_EQ(Read("p.hvr").substr(0, two.size()), two);
   EXPECT_EQ(Loaded("p.hvr", 7).Solution, board.Solution);
   // No copy is left behind.
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+}
+
+// Two copies of the program making puzzles into one file at the same time, as Multiple Puzzles
+// does in each: every record of both stays, and each mark stands once.
+TEST_F(PuzzleFileTest, RunsOfTwoProgramsIntoOneFileKeepEveryRecordAndMarkEachOnce) {
+  constexpr int kBefore = 1000;
+  constexpr int kMade = 60;
+  Write("p.hvr", OldRecords(kBefore));
+  const Board board = Loaded("p.hvr", 1);
+  platform::testing::RunAtOnce({MakingPuzzles(board, "A", kMade), MakingPuzzles(board, "B", kMade)});
+
+  const PuzzleFileReadResult read = ReadPuzzleRecords(Path("p.hvr"));
+  ASSERT_TRUE(read.ok) << read.error;
+  ASSERT_EQ(read.records.size(), static_cast<std::size_t>(kBefore + 2 * kMade));
+  std::vector<std::string> made[2];
+  for (std::size_t i = 0; i < read.records.size(); ++i) {
+    const PuzzleFileRecord& record = read.records[i];
+    EXPECT_EQ(record.mark, "#" + std::to_string(i + 1));
+    if (i >= kBefore) made[record.title.front() == 'A' ? 0 : 1].push_back(record.title);
+  }
+  EXPECT_EQ(made[0], Titles("A", 1, kMade)) << "each copy's records, in the order made";
+  EXPECT_EQ(made[1], Titles("B", 1, kMade));
+}
+
+TEST_F(PuzzleFileTest, DeletesWhileAnotherProgramMakesPuzzlesUndoNeither) {
+  constexpr int kBefore = 1000;
+  constexpr int kMade = 60;
+  constexpr int kDeleted = 20;
+  Write("p.hvr", OldRecords(kBefore));
+  const Board board = Loaded("p.hvr", 1);
+  const auto deleting = [this] {
+    for (int i = 0; i < kDeleted; ++i) {
+      if (!DeletePuzzle(Path("p.hvr"), 1).ok) return false;
+    }
+    return true;
+  };
+  platform::testing::RunAtOnce({MakingPuzzles(board, "A", kMade), deleting});
+
+  const PuzzleFileReadResult read = ReadPuzzleRecords(Path("p.hvr"));
+  ASSERT_TRUE(read.ok) << read.error;
+  std::vector<std::string> titles;
+  for (const PuzzleFileRecord& record : read.records) titles.push_back(record.title);
+  std::vector<std::string> expected = Titles("old", kDeleted + 1, kBefore);
+  const std::vector<std::string> made = Titles("A", 1, kMade);
+  expected.insert(expected.end(), made.begin(), made.end());
+  EXPECT_EQ(titles, expected);
 }
 
 TEST_F(PuzzleFileTest, AWriteFailingInARunKeepsTheRecordsBeforeIt) {
@@ -316,7 +393,7 @@ TEST_F(PuzzleFileTest, AppendsReachALinkedFileAndAFolderThatTakesNoNewFiles) {
       [&](const std::string& path) { return WritePuzzle(path, 3, board, "c").ok; },
       [&](const std::string& path) {
         PuzzleAppender run(path);
-        return run.Start().ok && run.Add(board, "c").number == 3 && run.Finish().ok;
+        return run.Start().ok && run.Add(board, "c").ok && run.Finish().ok;
       },
   };
   for (const auto& append : appends) {

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -317,6 +318,68 @@ TEST_F(FileIoTest, AnAppendRunKeepsTheOldContentsWholeBesideTheFileOrInPlace) {
     EXPECT_TRUE(fs::is_symlink(Path("p.hvr")));
     EXPECT_EQ(AllEntries(), (std::vector<std::string>{"p.hvr", "sub", "sub/p.hvr"}));
   }
+}
+
+// Programs appending to one file at the same time, each run numbering its line after the lines it
+// finds: no run undoes another's, so every line stays and no number stands twice. Through a copy,
+// and in place where the folder takes no new files.
+TEST_F(FileIoTest, AppendsFromSeveralProgramsAtOnceKeepEveryLineOfEach) {
+  constexpr int kWriters = 3;
+  constexpr int kRuns = 40;
+  // A long first line, so that each run takes a while to copy the file and the runs meet.
+  const std::string head = std::string(256 * 1024, 'x') + "\r\n";
+  for (const bool inPlace : {false, true}) {
+    SCOPED_TRACE(inPlace ? "in place" : "through a copy");
+    OpenFolder();
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    Write("p.txt", head);
+    if (inPlace) ShutFolder({"p.txt"});
+    const std::function<bool()> writer = [&] {
+      std::optional<testing::AsOrdinaryUser> user;
+      if (inPlace) user.emplace();
+      for (int i = 0; i < kRuns; ++i) {
+        AppendRun run;
+        std::string contents;
+        if (!run.Start(Path("p.txt"), &contents).ok) return false;
+        if (!run.Append(std::to_string(Lines(contents).size()) + "\r\n").ok || !run.Finish().ok) return false;
+      }
+      return true;
+    };
+    testing::RunAtOnce(std::vector<std::function<bool()>>(kWriters, writer));
+    OpenFolder();
+    std::vector<std::string> expected{head.substr(0, head.size() - 2)};
+    for (int n = 1; n <= kWriters * kRuns; ++n) expected.push_back(std::to_string(n));
+    const std::vector<std::string> lines = SplitLines(Read("p.txt"));
+    EXPECT_EQ(lines.size(), expected.size());
+    EXPECT_TRUE(lines == expected) << "each number once, in order";
+    EXPECT_EQ(Entries(), std::vector<std::string>{"p.txt"});
+  }
+}
+
+TEST_F(FileIoTest, ALockKeptTooLongByAnotherProgramFailsTheChange) {
+  using std::chrono::milliseconds;
+  Write("a.cfg", "old");
+  // Another open of the file stands for another program: its lock keeps this one out.
+  const int other = ::open(Path("a.cfg").c_str(), O_RDONLY);
+  ASSERT_EQ(::flock(other, LOCK_EX), 0);
+  FileLock lock;
+  const FileWriteResult busy = lock.Take(Path("a.cfg"), milliseconds(20));
+  EXPECT_FALSE(busy.ok);
+  EXPECT_EQ(busy.errorNumber, EWOULDBLOCK);
+  EXPECT_EQ(busy.error, "another program is changing the file");
+  ::close(other);
+
+  // A missing file's lock is its folder's.
+  const int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+  EXPECT_FALSE(lock.Take(Path("new.cfg"), milliseconds(20)).ok);
+  ::close(folder);
+
+  // A write inside this thread's own change of the file goes on at once.
+  ASSERT_TRUE(lock.Take(Path("a.cfg"), milliseconds(20)).ok);
+  EXPECT_TRUE(ReplaceFileAtomically(Path("a.cfg"), "new").ok);
+  EXPECT_EQ(Read("a.cfg"), "new");
 }
 
 TEST_F(FileIoTest, AReaderRefusesAPipeOrAFolderAtOnce) {

@@ -6,12 +6,14 @@
 
 #include <grp.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -71,6 +73,32 @@ class AsOrdinaryUser {
   std::vector<gid_t> groups_;
   bool active_ = false;
 };
+
+// Runs each program in a process of its own, all of them let go at the same moment, as copies of a
+// program run side by side; each must return true.
+inline void RunAtOnce(const std::vector<std::function<bool()>>& programs) {
+  int start[2];
+  ASSERT_EQ(::pipe(start), 0);
+  std::vector<pid_t> running;
+  for (const std::function<bool()>& program : programs) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(start[1]);
+      // The read ends when the pipe is shut, which lets every program go at once.
+      char go = 0;
+      std::_Exit(::read(start[0], &go, 1) == 0 && program() ? 0 : 1);
+    }
+    EXPECT_GT(pid, 0) << "cannot start a process";
+    if (pid > 0) running.push_back(pid);
+  }
+  ::close(start[0]);
+  ::close(start[1]);
+  for (std::size_t i = 0; i < running.size(); ++i) {
+    int status = 0;
+    EXPECT_EQ(::waitpid(running[i], &status, 0), running[i]);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "program " << i << " failed";
+  }
+}
 
 // Gives each test an empty folder of its own, removed after it.
 class ScratchFolderTest : public ::testing::Test {
