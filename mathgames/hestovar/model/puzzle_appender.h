@@ -34,8 +34,8 @@ class PuzzleAppender {
   PuzzleAppender(const PuzzleAppender&) = delete;
   PuzzleAppender& operator=(const PuzzleAppender&) = delete;
 
-  // Makes sure that the file can be appended to (a missing file will be made). Refused for a file
-  // that cannot be read or written, and for what is no regular file.
+  // Makes sure that the file can be appended to (a missing one is made by the first batch).
+  // Refused for a file that cannot be read or written, and for what is no regular file.
   PuzzleWriteResult Start();
 
   // The records of this run that are in the file.
