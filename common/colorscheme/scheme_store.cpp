@@ -220,7 +220,7 @@ void RewriteSchemeFile(const std::string& allCol, const std::string& scratch, Ke
     result.error = taken.error;
     return;
   }
-  const FileReadResult file = ReadWholeFile(allCol);
+  const FileReadResult file = platform::ReadHeldFile(lock);
   if (!file.ok) {
     result.outcome = SchemeChange::kUpdateError;
     result.error = std::string(kSchemeFileName) + ": " + file.error;
@@ -231,7 +231,7 @@ void RewriteSchemeFile(const std::string& allCol, const std::string& scratch, Ke
     result.outcome = SchemeChange::kNotFound;
     return;
   }
-  const FileWriteResult written = WriteThroughScratch(scratch, allCol, text);
+  const FileWriteResult written = WriteThroughScratch(scratch, lock.Path(), text);
   if (!written.ok) {
     result.outcome = SchemeChange::kUpdateError;
     result.error = written.error;
@@ -421,7 +421,7 @@ SchemeChangeResult SchemeStore::AddScheme(const std::string& typedName, const Sc
     result.error = taken.error;
     return result;
   }
-  const FileReadResult file = ReadWholeFile(AllColPath());
+  const FileReadResult file = platform::ReadHeldFile(lock);
   if (!file.ok && !file.missing) {
     result.outcome = SchemeChange::kAddError;
     result.error = std::string(kSchemeFileName) + ": " + file.error;
@@ -441,7 +441,7 @@ SchemeChangeResult SchemeStore::AddScheme(const std::string& typedName, const Sc
     text += kCrLf;
   }
   text += BlockText(result.key, colors);
-  const FileWriteResult written = WriteThroughScratch(NewAllColPath(), AllColPath(), text);
+  const FileWriteResult written = WriteThroughScratch(NewAllColPath(), lock.Path(), text);
   if (!written.ok) {
     result.outcome = SchemeChange::kAddError;
     result.error = written.error;

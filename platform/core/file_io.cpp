@@ -2,48 +2,33 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
+#include <chrono>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <thread>
 #include <vector>
+
+#include "file_system.h"
 
 namespace platform {
 
 namespace {
 
-constexpr char kNotRegular[] = "not a regular file";
+using detail::Done;
+using detail::Failed;
+using detail::FolderOf;
+using detail::kNotRegularError;
+using detail::LockTry;
+using detail::RegularOnly;
+using detail::SameFile;
 
 std::string ErrnoText(int err) { return std::strerror(err); }
-
-// An error number of our own for a file that is there but is no regular file; EISDIR for a folder.
-constexpr int kNotRegularError = EINVAL;
-
-// The error number of a lock that another program kept past the wait.
-constexpr int kBusyError = EWOULDBLOCK;
-
-FileWriteResult Failed(int err) {
-  FileWriteResult result;
-  result.errorNumber = err;
-  result.error = err == kNotRegularError ? kNotRegular
-                 : err == kBusyError     ? "another program is changing the file"
-                                         : ErrnoText(err);
-  return result;
-}
-
-FileWriteResult Done(int error) { return error == 0 ? FileWriteResult{true, {}, 0} : Failed(error); }
-
-// 0 for a regular file; otherwise the error that refuses it.
-int RegularOnly(const struct stat& info) {
-  if (S_ISREG(info.st_mode)) return 0;
-  return S_ISDIR(info.st_mode) ? EISDIR : kNotRegularError;
-}
 
 // Writes all of bytes to fd; the error number or 0.
 int WriteAll(int fd, std::string_view bytes) {
@@ -66,10 +51,16 @@ ssize_t ReadSome(int fd, char* buffer, std::size_t size) {
   }
 }
 
+// Flushes fd to the disk unless an error came before; that error, else the flush's, else 0.
+int Sync(int fd, int error) {
+  if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
+  return error;
+}
+
 // Flushes fd to the disk and closes it, whatever error came before; that error, else the first
 // of these, else 0.
 int SyncAndClose(int fd, int error) {
-  if (error == 0 && ::fsync(fd) != 0 && errno != EINVAL) error = errno;
+  error = Sync(fd, error);
   if (::close(fd) != 0 && error == 0) error = errno;
   return error;
 }
@@ -80,33 +71,16 @@ int Reserve(int fd, long long offset, long long length) {
   return ::posix_fallocate(fd, static_cast<off_t>(offset), static_cast<off_t>(length));
 }
 
-// The folder part of a path with its separator; "" for a bare name.
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// As many links as the system itself follows before it gives up.
-constexpr int kMaxLinkHops = 40;
-
-// The file that a write to path reaches: path itself, or the end of its chain of symbolic links,
-// which need not exist yet. A rename over the link itself would put a plain file in its place and
-// leave the file it points to as it was.
-int ResolveLinks(std::string path, std::string* target) {
-  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-      *target = std::move(path);
-      return 0;
-    }
-    std::string link(PATH_MAX, '\0');
-    const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
-    if (n < 0) return errno;
-    if (static_cast<std::size_t>(n) == link.size()) return ENAMETOOLONG;
-    link.resize(static_cast<std::size_t>(n));
-    path = !link.empty() && link.front() == '/' ? link : FolderOf(path) + link;
+// The same room past the end of a file that keeps its length meanwhile, so that a program killed
+// before its write leaves no zeros in the file. Where the file system cannot reserve so, the write
+// goes on without: a write that fails is taken back all the same.
+int ReserveKeepingLength(int fd, long long offset, long long length) {
+  if (length <= 0) return 0;
+  while (::fallocate(fd, FALLOC_FL_KEEP_SIZE, static_cast<off_t>(offset), static_cast<off_t>(length)) != 0) {
+    if (errno == EOPNOTSUPP || errno == ENOSYS) return 0;
+    if (errno != EINTR) return errno;
   }
-  return ELOOP;
+  return 0;
 }
 
 // The file a write reaches, and what stands there now.
@@ -116,81 +90,16 @@ struct Target {
   struct stat info {};
 };
 
-// Finds the file that a write of path reaches. Refused: a device, a pipe or a folder there, which
-// a rename would put a plain file in place of; and an existing file that the user may not write,
-// since the rename needs only the folder's permission and would replace a file the user made
-// read-only all the same.
+// Looks at the file that a write reaches, its links followed (FileLock::Path). Refused: a device,
+// a pipe or a folder there, which a rename would put a plain file in place of; and an existing file
+// that the user may not write, since the rename needs only the folder's permission and would
+// replace a file the user made read-only all the same.
 int Reach(const std::string& path, Target* target) {
-  if (const int error = ResolveLinks(path, &target->path); error != 0) return error;
+  target->path = path;
   if (::stat(target->path.c_str(), &target->info) != 0) return errno == ENOENT ? 0 : errno;
   target->exists = true;
   if (const int error = RegularOnly(target->info); error != 0) return error;
   return ::access(target->path.c_str(), W_OK) == 0 ? 0 : errno;
-}
-
-// --- The file's lock ------------------------------------------------------------------------------
-
-// The files whose locks this thread holds. A second lock of a file that the process holds already
-// would wait for the first for ever, so a write inside a change of the same file takes it at once.
-struct HeldFile {
-  unsigned long long device;
-  unsigned long long inode;
-};
-thread_local std::vector<HeldFile> heldFiles;
-
-bool HeldHere(const struct stat& info) {
-  return std::any_of(heldFiles.begin(), heldFiles.end(), [&info](const HeldFile& held) {
-    return held.device == info.st_dev && held.inode == info.st_ino;
-  });
-}
-
-bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-constexpr std::chrono::milliseconds kLockPoll{5};
-
-// Takes the lock of the open file fd, waiting until deadline at most; the error number or 0.
-int WaitForLock(int fd, std::chrono::steady_clock::time_point deadline) {
-  for (;;) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK) return errno;
-    if (std::chrono::steady_clock::now() >= deadline) return kBusyError;
-    std::this_thread::sleep_for(kLockPoll);
-  }
-}
-
-// What the lock of target is held on: the file, or its folder while there is none.
-struct LockPlace {
-  std::string path;
-  struct stat info {};
-  bool folder = false;
-};
-
-int PlaceOfLock(const std::string& target, LockPlace* place) {
-  if (::stat(target.c_str(), &place->info) == 0) {
-    place->path = target;
-    place->folder = false;
-    return RegularOnly(place->info);
-  }
-  if (errno != ENOENT) return errno;
-  const std::string folder = FolderOf(target);
-  place->path = folder.empty() ? "." : folder;
-  place->folder = true;
-  return ::stat(place->path.c_str(), &place->info) == 0 ? 0 : errno;
-}
-
-// Opens the place to hold its lock on; a file that may be written but not read will do too.
-int OpenPlace(const LockPlace& place, int* fd) {
-  const int flags = O_NONBLOCK | O_CLOEXEC | (place.folder ? O_DIRECTORY : 0);
-  *fd = ::open(place.path.c_str(), O_RDONLY | flags);
-  if (*fd < 0 && errno == EACCES && !place.folder) *fd = ::open(place.path.c_str(), O_WRONLY | flags);
-  if (*fd < 0) return errno;
-  struct stat opened {};
-  if (::fstat(*fd, &opened) == 0 && SameFile(opened, place.info)) return 0;
-  // Another file came in its place between the look and the open.
-  ::close(*fd);
-  *fd = -1;
-  return 0;
 }
 
 // The temporaries beside a file are hidden: a dot, the file's name, a dot, six letters or digits
@@ -215,23 +124,39 @@ bool IsTemporaryOf(std::string_view name, std::string_view file) {
   });
 }
 
+constexpr std::chrono::milliseconds kTemporaryPoll{1};
+
 // A writer holds a lock on its temporary while the temporary is open, so another writer clears
-// only what a write that died left behind.
+// only what a write that died left behind. Where the file system keeps no locks, the writer goes on
+// without, and no temporary is taken for a leftover.
 int LockTemporary(int fd) {
-  while (::flock(fd, LOCK_EX) != 0) {
-    if (errno != EINTR) return errno;
+  for (;;) {
+    int error = 0;
+    switch (detail::TryLock(fd, &error)) {
+      case LockTry::kHeld:
+      case LockTry::kNoLocks:
+        return 0;
+      case LockTry::kBusy:
+        // Only another writer's look at whether it was left behind, which ends at once.
+        std::this_thread::sleep_for(kTemporaryPoll);
+        break;
+      case LockTry::kFailed:
+        return error;
+    }
   }
-  return 0;
 }
 
-// Removes the regular file at path when no writer holds it.
+// Removes the regular file at path when no writer holds it. Opened for writing, as NFS locks only
+// such a descriptor; looked at first, as opening a device may do something of its own.
 void RemoveIfAbandoned(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  struct stat named {};
+  if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return;
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
   if (fd < 0) return;
   struct stat opened {};
-  struct stat named {};
-  if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
-      ::lstat(path.c_str(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+  int error = 0;
+  if (::fstat(fd, &opened) == 0 && SameFile(opened, named) && detail::TryLock(fd, &error) == LockTry::kHeld &&
+      ::lstat(path.c_str(), &named) == 0 && SameFile(named, opened)) {
     ::unlink(path.c_str());
   }
   ::close(fd);
@@ -274,7 +199,18 @@ int OpenScratch(const std::string& scratch, int* fd) {
   if (*fd < 0) return errno;
   struct stat info {};
   int error = ::fstat(*fd, &info) != 0 ? errno : RegularOnly(info);
-  if (error == 0 && ::flock(*fd, LOCK_EX | LOCK_NB) != 0) error = errno == EWOULDBLOCK ? EBUSY : errno;
+  if (error == 0) {
+    switch (detail::TryLock(*fd, &error)) {
+      case LockTry::kHeld:
+      case LockTry::kNoLocks:
+        break;
+      case LockTry::kBusy:
+        error = EBUSY;
+        break;
+      case LockTry::kFailed:
+        break;
+    }
+  }
   if (error == 0 && ::ftruncate(*fd, 0) != 0) error = errno;
   if (error != 0) {
     ::close(*fd);
@@ -283,8 +219,13 @@ int OpenScratch(const std::string& scratch, int* fd) {
   return error;
 }
 
-// The file itself, opened for writing where it stands.
-int OpenInPlace(const Target& target, int* fd) {
+// The file itself, for writing where it stands: through the descriptor that holds its lock where
+// there is one, as no other may write it where locks are mandatory (owned false: the lock closes
+// it); else opened by its name.
+int OpenInPlace(const FileLock& lock, const Target& target, int* fd, bool* owned) {
+  *fd = lock.WriteDescriptor();
+  *owned = *fd < 0;
+  if (!*owned) return 0;
   *fd = ::open(target.path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (*fd < 0) return errno;
   struct stat info {};
@@ -303,13 +244,15 @@ bool TakesNoNewFiles(int error, const Target& target) { return (error == EACCES 
 // Overwrites an existing file where it stands. The room for the new contents is reserved before
 // the first byte changes, and the old contents are cut off only after the new ones are written, so
 // a full disk leaves the file as it was.
-int WriteInPlace(const Target& target, std::string_view bytes) {
+int WriteInPlace(const FileLock& lock, const Target& target, std::string_view bytes) {
   int fd = -1;
-  if (const int error = OpenInPlace(target, &fd); error != 0) return error;
-  int error = Reserve(fd, 0, static_cast<long long>(bytes.size()));
+  bool owned = true;
+  if (const int error = OpenInPlace(lock, target, &fd, &owned); error != 0) return error;
+  // The lock's descriptor stands wherever a read under the lock left it.
+  int error = ::lseek(fd, 0, SEEK_SET) < 0 ? errno : Reserve(fd, 0, static_cast<long long>(bytes.size()));
   if (error == 0) error = WriteAll(fd, bytes);
   if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
-  return SyncAndClose(fd, error);
+  return owned ? SyncAndClose(fd, error) : Sync(fd, error);
 }
 
 // The replacement keeps the old file's permissions; mkstemp makes a file private, so a new file
@@ -336,7 +279,7 @@ FileWriteResult Replace(const std::string& path, std::string_view bytes, const s
   FileLock lock;
   if (FileWriteResult taken = lock.Take(path); !taken.ok) return taken;
   Target target;
-  if (const int error = Reach(path, &target); error != 0) return Failed(error);
+  if (const int error = Reach(lock.Path(), &target); error != 0) return Failed(error);
   // A rename cannot carry the scratch file to a target in another folder, which may lie on
   // another file system.
   const bool useScratch = scratch != nullptr && FolderOf(*scratch) == FolderOf(target.path);
@@ -346,7 +289,7 @@ FileWriteResult Replace(const std::string& path, std::string_view bytes, const s
   int fd = -1;
   const int opened = useScratch ? OpenScratch(temp = *scratch, &fd) : OpenTemporary(target.path, &temp, &fd);
   if (opened != 0) {
-    if (TakesNoNewFiles(opened, target)) return Done(WriteInPlace(target, bytes));
+    if (TakesNoNewFiles(opened, target)) return Done(WriteInPlace(lock, target, bytes));
     return Failed(opened);
   }
   GivePermissions(fd, target, useScratch);
@@ -354,7 +297,7 @@ FileWriteResult Replace(const std::string& path, std::string_view bytes, const s
     // A half-written temporary is of no use to anyone.
     ::unlink(temp.c_str());
     // A scratch file left from before may stand in a folder that takes no new names since.
-    if (TakesNoNewFiles(error, target)) return Done(WriteInPlace(target, bytes));
+    if (TakesNoNewFiles(error, target)) return Done(WriteInPlace(lock, target, bytes));
     return Failed(error);
   }
   return Done(0);
@@ -362,32 +305,14 @@ FileWriteResult Replace(const std::string& path, std::string_view bytes, const s
 
 }  // namespace
 
-FileReadResult ReadFileStart(const std::string& path, std::size_t maxBytes) {
-  FileReadResult result;
-  const auto fail = [&result](std::string error) {
-    result.error = std::move(error);
-    return result;
-  };
-  // Looked at before it is opened: opening a device may do something of its own.
-  struct stat info {};
-  if (::stat(path.c_str(), &info) != 0) {
-    result.missing = errno == ENOENT;
-    return fail(ErrnoText(errno));
-  }
-  if (!S_ISREG(info.st_mode)) return fail(kNotRegular);
-  // O_NONBLOCK: a pipe put in the file's place since would otherwise wait for a writer.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) {
-    result.missing = errno == ENOENT;
-    return fail(ErrnoText(errno));
-  }
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return fail(kNotRegular);
-  }
+namespace {
+
+// Reads the open regular file fd of size bytes from where it stands to its end, at most maxBytes,
+// into result.
+FileReadResult& ReadOpenFile(int fd, off_t size, std::size_t maxBytes, FileReadResult& result) {
   // Read straight into a string of the file's size: one copy of the file in memory.
   std::string& text = result.text;
-  text.resize(std::min(maxBytes, static_cast<std::size_t>(std::max<off_t>(info.st_size, 0))));
+  text.resize(std::min(maxBytes, static_cast<std::size_t>(std::max<off_t>(size, 0))));
   std::size_t got = 0;
   ssize_t n = 1;
   while (got < text.size() && (n = ReadSome(fd, text.data() + got, text.size() - got)) > 0) got += static_cast<std::size_t>(n);
@@ -397,14 +322,50 @@ FileReadResult ReadFileStart(const std::string& path, std::size_t maxBytes) {
   while (n > 0 && text.size() < maxBytes && (n = ReadSome(fd, more, std::min(sizeof more, maxBytes - text.size()))) > 0) {
     text.append(more, static_cast<std::size_t>(n));
   }
-  const int error = n < 0 ? errno : 0;
-  ::close(fd);
-  if (error != 0) {
+  if (n < 0) {
+    result.error = ErrnoText(errno);
     text.clear();
-    return fail(ErrnoText(error));
+    return result;
   }
   result.ok = true;
   return result;
+}
+
+}  // namespace
+
+FileReadResult ReadFileStart(const std::string& path, std::size_t maxBytes) {
+  FileReadResult result;
+  const auto fail = [&result](int error) {
+    result.missing = error == ENOENT;
+    result.error = error == kNotRegularError ? Failed(error).error : ErrnoText(error);
+    return result;
+  };
+  // Looked at before it is opened: opening a device may do something of its own.
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return fail(errno);
+  if (!S_ISREG(info.st_mode)) return fail(kNotRegularError);
+  // O_NONBLOCK: a pipe put in the file's place since would otherwise wait for a writer.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return fail(errno);
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return fail(kNotRegularError);
+  }
+  ReadOpenFile(fd, info.st_size, maxBytes, result);
+  ::close(fd);
+  return result;
+}
+
+FileReadResult ReadHeldFile(const FileLock& lock) {
+  const int fd = lock.ReadDescriptor();
+  if (fd < 0) return ReadWholeFile(lock.Path());
+  FileReadResult result;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || ::lseek(fd, 0, SEEK_SET) < 0) {
+    result.error = ErrnoText(errno);
+    return result;
+  }
+  return ReadOpenFile(fd, info.st_size, std::numeric_limits<std::size_t>::max(), result);
 }
 
 FileReadResult ReadWholeFile(const std::string& path) {
@@ -439,48 +400,6 @@ std::vector<std::string> SplitLines(std::string_view text, std::size_t maxLines)
   return lines;
 }
 
-FileWriteResult FileLock::Take(const std::string& path, std::chrono::milliseconds wait) {
-  Release();
-  std::string target;
-  if (const int error = ResolveLinks(path, &target); error != 0) return Failed(error);
-  const auto deadline = std::chrono::steady_clock::now() + wait;
-  for (bool first = true;; first = false) {
-    // A name that keeps standing for new files is given up on like a lock kept too long.
-    if (!first && std::chrono::steady_clock::now() >= deadline) return Failed(kBusyError);
-    LockPlace place;
-    if (const int error = PlaceOfLock(target, &place); error != 0) return Failed(error);
-    if (HeldHere(place.info)) return Done(0);
-    int fd = -1;
-    if (const int error = OpenPlace(place, &fd); error != 0) return Failed(error);
-    if (fd < 0) continue;
-    if (const int error = WaitForLock(fd, deadline); error != 0) {
-      ::close(fd);
-      return Failed(error);
-    }
-    // While this waited, the holder may have put a new file in the name's place, or made the file
-    // that was missing: the lock of the old one guards nothing then.
-    LockPlace now;
-    if (PlaceOfLock(target, &now) == 0 && now.folder == place.folder && SameFile(now.info, place.info)) {
-      fd_ = fd;
-      device_ = place.info.st_dev;
-      inode_ = place.info.st_ino;
-      heldFiles.push_back({device_, inode_});
-      return Done(0);
-    }
-    ::close(fd);
-  }
-}
-
-void FileLock::Release() {
-  if (fd_ < 0) return;
-  const auto held = std::find_if(heldFiles.begin(), heldFiles.end(), [this](const HeldFile& file) {
-    return file.device == device_ && file.inode == inode_;
-  });
-  if (held != heldFiles.end()) heldFiles.erase(held);
-  ::close(fd_);
-  fd_ = -1;
-}
-
 FileWriteResult ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   return Replace(path, bytes, nullptr);
 }
@@ -508,7 +427,7 @@ void AppendRun::Abandon() {
     } else {
       ::unlink(temp_.c_str());
     }
-    ::close(fd_);
+    if (ownsFd_) ::close(fd_);
     fd_ = -1;
   }
   lock_.Release();
@@ -518,16 +437,16 @@ FileWriteResult AppendRun::Start(const std::string& path, std::string* contents)
   Abandon();
   contents->clear();
   FileWriteResult started = lock_.Take(path);
-  if (started.ok) started = Begin(path, contents);
+  if (started.ok) started = Begin(contents);
   if (!started.ok) lock_.Release();
   return started;
 }
 
-FileWriteResult AppendRun::Begin(const std::string& path, std::string* contents) {
+FileWriteResult AppendRun::Begin(std::string* contents) {
   Target target;
-  if (const int error = Reach(path, &target); error != 0) return Failed(error);
+  if (const int error = Reach(lock_.Path(), &target); error != 0) return Failed(error);
   if (target.exists) {
-    FileReadResult old = ReadWholeFile(target.path);
+    FileReadResult old = ReadHeldFile(lock_);
     if (!old.ok) return FileWriteResult{false, old.error, old.missing ? ENOENT : EIO};
     *contents = std::move(old.text);
   }
@@ -536,12 +455,13 @@ FileWriteResult AppendRun::Begin(const std::string& path, std::string* contents)
   std::string temp;
   const int opened = OpenTemporary(target.path, &temp, &fd);
   inPlace_ = opened != 0 && TakesNoNewFiles(opened, target);
+  ownsFd_ = true;
   if (inPlace_) {
-    if (const int error = OpenInPlace(target, &fd); error != 0) return Failed(error);
+    if (const int error = OpenInPlace(lock_, target, &fd, &ownsFd_); error != 0) return Failed(error);
     const off_t end = ::lseek(fd, 0, SEEK_END);
     if (end < 0) {
       const int error = errno;
-      ::close(fd);
+      if (ownsFd_) ::close(fd);
       return Failed(error);
     }
     begun_ = end;
@@ -565,7 +485,7 @@ FileWriteResult AppendRun::Begin(const std::string& path, std::string* contents)
 
 FileWriteResult AppendRun::Append(std::string_view bytes) {
   if (fd_ < 0) return Failed(EBADF);
-  int error = inPlace_ ? Reserve(fd_, length_, static_cast<long long>(bytes.size())) : 0;
+  int error = inPlace_ ? ReserveKeepingLength(fd_, length_, static_cast<long long>(bytes.size())) : 0;
   if (error == 0) error = WriteAll(fd_, bytes);
   if (error != 0) {
     // Back to the end of the last whole write, so no part of these bytes stays.
@@ -584,7 +504,7 @@ FileWriteResult AppendRun::Finish() {
   fd_ = -1;
   int error = 0;
   if (inPlace_) {
-    error = SyncAndClose(fd, 0);
+    error = ownsFd_ ? SyncAndClose(fd, 0) : Sync(fd, 0);
   } else if ((error = PutInPlace(fd, 0, temp_, target_)) != 0) {
     ::unlink(temp_.c_str());
   }

@@ -158,4 +158,16 @@ void HighScoreTables::Take(const HighScoreRead& read) { Set(read.Over(HighScores
 
 void HighScoreTables::Enter(const std::string& entry) { Set(WithEntry(List1, entry)); }
 
+platform::FileWriteResult EnterHighScore(const std::string& path, HighScoreTables& tables,
+                                         const std::optional<std::string>& entry) {
+  platform::FileLock lock;
+  const platform::FileWriteResult taken = lock.Take(path);
+  if (taken.ok) {
+    const platform::FileReadResult file = platform::ReadHeldFile(lock);
+    if (file.ok) tables.Take(ParseHighScores(file.text));
+  }
+  if (entry) tables.Enter(*entry);
+  return taken.ok ? WriteHighScores(lock.Path(), tables.HighScores) : taken;
+}
+
 }  // namespace trellimar

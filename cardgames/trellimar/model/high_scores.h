@@ -80,4 +80,11 @@ struct HighScoreTables {
   void Enter(const std::string& entry);
 };
 
+// Enters a score into the table as the file holds it when the entry is made: under the file's lock
+// the file is read again into tables (as Take does), the entry joins it (none when the player gave
+// no name) and the table is written, so that an entry another copy made while the name was being
+// typed stays. When the lock cannot be had, the entry joins the table in memory only.
+platform::FileWriteResult EnterHighScore(const std::string& path, HighScoreTables& tables,
+                                         const std::optional<std::string>& entry);
+
 }  // namespace trellimar

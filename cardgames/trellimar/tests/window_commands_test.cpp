@@ -161,6 +161,24 @@ TEST_F(TrellimarWindowCommandsTest, TheEntryWindowOffersTheLoginNameAndEnterStor
   EXPECT_FALSE(form->HighScoreForm()->Text1->isVisible());
 }
 
+// Another copy of the program enters a score of its own while this one's name is being typed:
+// both entries stay.
+TEST_F(TrellimarWindowCommandsTest, AScoreAnotherCopyEntersWhileTheNameIsTypedStays) {
+  StartWindow();
+  const HighScoreTable other = WithEntry(DefaultHighScores(), ScoreEntry(40, "Bea"));
+  dialogs->ThenShow("Form2");
+  QTimer::singleShot(0, [&] {
+    ASSERT_TRUE(WriteHighScores(PathOf(kHighScoreFileName), other).ok);
+    Form2* entry = form->HighScoreForm();
+    entry->Text1->setText("Zed");
+    QTest::keyClick(entry->Text1, Qt::Key_Return);
+  });
+  form->CheckHighScore(57);
+  EXPECT_EQ(ScoresOnFile(), WithEntry(other, ScoreEntry(57, "Zed")));
+  EXPECT_EQ(form->State().Scores.HighScores, ScoresOnFile());
+  EXPECT_EQ(form->State().LowestHighScore, 7);
+}
+
 TEST_F(TrellimarWindowCommandsTest, ExitOffersTheHighScoreForAWonLayout) {
   StartWindow();
   std::string won;

@@ -147,6 +147,8 @@ class Form1 : public QWidget {
   void ReadScoresFile();
   // Writes the table in memory; a failure is reported.
   bool WriteScoresFile();
+  // Whether the table was written; a failure is reported.
+  bool ScoresWritten(const platform::FileWriteResult& written);
   // Offers an entry for score when it beats the lowest score of the table.
   void CheckHighScore(int score);
   // Reads the configuration file through the shell; a picture switched on whose file is missing is

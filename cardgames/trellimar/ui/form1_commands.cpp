@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QTimer>
 
+#include <optional>
+
 #include "cardfaces/symbol_font.h"
 #include "common/module1.h"
 #include "platform/core/shown_value.h"
@@ -48,10 +50,14 @@ void Form1::ReadScoresFile() {
 }
 
 bool Form1::WriteScoresFile() {
-  const std::string path = state_.ctx.PathOf(kHighScoreFileName);
-  const platform::FileWriteResult written = WriteHighScores(path, state_.Scores.HighScores);
+  return ScoresWritten(WriteHighScores(state_.ctx.PathOf(kHighScoreFileName), state_.Scores.HighScores));
+}
+
+bool Form1::ScoresWritten(const platform::FileWriteResult& written) {
   if (written.ok) return true;
-  Ask("Scores file:\r\n" + platform::ShownValue(path) + "\r\ncould not be written: " + written.error, "vbok+vbcritical");
+  Ask("Scores file:\r\n" + platform::ShownValue(state_.ctx.PathOf(kHighScoreFileName)) + "\r\ncould not be written: " +
+          written.error,
+      "vbok+vbcritical");
   return false;
 }
 
@@ -61,9 +67,12 @@ void Form1::CheckHighScore(int score) {
   if (!form2_) form2_ = new Form2(state_.ctx, this);
   form2_->SetTable(state_.Scores.List1, state_.DarkColor, state_.LightTextColor);
   const platform::Answer answer = form2_->ShowTopScores(score, platform::UserName());
-  if (answer.button == platform::vbOK) state_.Scores.Enter(ScoreEntry(score, answer.text));
   common::DoEvents();
-  WriteScoresFile();
+  // Another copy may have entered a score while the name was being typed: the entry joins the
+  // table as the file holds it now.
+  std::optional<std::string> entry;
+  if (answer.button == platform::vbOK) entry = ScoreEntry(score, answer.text);
+  ScoresWritten(EnterHighScore(state_.ctx.PathOf(kHighScoreFileName), state_.Scores, entry));
   // The table as it now stands decides the next offer, so a second good win is offered too.
   state_.LowestHighScore = LowestScore(state_.Scores.HighScores);
 }

@@ -225,26 +225,67 @@ PuzzleWriteResult WritePuzzle(const std::string& path, int number, const Board& 
   return {appended.ok, appended.error};
 }
 
-PuzzleWriteResult DeletePuzzle(const std::string& path, int number) {
+namespace {
+
+// The number of the record nearest to number that reads as shown, the lower one at a tie; 0 when
+// none does. marks holds where each record begins.
+int NearestRecordOf(const std::vector<LineAt>& marks, const LineAt& end, int number, const PuzzleRecord& shown) {
+  const int count = static_cast<int>(marks.size());
+  const auto reads = [&](int n) {
+    if (n < 1 || n > count) return false;
+    PuzzleFileRecord record;
+    return ReadRecordAt(marks[static_cast<std::size_t>(n - 1)], end, n, record).empty() && record.record == shown;
+  };
+  for (int distance = 0; number - distance >= 1 || number + distance <= count; ++distance) {
+    if (reads(number - distance)) return number - distance;
+    if (distance > 0 && reads(number + distance)) return number + distance;
+  }
+  return 0;
+}
+
+}  // namespace
+
+PuzzleDeleteResult DeletePuzzle(const std::string& path, int number, const PuzzleRecord& shown) {
+  PuzzleDeleteResult result;
   platform::FileLock lock;
-  if (const platform::FileWriteResult taken = lock.Take(path); !taken.ok) return Written(taken);
-  std::string error;
-  const std::string text = ReadText(path, error);
-  if (!error.empty()) return {false, error};
-  const int marks = CountPuzzleMarks(text);
-  if (marks < 2) return {false, "the file holds only one puzzle"};
-  if (number < 1 || number > marks) return {false, "there is no puzzle " + std::to_string(number)};
+  if (const platform::FileWriteResult taken = lock.Take(path); !taken.ok) {
+    result.error = taken.error;
+    return result;
+  }
+  const platform::FileReadResult read = platform::ReadHeldFile(lock);
+  if (!read.ok) {
+    result.error = read.error;
+    return result;
+  }
+  const platform::Lines lines(read.text);
+  std::vector<LineAt> marks;
+  for (LineAt at = lines.begin(); at != lines.end(); ++at) {
+    if (IsMark(*at)) marks.push_back(at);
+  }
+  if (marks.size() < 2) {
+    result.error = "the file holds only one puzzle";
+    return result;
+  }
+  result.number = NearestRecordOf(marks, lines.end(), number, shown);
+  if (result.number == 0) {
+    result.gone = true;
+    result.error = "the puzzle shown is no longer in the file";
+    return result;
+  }
   // Every line but those of the record, from its mark to the next mark or the end of the file.
   std::string kept;
-  kept.reserve(text.size());
+  kept.reserve(read.text.size());
   int mark = 0;
-  for (const std::string_view line : platform::Lines(text)) {
+  for (const std::string_view line : lines) {
     mark += IsMark(line) ? 1 : 0;
-    if (mark == number) continue;
+    if (mark == result.number) continue;
     kept += line;
     kept += kCrLf;
   }
-  return Written(platform::ReplaceFileAtomically(path, kept));
+  const platform::FileWriteResult written = platform::ReplaceFileAtomically(lock.Path(), kept);
+  result.ok = written.ok;
+  result.error = written.error;
+  return result;
 }
 
 PuzzleWriteResult CopyPuzzleFile(const std::string& source, const std::string& target) {

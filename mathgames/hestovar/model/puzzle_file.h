@@ -38,6 +38,8 @@ struct PuzzleRecord {
   // Indexed r + 10 * c; the solution holds 0 where it is not known.
   std::array<int, kCellSlots> grid{};
   std::array<int, kCellSlots> solution{};
+
+  bool operator==(const PuzzleRecord&) const = default;
 };
 
 struct PuzzleLoadResult {
@@ -108,10 +110,22 @@ struct PuzzleAppendResult {
   std::string error;
 };
 
-// Removes the lines of puzzle number, from its mark to the next mark or the end of the file; the
-// other records keep their written numbers. Refused for a number that is not a record of the file.
-// The file's lock is held from the read to the write, so no record appended meanwhile is lost.
-PuzzleWriteResult DeletePuzzle(const std::string& path, int number);
+struct PuzzleDeleteResult {
+  bool ok = false;
+  // The number of the record removed.
+  int number = 0;
+  // No record of the file reads as the puzzle shown (ok is false).
+  bool gone = false;
+  std::string error;
+};
+
+// Removes the record of the puzzle shown, which was loaded as puzzle number: its lines, from its
+// mark to the next mark or the end of the file; the other records keep their written numbers. Where
+// another program's change has moved it from that number, the nearest record that reads as the
+// same puzzle (title, size, cells and solution) goes, the one before it at a tie; where none does,
+// nothing is removed. Refused when the file holds only one puzzle. The file's lock is held from the
+// read to the write, so no record appended meanwhile is lost.
+PuzzleDeleteResult DeletePuzzle(const std::string& path, int number, const PuzzleRecord& shown);
 
 // Copies the whole file to target, replacing it. Refused when both name the same file.
 PuzzleWriteResult CopyPuzzleFile(const std::string& source, const std::string& target);

@@ -75,6 +75,12 @@ class PuzzleFileTest : public platform::testing::ScratchFolderTest {
       return run.Finish().ok && run.Written() == count;
     };
   }
+  // The record of puzzle number of the file as it stands, as the window showing it holds it.
+  PuzzleRecord Shown(const std::string& name, int number) {
+    const PuzzleLoadResult loaded = LoadPuzzle(Path(name), number);
+    EXPECT_TRUE(loaded.ok) << loaded.error;
+    return loaded.record;
+  }
   Board Loaded(const std::string& name, int number) {
     const PuzzleLoadResult loaded = LoadPuzzle(Path(name), number);
     EXPECT_TRUE(loaded.ok) << loaded.error;
@@ -227,16 +233,55 @@ TEST_F(PuzzleFileTest, AppendNumbersAfterTheRecordsInTheFile) {
 TEST_F(PuzzleFileTest, DeleteRemovesOneRecordAndKeepsTheOtherMarks) {
   const std::string three = Record("#1", "a") + Record("#2", "b") + Record("#3", "c");
   Write("p.hvr", three);
-  ASSERT_TRUE(DeletePuzzle(Path("p.hvr"), 2).ok);
+  ASSERT_TRUE(DeletePuzzle(Path("p.hvr"), 2, Shown("p.hvr", 2)).ok);
   EXPECT_EQ(Read("p.hvr"), Record("#1", "a") + Record("#3", "c"));
-  ASSERT_TRUE(DeletePuzzle(Path("p.hvr"), 2).ok);
+  ASSERT_TRUE(DeletePuzzle(Path("p.hvr"), 2, Shown("p.hvr", 2)).ok);
   EXPECT_EQ(Read("p.hvr"), Record("#1", "a"));
-  EXPECT_FALSE(DeletePuzzle(Path("p.hvr"), 1).ok);
+  EXPECT_FALSE(DeletePuzzle(Path("p.hvr"), 1, Shown("p.hvr", 1)).ok);
   Write("p.hvr", three);
-  for (const int missing : {0, 4}) EXPECT_FALSE(DeletePuzzle(Path("p.hvr"), missing).ok);
-  EXPECT_EQ(Read("p.hvr"), three);
-  ASSERT_TRUE(DeletePuzzle(Path("p.hvr"), 1).ok);
+  ASSERT_TRUE(DeletePuzzle(Path("p.hvr"), 1, Shown("p.hvr", 1)).ok);
   EXPECT_EQ(Read("p.hvr"), Record("#2", "b") + Record("#3", "c"));
+}
+
+// Another copy of the program changed the file since puzzle 3, "c", was shown: Delete removes that
+// puzzle wherever it stands now, the nearer one where it stands twice (the one before at a tie),
+// and nothing where no record reads as it.
+TEST_F(PuzzleFileTest, DeleteRemovesThePuzzleShownWhereverItStandsNow) {
+  const std::string a = Record("#1", "a");
+  const std::string b = Record("#2", "b");
+  const std::string c = Record("#3", "c");
+  const std::string d = Record("#4", "d");
+  Write("shown.hvr", a + b + c + d);
+  const PuzzleRecord shown = Shown("shown.hvr", 3);
+  std::string otherCells = c;
+  otherCells.replace(otherCells.find("ABC@"), 4, "AB@@");
+  const std::string broken = "#2\r\nbroken\r\nno size\r\n";
+  const struct {
+    const char* what;
+    std::string file;
+    int number;
+    int removed;
+    std::string left;
+  } cases[] = {
+      {"where it was", a + b + c + d, 3, 3, a + b + d},
+      {"after an earlier one was deleted", b + c + d, 3, 2, b + d},
+      {"after puzzles were added", a + b + c + d + a + b, 3, 3, a + b + d + a + b},
+      {"twice, as near each way", c + a + b + d + c, 3, 1, a + b + d + c},
+      {"beyond a damaged record", a + broken + c, 2, 3, a + broken},
+      {"shown beyond the file's end", a + b + c + d, 9, 3, a + b + d},
+      {"deleted already", a + b + d, 3, 0, a + b + d},
+      {"the same puzzle under another title", a + b + Record("#3", "cc") + d, 3, 0, a + b + Record("#3", "cc") + d},
+      {"the same title with other cells", a + b + otherCells + d, 3, 0, a + b + otherCells + d},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    Write("p.hvr", test.file);
+    const PuzzleDeleteResult deleted = DeletePuzzle(Path("p.hvr"), test.number, shown);
+    EXPECT_EQ(deleted.ok, test.removed != 0) << deleted.error;
+    EXPECT_EQ(deleted.gone, test.removed == 0);
+    EXPECT_EQ(deleted.number, test.removed);
+    EXPECT_EQ(Read("p.hvr"), test.left);
+  }
 }
 
 TEST_F(PuzzleFileTest, CopyReplacesTheTargetButNeverItself) {
@@ -257,7 +302,7 @@ TEST_F(PuzzleFileTest, FailedWritesLeaveTheFileWhole) {
   {
     platform::testing::FailingWrites failing(16);
     EXPECT_FALSE(AppendPuzzle(Path("p.hvr"), board, "x").ok);
-    EXPECT_FALSE(DeletePuzzle(Path("p.hvr"), 2).ok);
+    EXPECT_FALSE(DeletePuzzle(Path("p.hvr"), 2, Shown("p.hvr", 2)).ok);
   }
   EXPECT_EQ(Read("p.hvr"), three);
 }
@@ -339,7 +384,7 @@ TEST_F(PuzzleFileTest, DeletesWhileAnotherProgramMakesPuzzlesUndoNeither) {
   const Board board = Loaded("p.hvr", 1);
   const auto deleting = [this] {
     for (int i = 0; i < kDeleted; ++i) {
-      if (!DeletePuzzle(Path("p.hvr"), 1).ok) return false;
+      if (!DeletePuzzle(Path("p.hvr"), 1, Shown("p.hvr", 1)).ok) return false;
     }
     return true;
   };

@@ -138,6 +138,32 @@ TEST_F(FileCommandsTest, DeleteRemovesTheRecordShownNotTheNumberTyped) {
   EXPECT_EQ(CountPuzzles(P()), 1);
 }
 
+// Another copy of the program shows the same file and deletes a puzzle meanwhile: Delete removes
+// the puzzle this window shows wherever it stands now, and where the other copy deleted that very
+// puzzle, removes nothing and says so.
+TEST_F(FileCommandsTest, DeleteRemovesOnlyThePuzzleShownWhenAnotherCopyDeletedOne) {
+  const std::string first = ShippedRecords(1);
+  const std::string second = ShippedRecords(2).substr(first.size());
+  const std::string third = ShippedRecords(3).substr(first.size() + second.size());
+  ASSERT_EQ(form->PuzzleNumber, 2);
+  const PuzzleRecord shown = LoadPuzzle(P(), 2).record;
+
+  ASSERT_TRUE(DeletePuzzle(P(), 2, shown).ok);
+  dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+  form->mnudelete_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "The puzzle shown is no longer in the file:\r\n" + P());
+  EXPECT_EQ(ReadFile("p.hvr"), first + third);
+  EXPECT_EQ(form->PuzzleNumber, 2);
+
+  WriteFile("p.hvr", first + second + third);
+  ASSERT_TRUE(DeletePuzzle(P(), 1, LoadPuzzle(P(), 1).record).ok);
+  dialogs->Then(vbYes, "", "MsgBox").Then(vbOK, "", "MsgBox");
+  form->mnudelete_Click();
+  EXPECT_EQ(dialogs->LastPrompt(), "Done");
+  EXPECT_EQ(ReadFile("p.hvr"), third);
+  EXPECT_EQ(form->PuzzleNumber, 1);
+}
+
 // The puzzle before the one deleted cannot be read: the player is told why, the count is the
 // file's new one, and the board is empty, as at a start without a puzzle. With no puzzle shown,
 // the commands on the puzzle shown say there is none, and change nothing.

@@ -257,6 +257,8 @@ class Form1 : public QMainWindow {
   common::ProgramContext& ctx_;
   common::ProgramShell shell_;
   Board board_;
+  // The record of the puzzle shown as it was loaded, which Delete removes wherever it stands now.
+  PuzzleRecord shown_record_;
   Editing edit_;
   Activity activity_ = Activity::Idle;
   // The board a running creation fills; Cancel stops it.

@@ -46,6 +46,7 @@ void Form1::ShowPuzzleCount(int count) {
 bool Form1::ShowLoaded(const std::string& file, int number, const PuzzleLoadResult& loaded, bool draw) {
   if (!loaded.ok) return false;
   ApplyPuzzle(board_, loaded.record);
+  shown_record_ = loaded.record;
   // Edits and the backup belong to the grid they were made on.
   edit_.Forget();
   BackupSlot.clear();

@@ -90,16 +90,22 @@ void Form1::mnudelete_Click() {
   }
   const std::string shown = platform::ShownValue(PuzzleFileName);
   if (Message("Delete current puzzle from file:\r\n" + shown, "vbYesNo") != platform::vbYes) return;
-  // The record shown is the one deleted, whatever has been typed into the number box since.
-  const int n = PuzzleNumber;
   if (CountPuzzles(PuzzleFileName) == 1) {
     Message("There is only one puzzle in this file");
     return;
   }
-  if (!DeletePuzzle(PuzzleFileName, n).ok) {
+  // The record shown is the one deleted, whatever has been typed into the number box since, and
+  // wherever another program's change has moved it.
+  const PuzzleDeleteResult deleted = DeletePuzzle(PuzzleFileName, PuzzleNumber, shown_record_);
+  if (deleted.gone) {
+    Message("The puzzle shown is no longer in the file:\r\n" + shown);
+    return;
+  }
+  if (!deleted.ok) {
     Message("Error deleting puzzle from file:\r\n" + shown);
     return;
   }
+  const int n = deleted.number;
   // The puzzle deleted is no record of the file any more: the one before it takes its place, or,
   // when that cannot be read, an empty board.
   ShowNoPuzzle();

@@ -23,55 +23,14 @@
 #include <utility>
 #include <vector>
 
+#include "file_test_fixture.h"
+#include "platform/core/testing/lock_rules.h"
 #include "platform/core/testing/scratch_files.h"
 
 namespace platform {
 namespace {
 
-namespace fs = std::filesystem;
-
 using testing::FailingWrites;
-
-class FileIoTest : public testing::ScratchFolderTest {
- protected:
-  void Write(const std::string& name, const std::string& bytes) const {
-    std::ofstream(Path(name), std::ios::binary) << bytes;
-  }
-  std::string Read(const std::string& name) const {
-    std::ifstream in(Path(name), std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  std::vector<std::string> Entries() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  // Every entry below the folder, subfolders included, as paths relative to it; links not followed.
-  std::vector<std::string> AllEntries() const {
-    std::vector<std::string> names;
-    for (const auto& e : fs::recursive_directory_iterator(dir_)) names.push_back(e.path().lexically_relative(dir_).string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-  // Makes the folder one that takes no new files from the writer of a death test's child (an
-  // ordinary user, see AsOrdinaryUser), though the files named stay writable for it. Root may
-  // create files in any folder, so a test run as root tries its writes as nobody, for whom the
-  // folder (root's) takes no new files; any other user gets the same from a folder without write
-  // permission.
-  void ShutFolder(const std::vector<std::string>& writable) const {
-    const bool root = ::geteuid() == 0;
-    for (const std::string& name : writable) ::chmod(Path(name).c_str(), root ? 0666 : 0644);
-    fs::permissions(dir_, root ? fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec
-                               : fs::perms::owner_read | fs::perms::owner_exec);
-  }
-  void OpenFolder() const { fs::permissions(dir_, fs::perms::owner_all); }
-  static unsigned Mode(const std::string& path) {
-    struct stat info {};
-    ::stat(path.c_str(), &info);
-    return info.st_mode & 07777;
-  }
-};
 
 TEST_F(FileIoTest, ReadsTheWholeFileAndTellsAMissingOneFromAnUnreadableOne) {
   const std::string bytes("line 1\r\nline\0 2\n\xff", 17);
@@ -320,66 +279,81 @@ TEST_F(FileIoTest, AnAppendRunKeepsTheOldContentsWholeBesideTheFileOrInPlace) {
   }
 }
 
+// A program killed in an append in place after its room was reserved, before its bytes were
+// written, leaves the file as it was: no zeros where the bytes were to go.
+TEST_F(FileIoTest, AnAppendInPlaceKilledBeforeItsWriteLeavesTheFileAsItWas) {
+  const std::string old = "#1\r\nold\r\n";
+  Write("p.txt", old);
+  ShutFolder({"p.txt"});
+  const auto killed = [this] {
+    const testing::AsOrdinaryUser user;
+    AppendRun run;
+    std::string contents;
+    if (!run.Start(Path("p.txt"), &contents).ok) std::_Exit(3);
+    const testing::CallWatch killedAtTheWrite(nullptr, [](int) { std::_Exit(0); });
+    run.Append(std::string(30000, 'x'));
+    std::_Exit(4);
+  };
+  EXPECT_EXIT(killed(), ::testing::ExitedWithCode(0), "");
+  OpenFolder();
+  EXPECT_EQ(Read("p.txt"), old);
+}
+
 // Programs appending to one file at the same time, each run numbering its line after the lines it
 // finds: no run undoes another's, so every line stays and no number stands twice. Through a copy,
-// and in place where the folder takes no new files.
+// in place where the folder takes no new files, and from a file that none of them finds, on a
+// local disk and on the locks of NFS and SMB.
 TEST_F(FileIoTest, AppendsFromSeveralProgramsAtOnceKeepEveryLineOfEach) {
+  using testing::LockRules;
   constexpr int kWriters = 3;
   constexpr int kRuns = 40;
   // A long first line, so that each run takes a while to copy the file and the runs meet.
   const std::string head = std::string(256 * 1024, 'x') + "\r\n";
-  for (const bool inPlace : {false, true}) {
-    SCOPED_TRACE(inPlace ? "in place" : "through a copy");
+  const struct {
+    const char* what;
+    LockRules rules;
+    bool inPlace;
+    bool missing;
+  } cases[] = {
+      {"through a copy", LockRules::kLocal, false, false},
+      {"in place", LockRules::kLocal, true, false},
+      {"from a missing file", LockRules::kLocal, false, true},
+      {"through a copy on NFS", LockRules::kNfs, false, false},
+      {"in place on NFS", LockRules::kNfs, true, false},
+      {"from a missing file on NFS", LockRules::kNfs, false, true},
+      {"through a copy on SMB", LockRules::kSmb, false, false},
+      {"in place on SMB", LockRules::kSmb, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
     OpenFolder();
     fs::remove_all(dir_);
     fs::create_directories(dir_);
-    Write("p.txt", head);
-    if (inPlace) ShutFolder({"p.txt"});
+    if (!c.missing) Write("p.txt", head);
+    if (c.inPlace) ShutFolder({"p.txt"});
+    const testing::FileSystemRules rules(c.rules);
     const std::function<bool()> writer = [&] {
       std::optional<testing::AsOrdinaryUser> user;
-      if (inPlace) user.emplace();
+      if (c.inPlace) user.emplace();
       for (int i = 0; i < kRuns; ++i) {
         AppendRun run;
         std::string contents;
         if (!run.Start(Path("p.txt"), &contents).ok) return false;
-        if (!run.Append(std::to_string(Lines(contents).size()) + "\r\n").ok || !run.Finish().ok) return false;
+        // A missing file starts with the long line, written by whichever run comes first.
+        const std::string text = contents.empty() ? head : std::to_string(Lines(contents).size()) + "\r\n";
+        if (!run.Append(text).ok || !run.Finish().ok) return false;
       }
       return true;
     };
     testing::RunAtOnce(std::vector<std::function<bool()>>(kWriters, writer));
     OpenFolder();
     std::vector<std::string> expected{head.substr(0, head.size() - 2)};
-    for (int n = 1; n <= kWriters * kRuns; ++n) expected.push_back(std::to_string(n));
+    for (int n = 1; n <= kWriters * kRuns - (c.missing ? 1 : 0); ++n) expected.push_back(std::to_string(n));
     const std::vector<std::string> lines = SplitLines(Read("p.txt"));
     EXPECT_EQ(lines.size(), expected.size());
     EXPECT_TRUE(lines == expected) << "each number once, in order";
     EXPECT_EQ(Entries(), std::vector<std::string>{"p.txt"});
   }
-}
-
-TEST_F(FileIoTest, ALockKeptTooLongByAnotherProgramFailsTheChange) {
-  using std::chrono::milliseconds;
-  Write("a.cfg", "old");
-  // Another open of the file stands for another program: its lock keeps this one out.
-  const int other = ::open(Path("a.cfg").c_str(), O_RDONLY);
-  ASSERT_EQ(::flock(other, LOCK_EX), 0);
-  FileLock lock;
-  const FileWriteResult busy = lock.Take(Path("a.cfg"), milliseconds(20));
-  EXPECT_FALSE(busy.ok);
-  EXPECT_EQ(busy.errorNumber, EWOULDBLOCK);
-  EXPECT_EQ(busy.error, "another program is changing the file");
-  ::close(other);
-
-  // A missing file's lock is its folder's.
-  const int folder = ::open(dir_.c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_EQ(::flock(folder, LOCK_EX), 0);
-  EXPECT_FALSE(lock.Take(Path("new.cfg"), milliseconds(20)).ok);
-  ::close(folder);
-
-  // A write inside this thread's own change of the file goes on at once.
-  ASSERT_TRUE(lock.Take(Path("a.cfg"), milliseconds(20)).ok);
-  EXPECT_TRUE(ReplaceFileAtomically(Path("a.cfg"), "new").ok);
-  EXPECT_EQ(Read("a.cfg"), "new");
 }
 
 TEST_F(FileIoTest, AReaderRefusesAPipeOrAFolderAtOnce) {

@@ -13,10 +13,10 @@
 // folder that takes no new files, an existing file that the user may write is written in place
 // instead, after room for its new length is reserved, so that a full disk leaves it untouched.
 //
-// Every write holds the file's lock (FileLock) while it runs, and a change that reads the file
-// before it writes holds it from its read on, so that no program's change undoes another's.
+// Every write holds the file's lock (FileLock, file_lock.h) while it runs, and a change that reads
+// the file before it writes holds it from its read on (ReadHeldFile), so that no program's change
+// undoes another's. Where the lock holds the file, a write in place goes through its descriptor.
 
-#include <chrono>
 #include <cstddef>
 #include <iterator>
 #include <limits>
@@ -24,28 +24,20 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/file_lock.h"
+#include "platform/core/file_result.h"
+
 namespace platform {
-
-struct FileReadResult {
-  bool ok = false;
-  // The file does not exist (ok is false).
-  bool missing = false;
-  std::string text;
-  // Why the read failed, in words.
-  std::string error;
-};
-
-struct FileWriteResult {
-  bool ok = false;
-  // Why the write failed, in words, and the system's error number.
-  std::string error;
-  int errorNumber = 0;
-};
 
 FileReadResult ReadWholeFile(const std::string& path);
 
 // At most maxBytes from the start of the file; what follows is not read.
 FileReadResult ReadFileStart(const std::string& path, std::size_t maxBytes);
+
+// The whole file whose lock is held, for a change that reads it before it writes: through the
+// lock's own descriptor where it has one, since where locks are mandatory (SMB) no other may read
+// the file; else by the file's name.
+FileReadResult ReadHeldFile(const FileLock& lock);
 
 // The lines of text, one after another, each a view into text (which must outlive it); a reader
 // walks a file of any number of lines without holding them. A line may end in CR LF or LF alone
@@ -109,37 +101,6 @@ class Lines {
 std::vector<std::string> SplitLines(std::string_view text,
                                     std::size_t maxLines = std::numeric_limits<std::size_t>::max());
 
-// The lock of one file. Changes made at the same time by several programs, or by several copies of
-// one, take it in turn, so that none of them undoes another: a change that reads the file and puts
-// a new one in its place holds it from before its read until its result is in place, and the writes
-// below take it themselves for as long as they run (at once where this thread holds it already).
-// Readers do not take it.
-//
-// It is held on the file itself, or on its folder while the file is missing, and taken again when
-// the name has come to stand for another file by the time it is held, as a replacement by rename
-// does. So it holds in a folder that takes no new files too, and leaves nothing behind.
-class FileLock {
- public:
-  // How long a change waits for another program's to end before it gives up.
-  static constexpr std::chrono::milliseconds kWait{5000};
-
-  FileLock() = default;
-  ~FileLock() { Release(); }
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
-
-  // Takes the lock of the file that path reaches, through any symbolic links. Fails when another
-  // holder keeps it past wait (EWOULDBLOCK), and for what no write may reach (a folder, a pipe).
-  FileWriteResult Take(const std::string& path, std::chrono::milliseconds wait = kWait);
-  // Lets go of the lock; where this thread held it before Take, it stays held.
-  void Release();
-
- private:
-  int fd_ = -1;
-  unsigned long long device_ = 0;
-  unsigned long long inode_ = 0;
-};
-
 // Writes bytes to a temporary file beside path, flushes and closes it, and renames it over path,
 // so that a failed write leaves the old file whole. The old file's permissions are kept. An
 // existing file that the user may not write is refused (EACCES), as a direct write would be.
@@ -159,9 +120,10 @@ FileWriteResult CreateNewFile(const std::string& path, std::string_view bytes);
 // the run writes to a copy of the file beside it, and Finish puts the copy in the file's place, so
 // until then the file stays as it was, and a run left unfinished leaves it so. Where the folder
 // takes no new files, the run writes at the end of the file itself, each write after its room is
-// reserved; a write that fails is taken back, and a run left unfinished is cut back to where it
-// began. Either way the old contents stay whole. The run holds the file's lock from Start to its
-// end, so the contents it gives are the file's until then.
+// reserved past its end (where the file system can, without a change of its length, so that even
+// a run killed meanwhile leaves the file as it was); a write that fails is taken back, and a run
+// left unfinished is cut back to where it began. Either way the old contents stay whole. The run
+// holds the file's lock from Start to its end, so the contents it gives are the file's until then.
 class AppendRun {
  public:
   AppendRun() = default;
@@ -181,12 +143,14 @@ class AppendRun {
   void Abandon();
 
  private:
-  FileWriteResult Begin(const std::string& path, std::string* contents);
+  FileWriteResult Begin(std::string* contents);
 
   FileLock lock_;
   std::string target_;
   std::string temp_;
   int fd_ = -1;
+  // Whether fd_ is the run's own to close, or the lock's.
+  bool ownsFd_ = true;
   bool inPlace_ = false;
   // The length of the file where the run began, and up to the end of its last whole write.
   long long begun_ = 0;

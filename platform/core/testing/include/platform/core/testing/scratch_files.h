@@ -47,6 +47,8 @@ class FailingWrites {
 // For any other user nothing changes. In a death test's child it may simply be left to the exit.
 class AsOrdinaryUser {
  public:
+  static constexpr unsigned kNobody = 65534;
+
   AsOrdinaryUser() {
     if (::geteuid() != 0) return;
     groups_.resize(static_cast<std::size_t>(std::max(0, ::getgroups(0, nullptr))));
@@ -69,7 +71,6 @@ class AsOrdinaryUser {
   bool active() const { return active_ || ::geteuid() != 0; }
 
  private:
-  static constexpr unsigned kNobody = 65534;
   std::vector<gid_t> groups_;
   bool active_ = false;
 };
