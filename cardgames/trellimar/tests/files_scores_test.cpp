@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "trellimar/model/high_scores.h"
+#include "platform/core/testing/lock_rules.h"
 #include "platform/core/testing/scratch_files.h"
 
 namespace trellimar {
@@ -129,6 +130,25 @@ TEST_F(TrellimarHighScoreFile, AMissingFileReadsNothingAndAWrittenOneReadsBack) 
   EXPECT_EQ(missing.Over(DefaultHighScores()), DefaultHighScores());
   ASSERT_TRUE(WriteHighScores(path, DefaultHighScores()).ok);
   EXPECT_EQ(ReadHighScores(path).Over({}), DefaultHighScores());
+}
+
+// Another copy entered a score since the table was read: a new entry joins the table as the file
+// holds it, read under its lock as each file system lets it.
+TEST_F(TrellimarHighScoreFile, AnEntryJoinsTheTableAsTheFileHoldsItWhenItIsMade) {
+  using platform::testing::LockRules;
+  const std::string path = Path("trellimar.sco");
+  const HighScoreTable other = WithEntry(DefaultHighScores(), ScoreEntry(40, "Bea"));
+  const HighScoreTable both = WithEntry(other, ScoreEntry(57, "Zed"));
+  for (const LockRules rules : {LockRules::kLocal, LockRules::kNfs, LockRules::kSmb, LockRules::kNoLocks}) {
+    HighScoreTables tables;
+    tables.Set(DefaultHighScores());
+    ASSERT_TRUE(WriteHighScores(path, other).ok);
+    const platform::testing::FileSystemRules system(rules);
+    const platform::FileWriteResult entered = EnterHighScore(path, tables, ScoreEntry(57, "Zed"));
+    EXPECT_TRUE(entered.ok) << entered.error;
+    EXPECT_EQ(tables.HighScores, both);
+    EXPECT_EQ(ReadHighScores(path).Over({}), both);
+  }
 }
 
 }  // namespace

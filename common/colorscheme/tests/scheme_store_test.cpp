@@ -8,6 +8,7 @@
 #include "common/testing/program_folder_test.h"
 #include "colorscheme/scheme_store.h"
 #include "platform/core/color.h"
+#include "platform/core/testing/lock_rules.h"
 #include "platform/core/testing/scratch_files.h"
 
 namespace colorscheme {
@@ -275,6 +276,21 @@ TEST_F(SchemeStoreTest, ChangesOfTwoProgramsAtOnceAllStay) {
   for (int i = 1; i <= kChanges; ++i) names.push_back("new" + std::to_string(i));
   EXPECT_EQ(Store().SchemeNames(), names);
   EXPECT_EQ(Store().ReadSchemeForDialog("bluesky.col", {}).colors[2], RGB(kChanges, 2, 3));
+}
+
+// Add, Replace and Delete read all.col under its lock as each file system lets them: where the lock
+// is mandatory (SMB), through the lock's own descriptor alone.
+TEST_F(SchemeStoreTest, ChangesWorkOnEachFileSystemsLocks) {
+  using platform::testing::LockRules;
+  for (const LockRules rules : {LockRules::kNfs, LockRules::kSmb, LockRules::kNoLocks}) {
+    WriteFile("all.col", kFixture);
+    const platform::testing::FileSystemRules system(rules);
+    EXPECT_EQ(Store().AddScheme("ocean", Preview()).outcome, SchemeChange::kAdded);
+    EXPECT_EQ(Store().ReplaceScheme("alpha", Preview()).outcome, SchemeChange::kReplaced);
+    EXPECT_EQ(Store().DeleteScheme("bluesky", "alpha.col").outcome, SchemeChange::kDeleted);
+    EXPECT_EQ(Store().SchemeNames(), (std::vector<std::string>{"alpha", "Sea", "ocean"}));
+    EXPECT_EQ(Store().ReadSchemeForDialog("alpha.col", {}).colors, Preview());
+  }
 }
 
 TEST_F(SchemeStoreTest, AFailedWriteIsReportedAndLeavesAllColWhole) {

@@ -15,6 +15,7 @@
 #include "hestovar/model/puzzle_file.h"
 #include "model_fixture.h"
 #include "platform/core/file_io.h"
+#include "platform/core/testing/lock_rules.h"
 #include "platform/core/testing/scratch_files.h"
 
 namespace hestovar {
@@ -281,6 +282,20 @@ TEST_F(PuzzleFileTest, DeleteRemovesThePuzzleShownWhereverItStandsNow) {
     EXPECT_EQ(deleted.gone, test.removed == 0);
     EXPECT_EQ(deleted.number, test.removed);
     EXPECT_EQ(Read("p.hvr"), test.left);
+  }
+}
+
+// Delete reads the file under its lock as each file system lets it: where the lock is mandatory
+// (SMB), through the lock's own descriptor alone.
+TEST_F(PuzzleFileTest, DeleteWorksOnEachFileSystemsLocks) {
+  using platform::testing::LockRules;
+  for (const LockRules rules : {LockRules::kNfs, LockRules::kSmb, LockRules::kNoLocks}) {
+    Write("p.hvr", Record("#1", "a") + Record("#2", "b") + Record("#3", "c"));
+    const PuzzleRecord shown = Shown("p.hvr", 2);
+    const platform::testing::FileSystemRules system(rules);
+    const PuzzleDeleteResult deleted = DeletePuzzle(Path("p.hvr"), 2, shown);
+    EXPECT_TRUE(deleted.ok) << deleted.error;
+    EXPECT_EQ(Read("p.hvr"), Record("#1", "a") + Record("#3", "c"));
   }
 }
 
