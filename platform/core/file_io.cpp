@@ -151,7 +151,7 @@ int LockTemporary(int fd) {
 void RemoveIfAbandoned(const std::string& path) {
   struct stat named {};
   if (::lstat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return;
-  const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  const int fd = ::open(path.c_str(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return;
   struct stat opened {};
   int error = 0;
@@ -199,18 +199,8 @@ int OpenScratch(const std::string& scratch, int* fd) {
   if (*fd < 0) return errno;
   struct stat info {};
   int error = ::fstat(*fd, &info) != 0 ? errno : RegularOnly(info);
-  if (error == 0) {
-    switch (detail::TryLock(*fd, &error)) {
-      case LockTry::kHeld:
-      case LockTry::kNoLocks:
-        break;
-      case LockTry::kBusy:
-        error = EBUSY;
-        break;
-      case LockTry::kFailed:
-        break;
-    }
-  }
+  // Held by another writer, it is no scratch file of this write's to empty.
+  if (error == 0 && detail::TryLock(*fd, &error) == LockTry::kBusy) error = EBUSY;
   if (error == 0 && ::ftruncate(*fd, 0) != 0) error = errno;
   if (error != 0) {
     ::close(*fd);

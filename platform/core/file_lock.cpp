@@ -139,7 +139,7 @@ bool OpenRefused(int error) { return error == EACCES || error == EPERM || error 
 // for writing or for reading alone. The error number; 0 with fd -1 when another file came in its
 // place since it was looked at.
 int OpenPlace(const LockPlace& place, int* fd, int* access) {
-  constexpr int kFlags = O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+  constexpr int kFlags = O_NONBLOCK | O_CLOEXEC;
   if (place.folder) {
     *access = O_RDONLY;
     *fd = ::open(place.path.c_str(), O_RDONLY | O_DIRECTORY | kFlags);
