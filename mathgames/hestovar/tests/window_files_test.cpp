@@ -154,6 +154,7 @@ TEST_F(FileCommandsTest, DeleteRemovesOnlyThePuzzleShownWhenAnotherCopyDeletedOn
   EXPECT_EQ(dialogs->LastPrompt(), "The puzzle shown is no longer in the file:\r\n" + P());
   EXPECT_EQ(ReadFile("p.hvr"), first + third);
   EXPECT_EQ(form->PuzzleNumber, 2);
+  EXPECT_EQ(form->MaxPuzCount->text(), " of 2");
 
   WriteFile("p.hvr", first + second + third);
   ASSERT_TRUE(DeletePuzzle(P(), 1, LoadPuzzle(P(), 1).record).ok);

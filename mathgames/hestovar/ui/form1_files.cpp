@@ -98,6 +98,7 @@ void Form1::mnudelete_Click() {
   // wherever another program's change has moved it.
   const PuzzleDeleteResult deleted = DeletePuzzle(PuzzleFileName, PuzzleNumber, shown_record_);
   if (deleted.gone) {
+    ShowPuzzleCount(CountPuzzles(PuzzleFileName));
     Message("The puzzle shown is no longer in the file:\r\n" + shown);
     return;
   }
