@@ -1,6 +1,9 @@
 // Hestovar's puzzle files as the board loads them, one record at a time.
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "fuzz_support.h"
 #include "hestovar/model/board.h"
@@ -54,6 +57,22 @@ void CheckRoundTrip(const hestovar::PuzzleRecord& record) {
   FUZZ_CHECK(again.record.title == title);
 }
 
+// Delete of a record as the board shows it, loaded as puzzle number of the file: that record goes
+// and no other, from where it stands; a file of one puzzle keeps it.
+void CheckDelete(std::string_view bytes, int number, int count, const hestovar::PuzzleRecord& record) {
+  const std::string path = fuzz::WriteScratch("deleted.hvr", bytes);
+  const hestovar::PuzzleDeleteResult deleted = hestovar::DeletePuzzle(path, number, record);
+  FUZZ_CHECK(!deleted.gone);
+  if (count < 2) {
+    FUZZ_CHECK(!deleted.ok);
+    FUZZ_CHECK(hestovar::CountPuzzles(path) == count);
+    return;
+  }
+  FUZZ_CHECK(deleted.ok);
+  FUZZ_CHECK(deleted.number == number);
+  FUZZ_CHECK(hestovar::CountPuzzles(path) == count - 1);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -72,6 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckRecord(read.record);
     CheckRoundTrip(read.record);
+    CheckDelete(fuzz::Bytes(data, size), number, count, read.record);
   }
   return 0;
 }

@@ -299,7 +299,7 @@ namespace {
 
 // Reads the open regular file fd of size bytes from where it stands to its end, at most maxBytes,
 // into result.
-FileReadResult& ReadOpenFile(int fd, off_t size, std::size_t maxBytes, FileReadResult& result) {
+void ReadOpenFile(int fd, off_t size, std::size_t maxBytes, FileReadResult& result) {
   // Read straight into a string of the file's size: one copy of the file in memory.
   std::string& text = result.text;
   text.resize(std::min(maxBytes, static_cast<std::size_t>(std::max<off_t>(size, 0))));
@@ -315,10 +315,9 @@ FileReadResult& ReadOpenFile(int fd, off_t size, std::size_t maxBytes, FileReadR
   if (n < 0) {
     result.error = ErrnoText(errno);
     text.clear();
-    return result;
+    return;
   }
   result.ok = true;
-  return result;
 }
 
 }  // namespace
@@ -355,7 +354,8 @@ FileReadResult ReadHeldFile(const FileLock& lock) {
     result.error = ErrnoText(errno);
     return result;
   }
-  return ReadOpenFile(fd, info.st_size, std::numeric_limits<std::size_t>::max(), result);
+  ReadOpenFile(fd, info.st_size, std::numeric_limits<std::size_t>::max(), result);
+  return result;
 }
 
 FileReadResult ReadWholeFile(const std::string& path) {
