@@ -65,10 +65,17 @@ int SyncAndClose(int fd, int error) {
   return error;
 }
 
-// Room on the disk for length bytes from offset, before a byte of a file written in place changes.
-int Reserve(int fd, long long offset, long long length) {
+// Room on the disk for a file of length bytes, before a byte of a file written in place changes.
+// Where the file system cannot reserve room itself (ext2, NFS before 4.2), the C library writes
+// zeros past the end of the file instead, which a full disk stops midway: the file is then cut back
+// to its length, so that a reservation that fails leaves it as it was.
+int Reserve(int fd, long long length) {
   if (length <= 0) return 0;
-  return ::posix_fallocate(fd, static_cast<off_t>(offset), static_cast<off_t>(length));
+  struct stat before {};
+  if (::fstat(fd, &before) != 0) return errno;
+  const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(length));
+  if (error != 0) ::ftruncate(fd, before.st_size);
+  return error;
 }
 
 // The same room past the end of a file that keeps its length meanwhile, so that a program killed
@@ -239,7 +246,7 @@ int WriteInPlace(const FileLock& lock, const Target& target, std::string_view by
   bool owned = true;
   if (const int error = OpenInPlace(lock, target, &fd, &owned); error != 0) return error;
   // The lock's descriptor stands wherever a read under the lock left it.
-  int error = ::lseek(fd, 0, SEEK_SET) < 0 ? errno : Reserve(fd, 0, static_cast<long long>(bytes.size()));
+  int error = ::lseek(fd, 0, SEEK_SET) < 0 ? errno : Reserve(fd, static_cast<long long>(bytes.size()));
   if (error == 0) error = WriteAll(fd, bytes);
   if (error == 0 && ::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) error = errno;
   return owned ? SyncAndClose(fd, error) : Sync(fd, error);
@@ -298,8 +305,8 @@ FileWriteResult Replace(const std::string& path, std::string_view bytes, const s
 namespace {
 
 // Reads the open regular file fd of size bytes from where it stands to its end, at most maxBytes,
-// into result.
-void ReadOpenFile(int fd, off_t size, std::size_t maxBytes, FileReadResult& result) {
+// into result; 0, or the error number of a read that failed.
+int ReadOpenFile(int fd, off_t size, std::size_t maxBytes, FileReadResult& result) {
   // Read straight into a string of the file's size: one copy of the file in memory.
   std::string& text = result.text;
   text.resize(std::min(maxBytes, static_cast<std::size_t>(std::max<off_t>(size, 0))));
@@ -313,16 +320,18 @@ void ReadOpenFile(int fd, off_t size, std::size_t maxBytes, FileReadResult& resu
     text.append(more, static_cast<std::size_t>(n));
   }
   if (n < 0) {
-    result.error = ErrnoText(errno);
+    const int error = errno;
+    result.error = ErrnoText(error);
     text.clear();
-    return;
+    return error;
   }
   result.ok = true;
+  return 0;
 }
 
-}  // namespace
-
-FileReadResult ReadFileStart(const std::string& path, std::size_t maxBytes) {
+// One read of the file at path, as ReadFileStart gives it; readError is the error number of a
+// read that the open let through and that failed, else 0.
+FileReadResult ReadOnce(const std::string& path, std::size_t maxBytes, int* readError) {
   FileReadResult result;
   const auto fail = [&result](int error) {
     result.missing = error == ENOENT;
@@ -340,21 +349,41 @@ FileReadResult ReadFileStart(const std::string& path, std::size_t maxBytes) {
     ::close(fd);
     return fail(kNotRegularError);
   }
-  ReadOpenFile(fd, info.st_size, maxBytes, result);
+  *readError = ReadOpenFile(fd, info.st_size, maxBytes, result);
   ::close(fd);
   return result;
 }
 
-FileReadResult ReadHeldFile(const FileLock& lock) {
+// Where locks are mandatory (SMB), another program's lock of a file refuses each read of it, which
+// the open let through, for as long as that program's change runs; O_NONBLOCK makes it EAGAIN.
+bool RefusedByLock(int readError) { return readError == EACCES || readError == EAGAIN; }
+
+constexpr std::chrono::milliseconds kReadPoll{5};
+
+}  // namespace
+
+FileReadResult ReadFileStart(const std::string& path, std::size_t maxBytes) {
+  // A read that another program's lock refuses waits for that program's change to end, as a change
+  // does (FileLock::kWait), and then reads the file anew, as the change left it.
+  const auto deadline = std::chrono::steady_clock::now() + FileLock::kWait;
+  for (;;) {
+    int readError = 0;
+    FileReadResult result = ReadOnce(path, maxBytes, &readError);
+    if (!RefusedByLock(readError) || std::chrono::steady_clock::now() >= deadline) return result;
+    std::this_thread::sleep_for(kReadPoll);
+  }
+}
+
+FileReadResult ReadHeldFile(const FileLock& lock, std::size_t maxBytes) {
   const int fd = lock.ReadDescriptor();
-  if (fd < 0) return ReadWholeFile(lock.Path());
+  if (fd < 0) return ReadFileStart(lock.Path(), maxBytes);
   FileReadResult result;
   struct stat info {};
   if (::fstat(fd, &info) != 0 || ::lseek(fd, 0, SEEK_SET) < 0) {
     result.error = ErrnoText(errno);
     return result;
   }
-  ReadOpenFile(fd, info.st_size, std::numeric_limits<std::size_t>::max(), result);
+  ReadOpenFile(fd, info.st_size, maxBytes, result);
   return result;
 }
 

@@ -1,4 +1,5 @@
-// Stand-ins of flock, read and write that apply the lock rules of a file system (lock_rules.h).
+// Stand-ins of flock, read, write and the reservations of room that apply the rules of a file
+// system (lock_rules.h).
 // Defined in the test program itself, they come before the C library's, which they call through
 // dlsym(RTLD_NEXT).
 
@@ -10,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -21,8 +23,11 @@ namespace platform::testing {
 namespace {
 
 LockRules rulesInForce = LockRules::kLocal;
+int noLocksError = ENOLCK;
+bool withoutFallocate = false;
 std::function<void(int, int)> watchLock;
 std::function<void(int)> watchWrite;
+std::function<void(int, long)> watchRead;
 
 template <typename Call>
 Call Real(const char* name) {
@@ -86,26 +91,63 @@ int Flock(int fd, int operation) {
       return result;
     }
     case LockRules::kNoLocks:
-      errno = ENOLCK;
+      errno = noLocksError;
       return -1;
   }
   return RealFlock(fd, operation);
 }
 
+// What posix_fallocate does where the file system cannot reserve room: zeros written past the end
+// of the file to the end of the range, left there when a write fails; the error number or 0.
+int ZerosPastTheEnd(int fd, off_t offset, off_t length) {
+  struct stat info {};
+  if (::fstat(fd, &info) != 0) return errno;
+  static const char zeros[16] = {};
+  for (off_t at = std::max(offset, info.st_size); at < offset + length;) {
+    const ssize_t n = ::pwrite(fd, zeros, static_cast<std::size_t>(std::min<off_t>(sizeof zeros, offset + length - at)), at);
+    if (n < 0) return errno;
+    at += n;
+  }
+  return 0;
+}
+
+int Fallocate(int fd, int mode, off_t offset, off_t length) {
+  static const auto call = Real<int (*)(int, int, off_t, off_t)>("fallocate");
+  if (!withoutFallocate) return call(fd, mode, offset, length);
+  errno = EOPNOTSUPP;
+  return -1;
+}
+
+int PosixFallocate(int fd, off_t offset, off_t length) {
+  static const auto call = Real<int (*)(int, off_t, off_t)>("posix_fallocate");
+  return withoutFallocate ? ZerosPastTheEnd(fd, offset, length) : call(fd, offset, length);
+}
+
 }  // namespace
 
-FileSystemRules::FileSystemRules(LockRules rules) : before_(std::exchange(rulesInForce, rules)) {}
+FileSystemRules::FileSystemRules(LockRules rules, int error)
+    : before_(std::exchange(rulesInForce, rules)), beforeError_(std::exchange(noLocksError, error)) {}
 
-FileSystemRules::~FileSystemRules() { rulesInForce = before_; }
+FileSystemRules::~FileSystemRules() {
+  rulesInForce = before_;
+  noLocksError = beforeError_;
+}
 
-CallWatch::CallWatch(std::function<void(int, int)> afterLock, std::function<void(int)> beforeWrite) {
+WithoutFallocate::WithoutFallocate() : before_(std::exchange(withoutFallocate, true)) {}
+
+WithoutFallocate::~WithoutFallocate() { withoutFallocate = before_; }
+
+CallWatch::CallWatch(std::function<void(int, int)> afterLock, std::function<void(int)> beforeWrite,
+                     std::function<void(int, long)> afterRead) {
   watchLock = std::move(afterLock);
   watchWrite = std::move(beforeWrite);
+  watchRead = std::move(afterRead);
 }
 
 CallWatch::~CallWatch() {
   watchLock = nullptr;
   watchWrite = nullptr;
+  watchRead = nullptr;
 }
 
 }  // namespace platform::testing
@@ -124,11 +166,18 @@ extern "C" int flock(int fd, int operation) {
 
 extern "C" ssize_t read(int fd, void* buffer, size_t size) {
   static const auto call = platform::testing::Real<ssize_t (*)(int, void*, size_t)>("read");
+  ssize_t result = -1;
   if (RefusedBySmb(fd)) {
     errno = EACCES;
-    return -1;
+  } else {
+    result = call(fd, buffer, size);
   }
-  return call(fd, buffer, size);
+  if (platform::testing::watchRead) {
+    const int error = errno;
+    if (platform::testing::IsRegular(fd)) platform::testing::watchRead(fd, static_cast<long>(result));
+    errno = error;
+  }
+  return result;
 }
 
 extern "C" ssize_t write(int fd, const void* buffer, size_t size) {
@@ -139,4 +188,21 @@ extern "C" ssize_t write(int fd, const void* buffer, size_t size) {
     return -1;
   }
   return call(fd, buffer, size);
+}
+
+// Under either name, which the headers pick by the size of off_t.
+extern "C" int fallocate(int fd, int mode, off_t offset, off_t length) {
+  return platform::testing::Fallocate(fd, mode, offset, length);
+}
+
+extern "C" int fallocate64(int fd, int mode, off_t offset, off_t length) {
+  return platform::testing::Fallocate(fd, mode, offset, length);
+}
+
+extern "C" int posix_fallocate(int fd, off_t offset, off_t length) {
+  return platform::testing::PosixFallocate(fd, offset, length);
+}
+
+extern "C" int posix_fallocate64(int fd, off_t offset, off_t length) {
+  return platform::testing::PosixFallocate(fd, offset, length);
 }

@@ -213,29 +213,46 @@ TEST_F(FileIoTest, AFolderThatTakesNoNewFilesStillLetsAWritableFileBeWritten) {
   EXPECT_EQ(Entries(), (std::vector<std::string>{"a.cfg", "a.new", "ro.cfg"}));
 }
 
+// On a file system that reserves room, and on one that cannot (where the C library writes zeros
+// past the end of the file instead, which the full disk stops midway).
 TEST_F(FileIoTest, AWriteInPlaceWithoutRoomLeavesTheFileUntouched) {
   // A scheme file that grows by a block, as Add writes it; the disk takes 10 bytes more than the
   // old contents, less than the new ones need.
   const std::string old = "k0.col\r\n 1;2;3\r\n";
   const std::string grown = old + "k1.col\r\n 4;5;6\r\n 7;8;9\r\n";
-  Write("all.col", old);
-  ShutFolder({"all.col"});
-  const auto as_user = [&] {
-    const testing::AsOrdinaryUser user;
-    FailingWrites full(old.size() + 10);
-    const FileWriteResult written = WriteThroughScratch(Path("all.new"), Path("all.col"), grown);
-    std::_Exit(!written.ok && written.errorNumber == EFBIG ? 0 : 3);
-  };
-  EXPECT_EXIT(as_user(), ::testing::ExitedWithCode(0), "");
-  OpenFolder();
-  EXPECT_EQ(Read("all.col"), old);
-  EXPECT_EQ(Entries(), std::vector<std::string>{"all.col"});
+  for (const bool fallocate : {true, false}) {
+    SCOPED_TRACE(fallocate ? "with fallocate" : "without fallocate");
+    OpenFolder();
+    Write("all.col", old);
+    ShutFolder({"all.col"});
+    const auto as_user = [&] {
+      const testing::AsOrdinaryUser user;
+      std::optional<testing::WithoutFallocate> without;
+      if (!fallocate) without.emplace();
+      FailingWrites full(old.size() + 10);
+      const FileWriteResult written = WriteThroughScratch(Path("all.new"), Path("all.col"), grown);
+      std::_Exit(!written.ok && written.errorNumber == EFBIG ? 0 : 3);
+    };
+    EXPECT_EXIT(as_user(), ::testing::ExitedWithCode(0), "");
+    OpenFolder();
+    EXPECT_EQ(Read("all.col"), old) << "byte for byte";
+    EXPECT_EQ(Entries(), std::vector<std::string>{"all.col"});
+  }
 }
 
 TEST_F(FileIoTest, AnAppendRunKeepsTheOldContentsWholeBesideTheFileOrInPlace) {
   const std::string old = "#1\r\nold\r\n";
-  for (const bool inPlace : {false, true}) {
-    SCOPED_TRACE(inPlace ? "in place" : "through a copy");
+  const struct {
+    const char* what;
+    bool inPlace;
+    bool fallocate;
+  } cases[] = {
+      {"through a copy", false, true},
+      {"in place", true, true},
+      {"in place on a file system without fallocate", true, false},
+  };
+  for (const auto& [what, inPlace, fallocate] : cases) {
+    SCOPED_TRACE(what);
     OpenFolder();
     fs::remove_all(dir_);
     fs::create_directories(Path("sub"));
@@ -251,6 +268,8 @@ TEST_F(FileIoTest, AnAppendRunKeepsTheOldContentsWholeBesideTheFileOrInPlace) {
       // As nobody for the whole run: root may write in the shut folder and would take the copy.
       std::optional<testing::AsOrdinaryUser> user;
       if (inPlace) user.emplace();
+      std::optional<testing::WithoutFallocate> without;
+      if (!fallocate) without.emplace();
       std::string contents;
       {
         // A run left unfinished changes nothing.

@@ -28,15 +28,19 @@ class FileLockTest : public FileIoTest {};
 
 bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
 
-// The file systems whose locks a change meets.
+// The file systems whose locks a change meets; those that keep none say so in more than one way.
 const struct {
   const char* what;
   LockRules rules;
+  int noLocksError = ENOLCK;
 } kFileSystems[] = {
     {"a local disk", LockRules::kLocal},
     {"NFS", LockRules::kNfs},
     {"SMB", LockRules::kSmb},
-    {"no locks", LockRules::kNoLocks},
+    {"no locks (ENOLCK)", LockRules::kNoLocks, ENOLCK},
+    {"no locks (EOPNOTSUPP)", LockRules::kNoLocks, EOPNOTSUPP},
+    {"no locks (ENOSYS)", LockRules::kNoLocks, ENOSYS},
+    {"no locks (EINVAL)", LockRules::kNoLocks, EINVAL},
 };
 
 TEST_F(FileLockTest, ALockKeptTooLongByAnotherProgramFailsTheChange) {
@@ -83,7 +87,7 @@ TEST_F(FileLockTest, EveryChangeWorksOnEachFileSystemsLocks) {
     Write("a.cfg", "a");
     Write("p.txt", "1\r\n");
     Write(".a.cfg.Ab12Cd.tmp", "left by a killed write");
-    const testing::FileSystemRules rules(system.rules);
+    const testing::FileSystemRules rules(system.rules, system.noLocksError);
     EXPECT_TRUE(ReplaceFileAtomically(Path("new.cfg"), "new").ok);
     EXPECT_TRUE(ReplaceFileAtomically(Path("a.cfg"), "b").ok);
     EXPECT_TRUE(WriteThroughScratch(Path("a.new"), Path("a.cfg"), "c").ok);
@@ -120,6 +124,26 @@ TEST_F(FileLockTest, EveryChangeWorksOnEachFileSystemsLocks) {
     if (system.rules == LockRules::kNoLocks) left.insert(left.begin(), ".a.cfg.Ab12Cd.tmp");
     EXPECT_EQ(Entries(), left);
   }
+}
+
+// Where locks are mandatory (SMB), another program's change of a file refuses every read of it
+// while it runs: a read waits for the change to end, and reads the file as the change left it.
+TEST_F(FileLockTest, AReadThatAnotherProgramsChangeRefusesWaitsForItsEnd) {
+  const testing::FileSystemRules rules(LockRules::kSmb);
+  Write("a.cfg", "old contents");
+  testing::OtherProgramsChange other(Path("a.cfg"), "new");
+  bool refused = false;
+  const testing::CallWatch watch(nullptr, nullptr, [&](int, long result) {
+    if (result < 0 && errno == EACCES && !refused) {
+      refused = true;
+      other.Release();
+    }
+  });
+  const FileReadResult read = ReadWholeFile(Path("a.cfg"));
+  EXPECT_TRUE(refused) << "the read never met the other program's lock";
+  EXPECT_TRUE(read.ok) << read.error;
+  EXPECT_EQ(read.text, "new");
+  EXPECT_TRUE(other.Ended());
 }
 
 // A folder that the user may write and enter but not list: the lock of a file missing there cannot

@@ -1,9 +1,13 @@
 #pragma once
 
-// Whole-file reads and writes that never hang on a pipe and never leave a file half written.
+// Whole-file reads and writes that never hang on a pipe and never leave a file half written (short
+// of a kill during a write in place, below).
 //
 // A reader opens regular files only: a pipe, a device or a folder where a file belongs is refused
-// at once, never waited on.
+// at once, never waited on. Where locks are mandatory (SMB), a read that another program's lock of
+// the file refuses waits for that program's change to end, as long as a change would wait for it
+// (FileLock::kWait), and then reads the file as the change left it; only a lock kept longer fails
+// the read. A file that the user may not open is refused at once.
 //
 // Every write goes one way. It reaches the file that the path names, through any symbolic links
 // (the link's target is written and the link stays), and only when that is a regular file or
@@ -11,7 +15,9 @@
 // temporary beside that file, which is renamed over it, so a failed write leaves the old file
 // whole; a temporary that an earlier, killed write left beside the file is cleared first. In a
 // folder that takes no new files, an existing file that the user may write is written in place
-// instead, after room for its new length is reserved, so that a full disk leaves it untouched.
+// instead, after room for its new length is reserved, so that a full disk leaves it untouched, on
+// file systems that cannot reserve room too; a program killed during that write can leave it
+// half written.
 //
 // Every write holds the file's lock (FileLock, file_lock.h) while it runs, and a change that reads
 // the file before it writes holds it from its read on (ReadHeldFile), so that no program's change
@@ -34,10 +40,10 @@ FileReadResult ReadWholeFile(const std::string& path);
 // At most maxBytes from the start of the file; what follows is not read.
 FileReadResult ReadFileStart(const std::string& path, std::size_t maxBytes);
 
-// The whole file whose lock is held, for a change that reads it before it writes: through the
-// lock's own descriptor where it has one, since where locks are mandatory (SMB) no other may read
-// the file; else by the file's name.
-FileReadResult ReadHeldFile(const FileLock& lock);
+// The file whose lock is held, at most maxBytes from its start, for a change that reads it before
+// it writes: through the lock's own descriptor where it has one, since where locks are mandatory
+// (SMB) no other may read the file; else by the file's name.
+FileReadResult ReadHeldFile(const FileLock& lock, std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 // The lines of text, one after another, each a view into text (which must outlive it); a reader
 // walks a file of any number of lines without holding them. A line may end in CR LF or LF alone
@@ -120,10 +126,12 @@ FileWriteResult CreateNewFile(const std::string& path, std::string_view bytes);
 // the run writes to a copy of the file beside it, and Finish puts the copy in the file's place, so
 // until then the file stays as it was, and a run left unfinished leaves it so. Where the folder
 // takes no new files, the run writes at the end of the file itself, each write after its room is
-// reserved past its end (where the file system can, without a change of its length, so that even
-// a run killed meanwhile leaves the file as it was); a write that fails is taken back, and a run
-// left unfinished is cut back to where it began. Either way the old contents stay whole. The run
-// holds the file's lock from Start to its end, so the contents it gives are the file's until then.
+// reserved past its end (where the file system can, without a change of its length, so that a run
+// killed before a write leaves no zeros in the file); a write that fails is taken back, and a run
+// abandoned unfinished is cut back to where it began. A run killed there keeps what it wrote
+// before the kill at the end of the file, and a write that the kill stops can leave its last
+// bytes missing. Either way the old contents stay whole. The run holds the file's lock from Start
+// to its end, so the contents it gives are the file's until then.
 class AppendRun {
  public:
   AppendRun() = default;

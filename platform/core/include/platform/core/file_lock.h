@@ -4,7 +4,8 @@
 // one, take it in turn, so that none of them undoes another: a change that reads the file and puts
 // a new one in its place holds it from before its read until its result is in place, and the
 // writes of file_io.h take it themselves for as long as they run (at once where this thread holds
-// it already). Readers do not take it.
+// it already). Readers do not take it; where it is mandatory (SMB below), a reader that it refuses
+// waits for it (file_io.h).
 //
 // It is an flock(2) lock, held on the file itself, or on its folder while the file is missing, and
 // taken again when the name has come to stand for another file by the time it is held (a

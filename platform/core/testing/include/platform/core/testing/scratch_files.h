@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <grp.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -100,6 +103,67 @@ inline void RunAtOnce(const std::vector<std::function<bool()>>& programs) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "program " << i << " failed";
   }
 }
+
+// Another program changing a file, in a process of its own: it holds the file's exclusive lock
+// from its start until Release, then writes contents in the file's place through the descriptor
+// that holds the lock, where given, and ends, which lets the lock go.
+class OtherProgramsChange {
+ public:
+  explicit OtherProgramsChange(const std::string& path, std::optional<std::string> contents = std::nullopt) {
+    int held[2];
+    if (::pipe(held) != 0 || ::pipe(go_) != 0) {
+      ADD_FAILURE() << "cannot make a pipe";
+      return;
+    }
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::close(held[0]);
+      ::close(go_[1]);
+      const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+      bool ok = fd >= 0 && ::flock(fd, LOCK_EX) == 0 && ::write(held[1], "h", 1) == 1;
+      char go = 0;
+      ok = ok && ::read(go_[0], &go, 1) == 1;
+      if (ok && contents) {
+        ok = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, contents->data(), contents->size(), 0) ==
+                                            static_cast<ssize_t>(contents->size());
+      }
+      std::_Exit(ok ? 0 : 1);
+    }
+    ::close(held[1]);
+    ::close(go_[0]);
+    char h = 0;
+    EXPECT_EQ(::read(held[0], &h, 1), 1) << "the other program took no lock";
+    ::close(held[0]);
+  }
+  ~OtherProgramsChange() {
+    if (pid_ > 0) {
+      EXPECT_TRUE(Ended());
+    }
+  }
+  OtherProgramsChange(const OtherProgramsChange&) = delete;
+  OtherProgramsChange& operator=(const OtherProgramsChange&) = delete;
+
+  // Lets it make its change and end; at once, so that a watch of a call may do it.
+  void Release() {
+    if (go_[1] < 0) return;
+    if (::write(go_[1], "g", 1) != 1) ADD_FAILURE() << "cannot let the other program go on";
+    ::close(go_[1]);
+    go_[1] = -1;
+  }
+
+  // Lets it go on and waits for its end; whether it held the lock and made its change.
+  bool Ended() {
+    Release();
+    int status = 0;
+    const bool ended = ::waitpid(pid_, &status, 0) == pid_;
+    pid_ = -1;
+    return ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int go_[2] = {-1, -1};
+};
 
 // Gives each test an empty folder of its own, removed after it.
 class ScratchFolderTest : public ::testing::Test {
