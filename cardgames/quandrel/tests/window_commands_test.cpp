@@ -22,6 +22,8 @@
 #include "common/scores_box.h"
 #include "colorscheme/scheme_store.h"
 #include "platform/core/file_io.h"
+#include "platform/core/testing/lock_rules.h"
+#include "platform/core/testing/scratch_files.h"
 #include "platform/dialogs.h"
 #include "platform/qt_color.h"
 #include "numberdeck/ui/card_label.h"
@@ -137,6 +139,32 @@ TEST_F(WindowCommandsTest, AGoodFileSetsTheGame) {
   EXPECT_EQ(form->cardy[13]->BackColor(), RGB(10, 20, 30));
   EXPECT_EQ(form->cardy[13]->ForeColor(), RGB(255, 255, 0));
   EXPECT_EQ(ctx->SchemeColors[2], LoadedScheme("xp.col")[2]);
+}
+
+// Where locks are mandatory (SMB), another program's change of the file refuses every read of it
+// while it runs: the program that starts meanwhile waits for it to end, reads the file and keeps it.
+TEST_F(WindowCommandsTest, AFileAnotherProgramIsChangingAtStartIsReadOnceTheChangeEndsAndKept) {
+  CfgSettings s = SoundOnSettings();
+  s.ScaleFactor = 1.5f;
+  WriteCfg(s);
+  const std::string before = ReadFile("quandrel.cfg");
+  const platform::testing::FileSystemRules rules(platform::testing::LockRules::kSmb);
+  platform::testing::OtherProgramsChange other(PathOf("quandrel.cfg"));
+  bool refused = false;
+  {
+    const platform::testing::CallWatch watch(nullptr, nullptr, [&](int, long result) {
+      if (result < 0 && !refused) {
+        refused = true;
+        other.Release();
+      }
+    });
+    StartWindow();
+  }
+  EXPECT_TRUE(refused) << "the start never met the other program's lock";
+  EXPECT_TRUE(other.Ended());
+  EXPECT_TRUE(dialogs->asked.empty());
+  EXPECT_EQ(form->table().CardWidth, 600);
+  EXPECT_EQ(ReadFile("quandrel.cfg"), before);
 }
 
 TEST_F(WindowCommandsTest, ExitAsksAndSavesTheCardSize) {
