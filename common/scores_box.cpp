@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "platform/core/file_io.h"
+#include "platform/core/file_lock.h"
 #include "platform/core/units.h"
 #include "platform/dialogs.h"
 #include "platform/widgets.h"
@@ -165,7 +166,7 @@ void ScoresBox::Start() {
   if (!info.exists() || (info.isFile() && info.size() == 0)) {
     const QString zeros = Today() + QStringLiteral(" 0 0 0 0 0 0 ");
     // A file that cannot be created leaves nothing to lose: the zeros shown are the totals.
-    WriteScoreFile(zeros);
+    WriteScoreFile(name.toStdString(), zeros);
     ShowScores(zeros);
     return;
   }
@@ -218,10 +219,10 @@ void ScoresBox::SetLostSession(bool value) {
 
 void ScoresBox::Record(Result result) {
   const auto r = static_cast<std::size_t>(result);
-  ++session_[kPlayed];
-  ++session_[r];
-  ++total_[r];
-  ++total_[kPlayed];
+  for (Counts* counts : {&session_, &unsaved_, &total_}) {
+    ++(*counts)[kPlayed];
+    ++(*counts)[r];
+  }
   ShowCounts();
   SaveScores();
 }
@@ -231,26 +232,49 @@ void ScoresBox::SaveScores() {
     Report(QStringLiteral("The scores file %1 could not be read, so the scores were not saved in it.").arg(ScoreFile()));
     return;
   }
-  const QString line = QString::fromLatin1(FormatScoreLine(Today().toStdString(), total_));
-  // The counts stay on the display, so the next save that succeeds writes them.
-  if (!WriteScoreFile(line)) Report(QStringLiteral("The scores could not be saved in %1.").arg(ScoreFile()));
+  // From the read to the write no other copy of the program changes the file.
+  platform::FileLock lock;
+  const bool locked = lock.Take(ScoreFile().toStdString()).ok;
+  const platform::FileReadResult read = locked ? platform::ReadHeldFile(lock, kMaxLineBytes) : platform::FileReadResult{};
+  // Totals that cannot be read now are not written over; the results not saved stay on the
+  // display, and the next save that succeeds adds them.
+  if (!locked || (!read.ok && !read.missing)) {
+    Report(QStringLiteral("The scores could not be saved in %1.").arg(ScoreFile()));
+    return;
+  }
+  // The totals as the file holds them now, with the games that other copies recorded since it was
+  // read; a missing file or one without totals is replaced by the totals shown, as at start.
+  const std::optional<ScoreTotals> held = read.ok ? ParseScoreLine(PlainScoreLine(read.text)) : std::nullopt;
+  Counts totals = total_;
+  if (held) {
+    for (std::size_t i = 1; i <= 4; ++i) totals[i] = held->counts[i] + unsaved_[i];
+  }
+  const QString line = QString::fromLatin1(FormatScoreLine(Today().toStdString(), totals));
+  if (!WriteScoreFile(lock.Path(), line)) {
+    Report(QStringLiteral("The scores could not be saved in %1.").arg(ScoreFile()));
+    return;
+  }
+  total_ = totals;
+  unsaved_ = {};
+  ShowCounts();
 }
 
 void ScoresBox::Clear() {
   const int answer = platform::StandardMsgBox(*ctx_.dialogs, this, "Clear ALL scores", platform::vbYesNo, ctx_.ProductName);
   if (answer != platform::vbYes) return;
   const QString zeros = Today() + QStringLiteral(" 0 0 0 0 0 ");
-  if (!WriteScoreFile(zeros)) {
+  if (!WriteScoreFile(ScoreFile().toStdString(), zeros)) {
     Report(QStringLiteral("The scores could not be cleared: %1 could not be written.").arg(ScoreFile()));
     return;
   }
   file_unreadable_ = false;
+  unsaved_ = {};
   ShowScores(zeros);
 }
 
-bool ScoresBox::WriteScoreFile(const QString& plain) const {
+bool ScoresBox::WriteScoreFile(const std::string& path, const QString& plain) const {
   const std::string bytes = ScrambleScoreLine(plain.toLatin1().toStdString()) + "\r\n";
-  return platform::ReplaceFileAtomically(ScoreFile().toStdString(), bytes).ok;
+  return platform::ReplaceFileAtomically(path, bytes).ok;
 }
 
 void ScoresBox::Report(const QString& message) {

@@ -259,6 +259,31 @@ TEST_F(ScoresBoxTest, AFailedSaveIsReportedAndKeepsTheOldTotals) {
   EXPECT_EQ(ScoreFile(), "7B631F3B3F796662626D7A64726F6D7A76647A\r\n");  // 05Mar2008 12 5 1 6
 }
 
+// Copies of the program running at once in one folder: each result joins the totals as the file
+// holds them then, and a result that one copy could not save joins them at its next save.
+TEST_F(ScoresBoxTest, CopiesRunningAtOnceCountEveryGameOfEach) {
+  WriteFile("quandrel.sco", kOldTotalsFile);  // 10 4 1 5
+  auto first = Make();
+  auto second = Make();
+  first->SetLostSession(true);
+  second->SetLostSession(true);
+  EXPECT_EQ(Shown(*second), "1 0 0 1 | 12 4 1 7 | Last Update: 04Feb2007");
+  first->SetLostSession(true);
+  EXPECT_EQ(Shown(*first), "2 0 0 2 | 13 4 1 8 | Last Update: 04Feb2007");
+  EXPECT_EQ(ParseScoreLine(PlainScoreLine(ScoreFile()))->counts, (ScoreCounts{0, 13, 4, 1, 8}));
+
+  {
+    FailingWrites failing;
+    dialogs->Then(vbOK, {}, "MsgBox");
+    first->SetWonSession(true);
+  }
+  EXPECT_EQ(dialogs->LastPrompt(), "The scores could not be saved in quandrel.sco.");
+  second->SetWonSession(true);
+  first->SetLostSession(true);
+  EXPECT_EQ(Shown(*first), "4 1 0 3 | 16 6 1 9 | Last Update: 04Feb2007");
+  EXPECT_EQ(ParseScoreLine(PlainScoreLine(ScoreFile()))->counts, (ScoreCounts{0, 16, 6, 1, 9}));
+}
+
 TEST_F(ScoresBoxTest, AFailedClearIsReportedAndChangesNothing) {
   WriteFile("quandrel.sco", kOldTotalsFile);
   auto box = Make();

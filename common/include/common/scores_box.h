@@ -30,9 +30,12 @@ QString ScoreDate(const QDate& date);
 //
 // Creating the panel reads the file (or creates it with zeros when it is missing or empty); its
 // controls are built when it is first shown or asked for, so that a program starts without them. Each
-// recorded result is saved at once. The file is replaced through a temporary, so a failed write
-// leaves the old totals whole; a failed save or clear is reported in the standard message box;
-// and a file that exists but cannot be read is never overwritten by a save.
+// recorded result is saved at once: under the file's lock it is added to the totals that the file
+// holds then, which other copies of the program may have added to since, and those are shown, so
+// copies running at once count every game of each. The file is replaced through a temporary, so a
+// failed write leaves the old totals whole; a failed save or clear is reported in the standard
+// message box, and the results it did not save are added by the next save that succeeds; and a
+// file that exists but cannot be read is never overwritten by a save.
 class ScoresBox : public QWidget {
   Q_OBJECT
 
@@ -113,8 +116,8 @@ class ScoresBox : public QWidget {
   void ShowCounts();
   void Record(Result result);
   void SaveScores();
-  // Writes plain, scrambled, as the whole file through a temporary; false when it failed.
-  bool WriteScoreFile(const QString& plain) const;
+  // Writes plain, scrambled, as the whole file at path through a temporary; false when it failed.
+  bool WriteScoreFile(const std::string& path, const QString& plain) const;
   void Report(const QString& message);
   QString Today() const;
   void PropertyChanged() { properties_changed_ = true; }
@@ -127,6 +130,8 @@ class ScoresBox : public QWidget {
 
   Counts session_{};
   Counts total_{};
+  // The results recorded since the last save that succeeded, which total_ counts and the file not.
+  Counts unsaved_{};
   QString last_update_;
 
   platform::Color back_color_ = 0;
