@@ -6,12 +6,15 @@
 //
 // Each append holds the file's lock from its read of the file until its records are in place, and
 // marks its records after those the file holds then (+1, +2, ...): appends from several programs
-// at once come one after another, none drops another's records and no mark stands twice.
+// at once come one after another, and none drops another's records. The marks count the records,
+// so each stands once until a record is deleted; once a Delete has taken out any record but the
+// last, the next record repeats the last record's mark.
 //
 // A run of many records writes them in batches: a record waits in memory until the oldest waiting
 // record is a second old, and then all that wait go to the file in one append. A run that is
-// killed keeps every batch written before, all but its last second's records. One append a
-// second, not one a record, keeps a long run into a large file fast.
+// killed keeps every batch written before, all but its last second's records; in a folder that
+// takes no new files, a batch that the kill stops midway can leave its last record cut short. One
+// append a second, not one a record, keeps a long run into a large file fast.
 
 #include <functional>
 #include <string>
