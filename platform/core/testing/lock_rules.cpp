@@ -97,11 +97,13 @@ int Flock(int fd, int operation) {
   return RealFlock(fd, operation);
 }
 
-// What posix_fallocate does where the file system cannot reserve room: zeros written past the end
-// of the file to the end of the range, left there when a write fails; the error number or 0.
+// What posix_fallocate does where the file system cannot reserve room: it reads the range within
+// the file, which a descriptor open for writing alone refuses, and writes zeros past the end of the
+// file to the end of the range, left there when a write fails; the error number or 0.
 int ZerosPastTheEnd(int fd, off_t offset, off_t length) {
   struct stat info {};
   if (::fstat(fd, &info) != 0) return errno;
+  if (offset < info.st_size && (::fcntl(fd, F_GETFL) & O_ACCMODE) == O_WRONLY) return EBADF;
   static const char zeros[16] = {};
   for (off_t at = std::max(offset, info.st_size); at < offset + length;) {
     const ssize_t n = ::pwrite(fd, zeros, static_cast<std::size_t>(std::min<off_t>(sizeof zeros, offset + length - at)), at);

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,6 +34,7 @@ const struct {
   const char* what;
   LockRules rules;
   int noLocksError = ENOLCK;
+  bool fallocate = true;
 } kFileSystems[] = {
     {"a local disk", LockRules::kLocal},
     {"NFS", LockRules::kNfs},
@@ -41,6 +43,8 @@ const struct {
     {"no locks (EOPNOTSUPP)", LockRules::kNoLocks, EOPNOTSUPP},
     {"no locks (ENOSYS)", LockRules::kNoLocks, ENOSYS},
     {"no locks (EINVAL)", LockRules::kNoLocks, EINVAL},
+    // NFS before 4.2 whose lock service cannot be reached.
+    {"no locks and no fallocate", LockRules::kNoLocks, ENOLCK, false},
 };
 
 TEST_F(FileLockTest, ALockKeptTooLongByAnotherProgramFailsTheChange) {
@@ -76,8 +80,8 @@ TEST_F(FileLockTest, ALockKeptTooLongByAnotherProgramFailsTheChange) {
 
 // Every kind of change works as it would without a lock on each file system's locks: NFS locks a
 // file only through a descriptor open for writing, SMB lets no other descriptor read or write a
-// locked file, and some keep no locks at all. Temporaries that killed writes left are cleared
-// wherever a lock tells them from those of running writes.
+// locked file, and some keep no locks at all, nor room reserved. Temporaries that killed writes
+// left are cleared wherever a lock tells them from those of running writes.
 TEST_F(FileLockTest, EveryChangeWorksOnEachFileSystemsLocks) {
   for (const auto& system : kFileSystems) {
     SCOPED_TRACE(system.what);
@@ -88,6 +92,8 @@ TEST_F(FileLockTest, EveryChangeWorksOnEachFileSystemsLocks) {
     Write("p.txt", "1\r\n");
     Write(".a.cfg.Ab12Cd.tmp", "left by a killed write");
     const testing::FileSystemRules rules(system.rules, system.noLocksError);
+    std::optional<testing::WithoutFallocate> without;
+    if (!system.fallocate) without.emplace();
     EXPECT_TRUE(ReplaceFileAtomically(Path("new.cfg"), "new").ok);
     EXPECT_TRUE(ReplaceFileAtomically(Path("a.cfg"), "b").ok);
     EXPECT_TRUE(WriteThroughScratch(Path("a.new"), Path("a.cfg"), "c").ok);

@@ -40,8 +40,9 @@ class FileSystemRules {
 };
 
 // While it lives, the file system cannot reserve room for a file (ext2, NFS before 4.2): fallocate
-// fails with EOPNOTSUPP, and posix_fallocate writes zeros past the end of the file instead, as the C
-// library then does, so that a disk that fills up midway (testing::FailingWrites) leaves them there.
+// fails with EOPNOTSUPP, and posix_fallocate does what the C library then does: it reads the part
+// of the range within the file (EBADF on a descriptor open for writing alone) and writes zeros past
+// its end, which a disk that fills up midway (testing::FailingWrites) leaves there.
 class WithoutFallocate {
  public:
   WithoutFallocate();
