@@ -232,16 +232,17 @@ void ScoresBox::SaveScores() {
     Report(QStringLiteral("The scores file %1 could not be read, so the scores were not saved in it.").arg(ScoreFile()));
     return;
   }
+  // The results not saved stay on the display, and the next save that succeeds adds them.
+  if (!AddUnsavedToFile()) Report(QStringLiteral("The scores could not be saved in %1.").arg(ScoreFile()));
+}
+
+bool ScoresBox::AddUnsavedToFile() {
   // From the read to the write no other copy of the program changes the file.
   platform::FileLock lock;
-  const bool locked = lock.Take(ScoreFile().toStdString()).ok;
-  const platform::FileReadResult read = locked ? platform::ReadHeldFile(lock, kMaxLineBytes) : platform::FileReadResult{};
-  // Totals that cannot be read now are not written over; the results not saved stay on the
-  // display, and the next save that succeeds adds them.
-  if (!locked || (!read.ok && !read.missing)) {
-    Report(QStringLiteral("The scores could not be saved in %1.").arg(ScoreFile()));
-    return;
-  }
+  if (!lock.Take(ScoreFile().toStdString()).ok) return false;
+  const platform::FileReadResult read = platform::ReadHeldFile(lock, kMaxLineBytes);
+  // Totals that cannot be read now are not written over.
+  if (!read.ok && !read.missing) return false;
   // The totals as the file holds them now, with the games that other copies recorded since it was
   // read; a missing file or one without totals is replaced by the totals shown, as at start.
   const std::optional<ScoreTotals> held = read.ok ? ParseScoreLine(PlainScoreLine(read.text)) : std::nullopt;
@@ -249,14 +250,11 @@ void ScoresBox::SaveScores() {
   if (held) {
     for (std::size_t i = 1; i <= 4; ++i) totals[i] = held->counts[i] + unsaved_[i];
   }
-  const QString line = QString::fromLatin1(FormatScoreLine(Today().toStdString(), totals));
-  if (!WriteScoreFile(lock.Path(), line)) {
-    Report(QStringLiteral("The scores could not be saved in %1.").arg(ScoreFile()));
-    return;
-  }
+  if (!WriteScoreFile(lock.Path(), QString::fromLatin1(FormatScoreLine(Today().toStdString(), totals)))) return false;
   total_ = totals;
   unsaved_ = {};
   ShowCounts();
+  return true;
 }
 
 void ScoresBox::Clear() {

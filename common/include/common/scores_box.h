@@ -116,6 +116,9 @@ class ScoresBox : public QWidget {
   void ShowCounts();
   void Record(Result result);
   void SaveScores();
+  // Under the file's lock, adds the results not saved yet to the totals the file holds and writes
+  // them, which the panel then shows; false when they could not be saved.
+  bool AddUnsavedToFile();
   // Writes plain, scrambled, as the whole file at path through a temporary; false when it failed.
   bool WriteScoreFile(const std::string& path, const QString& plain) const;
   void Report(const QString& message);
