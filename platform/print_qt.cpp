@@ -124,6 +124,29 @@ class DevicePrinter final : public PainterPrinter {
   std::unique_ptr<QPrinter> printer_;
 };
 
+// The file of a PDF printout, which notes any write that did not go through whole: the PDF writer
+// does not look at what its writes return, and the file's error is cleared by the next write.
+class PrintoutFile final : public QFile {
+ public:
+  // Whether a write since the file was opened failed.
+  bool WriteFailed() const { return writeFailed_; }
+
+  bool open(OpenMode mode) override {
+    writeFailed_ = false;
+    return QFile::open(mode);
+  }
+
+ protected:
+  qint64 writeData(const char* data, qint64 length) override {
+    const qint64 written = QFile::writeData(data, length);
+    if (written != length) writeFailed_ = true;
+    return written;
+  }
+
+ private:
+  bool writeFailed_ = false;
+};
+
 class PdfPrinter final : public PainterPrinter {
  public:
   explicit PdfPrinter(std::string path) : PainterPrinter("PDF", kPdfDpi, kPdfDpi), wanted_(std::move(path)) {}
@@ -156,7 +179,7 @@ class PdfPrinter final : public PainterPrinter {
     result.file = file_.fileName().toStdString();
     const bool painted = painter_.end();
     writer_.reset();
-    result.ok = painted && file_.error() == QFileDevice::NoError && file_.flush();
+    result.ok = painted && file_.error() == QFileDevice::NoError && file_.flush() && !file_.WriteFailed();
     file_.close();
     if (!result.ok) {
       result.error = "The printout " + ShownValue(result.file) + " could not be written.";
@@ -191,7 +214,7 @@ class PdfPrinter final : public PainterPrinter {
   }
 
   std::string wanted_;
-  QFile file_;
+  PrintoutFile file_;
   std::unique_ptr<QPdfWriter> writer_;
 };
 

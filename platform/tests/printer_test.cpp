@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/core/shown_value.h"
+#include "platform/core/testing/scratch_files.h"
 
 namespace platform {
 namespace {
@@ -248,6 +250,64 @@ TEST(PdfPrinterTest, AFolderThatCannotTakeTheFileIsAFailureAndLeavesNothing) {
   abandoned->Print("never sent");
   abandoned.reset();
   EXPECT_FALSE(QFile::exists(path));
+}
+
+// A disk that fills up during the printout: a write that fails at any point fails the job, whose
+// cut file goes, and an earlier file under the wanted name stays as it was.
+TEST(PdfPrinterTest, APrintoutThatADiskFullCutsShortIsAFailureAndLeavesNoFile) {
+  QTemporaryDir dir;
+  const QString earlier = dir.filePath("cards.pdf");
+  {
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("an earlier printout");
+  }
+  // Pictures that do not compress: the printout runs to many times the file's write buffer.
+  std::vector<QImage> noise;
+  quint32 seed = 12345;
+  for (int page = 1; page <= 3; ++page) {
+    QImage picture(160, 160, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, seed = seed * 1664525u + 1013904223u);
+    }
+    noise.push_back(picture);
+  }
+  const auto print = [&] {
+    auto printer = OpenPdfPrinter(earlier.toStdString());
+    for (int page = 1; page <= 3; ++page) {
+      printer->PaintPicture(noise[static_cast<std::size_t>(page - 1)], 1440, 7200, 2880, 2880);
+      for (int line = 0; line < 40; ++line) printer->Print("Page " + std::to_string(page) + " line " + std::to_string(line));
+      printer->SetFillStyle(PrintFill::kSolid);
+      printer->RoundRect(100, 100, 1000, 1500, 60, 60);
+      printer->NewPage();
+    }
+    return printer->EndDoc();
+  };
+  const PrintResult whole = print();
+  ASSERT_TRUE(whole.ok) << whole.error;
+  const qint64 size = QFileInfo(QString::fromStdString(whole.file)).size();
+  ASSERT_GT(size, 64 * 1024);
+  ASSERT_TRUE(QFile::remove(QString::fromStdString(whole.file)));
+
+  const struct {
+    const char* what;
+    qint64 room;
+  } cases[] = {{"at the start", 0}, {"midway", size / 2}, {"at the end", size - 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    PrintResult result;
+    {
+      const testing::FailingWrites full(static_cast<rlim_t>(c.room));
+      result = print();
+    }
+    EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.error, "The printout " + ShownValue(dir.filePath("cards;01.pdf").toStdString()) + " could not be written.");
+    EXPECT_TRUE(result.file.empty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).join(" ").toStdString(), "cards.pdf");
+    QFile file(earlier);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "an earlier printout");
+  }
 }
 
 }  // namespace
