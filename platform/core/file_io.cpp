@@ -65,16 +65,21 @@ int SyncAndClose(int fd, int error) {
   return error;
 }
 
-// Room on the disk for a file of length bytes, before a byte of a file written in place changes.
-// Where the file system cannot reserve room itself (ext2, NFS before 4.2), the C library writes
-// zeros past the end of the file instead, which a full disk stops midway: the file is then cut back
-// to its length, so that a reservation that fails leaves it as it was.
+// Room on the disk for a file of length bytes, before a byte of a file written in place changes:
+// only what it grows by, past its end, so that where the file system cannot reserve room itself
+// (ext2, NFS before 4.2) the C library, which then writes zeros in its place, has nothing inside
+// the file to read, which a file the user may write but not read would refuse. A full disk stops
+// those zeros midway: the file is then cut back to its length, so that a reservation that fails
+// leaves it as it was; a cut that fails too leaves the zeros, and its error is the one reported.
 int Reserve(int fd, long long length) {
-  if (length <= 0) return 0;
   struct stat before {};
   if (::fstat(fd, &before) != 0) return errno;
-  const int error = ::posix_fallocate(fd, 0, static_cast<off_t>(length));
-  if (error != 0) ::ftruncate(fd, before.st_size);
+  if (length <= before.st_size) return 0;
+  const int error = ::posix_fallocate(fd, before.st_size, static_cast<off_t>(length - before.st_size));
+  if (error == 0) return 0;
+  while (::ftruncate(fd, before.st_size) != 0) {
+    if (errno != EINTR) return errno;
+  }
   return error;
 }
 

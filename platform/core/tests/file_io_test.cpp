@@ -240,6 +240,25 @@ TEST_F(FileIoTest, AWriteInPlaceWithoutRoomLeavesTheFileUntouched) {
   }
 }
 
+// Where the file system cannot reserve room, the C library reads the part of the range that lies
+// inside the file; only the growth is reserved, so a file that the user may write but not read is
+// written in place all the same.
+TEST_F(FileIoTest, AFileThatMayBeWrittenButNotReadIsWrittenInPlaceWithoutFallocate) {
+  Write("wo.cfg", "old");
+  ShutFolder({"wo.cfg"});
+  ::chmod(Path("wo.cfg").c_str(), 0222);
+  const auto as_user = [this] {
+    const testing::AsOrdinaryUser user;
+    const testing::WithoutFallocate without;
+    const FileWriteResult written = ReplaceFileAtomically(Path("wo.cfg"), "new and longer");
+    std::_Exit(written.ok ? 0 : 3);
+  };
+  EXPECT_EXIT(as_user(), ::testing::ExitedWithCode(0), "");
+  OpenFolder();
+  ::chmod(Path("wo.cfg").c_str(), 0644);
+  EXPECT_EQ(Read("wo.cfg"), "new and longer");
+}
+
 TEST_F(FileIoTest, AnAppendRunKeepsTheOldContentsWholeBesideTheFileOrInPlace) {
   const std::string old = "#1\r\nold\r\n";
   const struct {
@@ -251,8 +270,10 @@ TEST_F(FileIoTest, AnAppendRunKeepsTheOldContentsWholeBesideTheFileOrInPlace) {
       {"in place", true, true},
       {"in place on a file system without fallocate", true, false},
   };
-  for (const auto& [what, inPlace, fallocate] : cases) {
-    SCOPED_TRACE(what);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool inPlace = c.inPlace;
+    const bool fallocate = c.fallocate;
     OpenFolder();
     fs::remove_all(dir_);
     fs::create_directories(Path("sub"));
