@@ -8,7 +8,7 @@
 // marks its records after those the file holds then (+1, +2, ...): appends from several programs
 // at once come one after another, and none drops another's records. The marks count the records,
 // so each stands once until a record is deleted; once a Delete has taken out any record but the
-// last, the next record repeats the last record's mark.
+// last, the next record repeats a mark that the file already holds.
 //
 // A run of many records writes them in batches: a record waits in memory until the oldest waiting
 // record is a second old, and then all that wait go to the file in one append. A run that is
