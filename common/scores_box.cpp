@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include <cerrno>
+
 #include "platform/core/file_io.h"
 #include "platform/core/file_lock.h"
 #include "platform/core/units.h"
@@ -161,20 +163,28 @@ bool ScoresBox::eventFilter(QObject* watched, QEvent* event) {
 QString ScoresBox::Today() const { return ScoreDate(today_()); }
 
 void ScoresBox::Start() {
-  const QString name = ScoreFile();
-  const QFileInfo info(name);
-  if (!info.exists() || (info.isFile() && info.size() == 0)) {
-    const QString zeros = Today() + QStringLiteral(" 0 0 0 0 0 0 ");
-    // A file that cannot be created leaves nothing to lose: the zeros shown are the totals.
-    WriteScoreFile(name.toStdString(), zeros);
-    ShowScores(zeros);
-    return;
-  }
+  const std::string name = ScoreFile().toStdString();
+  const auto blank = [](const platform::FileReadResult& read) { return read.missing || (read.ok && read.text.empty()); };
   // A pipe or a device in the file's place is refused at once rather than waited on.
-  const platform::FileReadResult read = platform::ReadFileStart(name.toStdString(), kMaxLineBytes);
+  platform::FileReadResult read = platform::ReadFileStart(name, kMaxLineBytes);
+  if (blank(read)) {
+    // Made under the lock, and only while it is still missing or empty, so that the first game
+    // that another copy records meanwhile stays. A file that cannot be created leaves nothing to
+    // lose: the zeros shown are the totals, and the first save makes the file.
+    const QString zeros = Today() + QStringLiteral(" 0 0 0 0 0 0 ");
+    platform::FileLock lock;
+    const bool locked = lock.Take(name).ok;
+    if (locked) read = platform::ReadHeldFile(lock, kMaxLineBytes);
+    if (blank(read)) {
+      if (locked) WriteScoreFile(lock.Path(), zeros);
+      ShowScores(zeros);
+      return;
+    }
+  }
   if (!read.ok) {
-    // The totals in it are unknown, so nothing may write over it.
-    file_unreadable_ = true;
+    // The totals in it are unknown, so nothing may write over it. A file that another program
+    // held is no lost one: each save tries it again.
+    file_unreadable_ = !read.held;
     ShowScores(QString());
     return;
   }
@@ -233,13 +243,20 @@ void ScoresBox::SaveScores() {
     return;
   }
   // The results not saved stay on the display, and the next save that succeeds adds them.
-  if (!AddUnsavedToFile()) Report(QStringLiteral("The scores could not be saved in %1.").arg(ScoreFile()));
+  bool inUse = false;
+  if (AddUnsavedToFile(&inUse)) return;
+  Report(inUse ? QStringLiteral("The scores file %1 is in use by another program, so the scores were not saved in it yet.")
+                     .arg(ScoreFile())
+               : QStringLiteral("The scores could not be saved in %1.").arg(ScoreFile()));
 }
 
-bool ScoresBox::AddUnsavedToFile() {
+bool ScoresBox::AddUnsavedToFile(bool* inUse) {
   // From the read to the write no other copy of the program changes the file.
   platform::FileLock lock;
-  if (!lock.Take(ScoreFile().toStdString()).ok) return false;
+  if (const platform::FileWriteResult taken = lock.Take(ScoreFile().toStdString()); !taken.ok) {
+    *inUse = taken.errorNumber == EWOULDBLOCK;
+    return false;
+  }
   const platform::FileReadResult read = platform::ReadHeldFile(lock, kMaxLineBytes);
   // Totals that cannot be read now are not written over.
   if (!read.ok && !read.missing) return false;

@@ -14,8 +14,12 @@ ShownScheme LoadSchemeOrDefault(const SchemeStore& store, const std::string& key
   SchemeReadResult read = load(key);
   if (!read.ok) {
     shown.message = read.message;
-    shown.key = kDefaultSchemeKey;
-    read = load(kDefaultSchemeKey);
+    // A file in use by another program keeps the scheme its key names; the built-in colours stand
+    // in meanwhile, as the file's own default is out of reach too.
+    if (!read.held) {
+      shown.key = kDefaultSchemeKey;
+      read = load(kDefaultSchemeKey);
+    }
     if (!read.ok) {
       read.colors = rows == SchemeRows::kStored ? BuiltInDefaultScheme() : DeriveSchemeRows(BuiltInDefaultScheme());
     }

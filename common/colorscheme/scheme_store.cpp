@@ -108,6 +108,8 @@ SchemeColorTable DeriveRows(SchemeColorTable rows, const RowParts& row2, const R
 
 struct FoundBlock {
   bool found = false;
+  // Another program's lock kept the file from being read.
+  bool held = false;
   // When found but damaged: where and what.
   std::string damage;
   std::array<RowParts, kSchemeRowCount> rows{};
@@ -168,12 +170,23 @@ FoundBlock FindBlock(const Lines& lines, const std::string& key, KeyMatch match)
 // The block of key in the scheme file; not found when the file cannot be read.
 FoundBlock ReadBlock(const std::string& allCol, const std::string& key, KeyMatch match) {
   const FileReadResult file = ReadWholeFile(allCol);
-  return file.ok ? FindBlock(Lines(file.text), key, match) : FoundBlock{};
+  if (file.ok) return FindBlock(Lines(file.text), key, match);
+  FoundBlock none;
+  none.held = file.held;
+  return none;
 }
 
-// The notice of a scheme that cannot be read; for a damaged block followed by where the damage is.
-std::string NotFoundMessage(const std::string& notFound, const FoundBlock& block) {
-  return block.damage.empty() ? notFound : notFound + kCrLf + block.damage;
+// The result of a scheme that cannot be read, its notice beginning with title ("Colour Scheme: "
+// and the key): not found, and for a damaged block where the damage is; or all.col in use.
+SchemeReadResult NotReadResult(const std::string& title, const FoundBlock& block, SchemeReadResult result) {
+  result.held = block.held;
+  if (block.held) {
+    result.message = title + " could not be read: all.col is in use by another program";
+  } else {
+    result.message = title + " not found";
+    if (!block.damage.empty()) result.message += kCrLf + block.damage;
+  }
+  return result;
 }
 
 bool IsDefaultKey(std::string_view key, KeyMatch match) { return SameSchemeKey(key, kDefaultSchemeKey, match); }
@@ -364,10 +377,7 @@ SchemeReadResult SchemeStore::LoadColorScheme(const std::string& key) const {
   // The default scheme too comes from the file: a file without it is reported, and the caller
   // decides what stands in.
   const FoundBlock block = ReadBlock(AllColPath(), key, match_);
-  if (!block.found || !block.damage.empty()) {
-    result.message = NotFoundMessage("Colour Scheme: " + ShownValue(key) + " not found", block);
-    return result;
-  }
+  if (!block.found || !block.damage.empty()) return NotReadResult("Colour Scheme: " + ShownValue(key), block, result);
   result.ok = true;
   result.colors = DeriveRows(block.Colours(), block.rows[2], block.rows[4]);
   result.colour2 = result.colors[2];
@@ -395,10 +405,7 @@ SchemeReadResult SchemeStore::ReadStoredScheme(const std::string& key, const Sch
   // The programs that take the rows as stored read "default.col" from the file like any other
   // key: a file without it is reported, and the caller decides what stands in.
   const FoundBlock block = ReadBlock(AllColPath(), key, match_);
-  if (!block.found || !block.damage.empty()) {
-    result.message = NotFoundMessage("Color Scheme: " + ShownValue(key) + " not found", block);
-    return result;
-  }
+  if (!block.found || !block.damage.empty()) return NotReadResult("Color Scheme: " + ShownValue(key), block, result);
   result.ok = true;
   result.colors = block.Colours();
   result.colour2 = result.colors[2];

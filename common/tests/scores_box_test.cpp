@@ -9,13 +9,20 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
+#include <vector>
 
 #include <memory>
 #include <string>
 
 #include "common/testing/program_folder_test.h"
+#include "platform/core/testing/lock_rules.h"
 #include "platform/core/testing/scratch_files.h"
 #include "platform/qt_color.h"
 
@@ -282,6 +289,72 @@ TEST_F(ScoresBoxTest, CopiesRunningAtOnceCountEveryGameOfEach) {
   first->SetLostSession(true);
   EXPECT_EQ(Shown(*first), "4 1 0 3 | 16 6 1 9 | Last Update: 04Feb2007");
   EXPECT_EQ(ParseScoreLine(PlainScoreLine(ScoreFile()))->counts, (ScoreCounts{0, 16, 6, 1, 9}));
+}
+
+// Copies in processes of their own, recording games at the same time: under the file's lock each
+// game joins the totals as the file holds them then, so none is lost.
+TEST_F(ScoresBoxTest, CopiesInProcessesAtOnceCountEveryGame) {
+  WriteFile("quandrel.sco", kOldTotalsFile);  // 10 4 1 5
+  constexpr int kCopies = 4;
+  constexpr int kGames = 50;
+  const std::vector<std::function<bool()>> copies(kCopies, [this] {
+    auto box = Make();
+    for (int game = 0; game < kGames; ++game) box->SetLostSession(true);
+    return dialogs->asked.empty();
+  });
+  platform::testing::RunAtOnce(copies);
+  EXPECT_EQ(ParseScoreLine(PlainScoreLine(ScoreFile()))->counts,
+            (ScoreCounts{0, 10 + kCopies * kGames, 4, 1, 5 + kCopies * kGames}));
+}
+
+// A copy that starts while the file is missing makes it under the lock, and only while it is still
+// missing: the first game of another copy that made the file meanwhile stays.
+TEST_F(ScoresBoxTest, AFileAnotherCopyMakesAsThisOneStartsKeepsItsGame) {
+  // The lock of a missing file is its folder's, held elsewhere as this copy starts.
+  const int folder = ::open(dir->path().toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+  bool met = false;
+  const platform::testing::CallWatch watch(
+      [&](int, int result) {
+        if (result == 0 || met) return;
+        met = true;
+        ::close(folder);
+        // Meanwhile another copy starts and records its first game.
+        const pid_t other = ::fork();
+        if (other == 0) {
+          Make()->SetLostSession(true);
+          std::_Exit(dialogs->asked.empty() ? 0 : 1);
+        }
+        int status = 0;
+        EXPECT_EQ(::waitpid(other, &status, 0), other);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+      },
+      nullptr);
+  auto box = Make();
+  EXPECT_TRUE(met) << "the start never met the lock";
+  EXPECT_EQ(ParseScoreLine(PlainScoreLine(ScoreFile()))->counts, (ScoreCounts{0, 1, 0, 0, 1}));
+  EXPECT_EQ(Shown(*box), "0 0 0 0 | 1 0 0 1 | Last Update: 05Mar2008");
+}
+
+// A file that another program holds past the wait as the panel starts is no unreadable one: each
+// save tries it again, and the first that reaches it adds every game to the totals it holds.
+TEST_F(ScoresBoxTest, AFileAnotherProgramHoldsPastTheWaitIsTriedAgainAtEachSave) {
+  WriteFile("quandrel.sco", kOldTotalsFile);  // 10 4 1 5
+  const platform::testing::FileSystemRules rules(platform::testing::LockRules::kSmb);
+  platform::testing::OtherProgramsChange other(PathOf("quandrel.sco"));
+  auto box = Make();
+  dialogs->Then(vbOK, {}, "MsgBox");
+  box->SetWonSession(true);
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].prompt,
+            "The scores file quandrel.sco is in use by another program, so the scores were not saved in it yet.");
+  EXPECT_TRUE(other.Ended());
+  EXPECT_EQ(ScoreFile(), kOldTotalsFile);
+
+  box->SetLostSession(true);
+  EXPECT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(ParseScoreLine(PlainScoreLine(ScoreFile()))->counts, (ScoreCounts{0, 12, 5, 1, 6}));
+  EXPECT_EQ(Shown(*box), "2 1 0 1 | 12 5 1 6 | Last Update: 05Mar2008");
 }
 
 TEST_F(ScoresBoxTest, AFailedClearIsReportedAndChangesNothing) {

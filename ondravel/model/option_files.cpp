@@ -48,7 +48,7 @@ OptionFile ReadOptionFile(const std::string& folder, const std::string& name) {
   platform::FileReadResult read = platform::ReadWholeFile(path);
   OptionFile file{read.ok, read.missing, std::move(read.text), {}};
   if (read.ok) return file;
-  std::string why = std::move(read.error);
+  std::string why = read.held ? "The file is in use by another program" : std::move(read.error);
   std::error_code linkError;
   if (read.missing && std::filesystem::is_symlink(std::filesystem::symlink_status(path, linkError))) {
     const std::filesystem::path target = std::filesystem::read_symlink(path, linkError);

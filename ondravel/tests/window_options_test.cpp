@@ -18,6 +18,7 @@
 #include "ondravel/tests/window_fixture.h"
 #include "ondravel/ui/card_face.h"
 #include "ondravel/ui/program_icon.h"
+#include "platform/core/testing/lock_rules.h"
 #include "platform/core/testing/scratch_files.h"
 
 namespace ondravel::testing {
@@ -179,6 +180,32 @@ TEST_F(OptionsWindowTest, UnknownSchemeOrMissingSchemeFileGivesReadableColours) 
     StartWindow();
     EXPECT_EQ(dialogs->LastPrompt(), std::string("Color Scheme: ") + c.scheme + " not found");
     EXPECT_EQ(ctx->SchemeColors, colorscheme::BuiltInDefaultScheme()) << c.scheme;
+  }
+}
+
+// A file that another program holds past the wait is told as in use, not as missing, and kept.
+TEST_F(OptionsWindowTest, AColourFileAnotherProgramHoldsPastTheWaitIsToldInUseAndKept) {
+  const struct {
+    const char* held;
+    const char* notice;
+  } cases[] = {
+      {"all.col", "Color Scheme: xp could not be read: all.col is in use by another program"},
+      {"colscheme.txt", "colscheme.txt\r\nThe file is in use by another program"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.held);
+    WriteFile("colscheme.txt", "xp\r\n");
+    const std::string before = ReadFile(c.held);
+    {
+      const platform::testing::FileSystemRules rules(platform::testing::LockRules::kSmb);
+      platform::testing::OtherProgramsChange other(PathOf(c.held));
+      ctx->SchemeColors = {};
+      dialogs->Then(platform::vbOK, {}, "MsgBox");
+      StartWindow();
+      EXPECT_TRUE(other.Ended());
+    }
+    EXPECT_EQ(dialogs->LastPrompt(), c.notice);
+    EXPECT_EQ(ReadFile(c.held), before);
   }
 }
 

@@ -398,7 +398,8 @@ bool Form1::LoadColorFile(const std::string& s) {
     ctx_.SchemeColors = read.colors;
     return true;
   }
-  Ask("Color Scheme: " + platform::ShownValue(s) + " not found");
+  Ask("Color Scheme: " + platform::ShownValue(s) +
+      (read.held ? " could not be read: all.col is in use by another program" : " not found"));
   // Nothing is half read; the first start, which has no colours yet, gets readable ones.
   if (std::all_of(ctx_.SchemeColors.begin(), ctx_.SchemeColors.end(), [](platform::Color c) { return c == 0; }))
     ctx_.SchemeColors = colorscheme::BuiltInDefaultScheme();

@@ -376,7 +376,11 @@ FileReadResult ReadFileStart(const std::string& path, std::size_t maxBytes) {
   for (;;) {
     int readError = 0;
     FileReadResult result = ReadOnce(path, maxBytes, &readError);
-    if (!RefusedByLock(readError) || std::chrono::steady_clock::now() >= deadline) return result;
+    if (!RefusedByLock(readError)) return result;
+    if (std::chrono::steady_clock::now() >= deadline) {
+      result.held = true;
+      return result;
+    }
     std::this_thread::sleep_for(kReadPoll);
   }
 }

@@ -284,6 +284,11 @@ std::string ReadFailedMessage(const std::string& path) {
          "could not be accessed, new file will be created";
 }
 
+std::string InUseMessage(const std::string& path) {
+  return std::string("Configuration file:") + kCrLf + ShownValue(path) + kCrLf +
+         "is in use by another program, options will not be saved";
+}
+
 std::string SaveFailedMessage(const std::string& path) {
   return std::string("Configuration file:") + kCrLf + ShownValue(path) + kCrLf + "could not be accessed, options not saved";
 }

@@ -167,6 +167,54 @@ TEST_F(WindowCommandsTest, AFileAnotherProgramIsChangingAtStartIsReadOnceTheChan
   EXPECT_EQ(ReadFile("quandrel.cfg"), before);
 }
 
+// A file that another program holds past the wait is in use, neither missing nor damaged: the run
+// goes on with defaults, and nothing it writes replaces what the file holds.
+TEST_F(WindowCommandsTest, AConfigurationFileAnotherProgramHoldsPastTheWaitIsToldInUseAndKept) {
+  CfgSettings s = SoundOnSettings();
+  s.ScaleFactor = 1.5f;
+  s.SchemeName = "xp.col";
+  WriteCfg(s);
+  const std::string before = ReadFile("quandrel.cfg");
+  const platform::testing::FileSystemRules rules(platform::testing::LockRules::kSmb);
+  platform::testing::OtherProgramsChange other(PathOf("quandrel.cfg"));
+  dialogs->Then(platform::vbOK, "", "MsgboxA");
+  StartWindow();
+  EXPECT_TRUE(other.Ended());
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].prompt, "Configuration file:\r\n" + PathOf("quandrel.cfg") +
+                                          "\r\nis in use by another program, options will not be saved");
+  EXPECT_EQ(form->State().settings.SchemeName, CfgSettings{}.SchemeName);
+  ExitWithYes();
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(ReadFile("quandrel.cfg"), before);
+}
+
+TEST_F(WindowCommandsTest, AllColAndTheScoresFileAnotherProgramHoldsPastTheWaitAreKept) {
+  CfgSettings s = SoundOnSettings();
+  s.SchemeName = "xp.col";
+  WriteCfg(s);
+  WriteFile("quandrel.sco", "7B62143F2F7966626D6D7A66726E6D7A76677A\r\n");  // 04Feb2007 10 4 1 5
+  const platform::testing::FileSystemRules rules(platform::testing::LockRules::kSmb);
+  platform::testing::OtherProgramsChange colours(PathOf("all.col"));
+  platform::testing::OtherProgramsChange scores(PathOf("quandrel.sco"));
+  dialogs->Then(platform::vbOK, "", "MsgboxA");
+  StartWindow("quandrel", true);
+  EXPECT_TRUE(colours.Ended());
+  EXPECT_TRUE(scores.Ended());
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].prompt, "Colour Scheme: xp.col could not be read: all.col is in use by another program");
+  EXPECT_EQ(form->State().settings.SchemeName, "xp.col");
+
+  // A game abandoned after the hold joins the totals that the file holds.
+  dialogs->Then(platform::vbYes, "", "MsgboxA");
+  Click(form->cmdnewgame);
+  const std::optional<common::ScoreTotals> totals = common::ParseScoreLine(common::PlainScoreLine(ReadFile("quandrel.sco")));
+  ASSERT_TRUE(totals);
+  EXPECT_EQ(totals->counts, (common::ScoreCounts{0, 11, 4, 1, 6}));
+  ExitWithYes();
+  EXPECT_EQ(CfgLines()[8], "xp.col");
+}
+
 TEST_F(WindowCommandsTest, ExitAsksAndSavesTheCardSize) {
   WriteCfg(SoundOnSettings());
   const std::string before = ReadFile("quandrel.cfg");

@@ -65,7 +65,8 @@ struct SettingsFile {
 // its parts take the colours every window gives them alike. The window's own colour uses come
 // after those.
 struct SchemeUse {
-  // SchemeName of the window's settings: the key loaded, "default.col" after a failure.
+  // SchemeName of the window's settings: the key loaded, "default.col" after a failure; kept while
+  // all.col is in use by another program.
   std::string* name = nullptr;
   // How the key lines of all.col match the key, how the rows are taken, and the kind of message
   // box that reports a scheme that cannot be loaded.
@@ -142,15 +143,19 @@ class ProgramShell : public QObject {
   template <class S>
   void KeepSettings(SettingsFile<S> file);
   // Reads the file into the record. One that cannot be read is reported, written anew from the
-  // fresh settings, which the window goes on with, and gives false.
+  // fresh settings, which the window goes on with, and gives false. One that another program held
+  // past the wait is reported as in use and kept: the window goes on with the fresh settings, and
+  // this run saves none over the file's.
   bool ReadSettings();
   // Writes the record; a failure is reported and gives false, the settings staying in memory only.
+  // After a start that found the file in use it writes nothing and gives false.
   bool SaveSettings();
 
   // --- The colour scheme -------------------------------------------------------------------------
   void UseScheme(SchemeUse use);
   // Loads the scheme named into SchemeColors. One that cannot be loaded is reported, and the
-  // default scheme is loaded and named instead.
+  // default scheme is loaded and named instead; where all.col is in use by another program, the
+  // built-in default colours show and the name stays.
   void LoadScheme();
   // Colours the window from SchemeColors: the panel colour is row 4; the ground, the menu bar and
   // the message box as declared, then the window's own colour uses. These are the colours in
@@ -242,6 +247,8 @@ class ProgramShell : public QObject {
   std::string settingsName_;
   std::function<bool()> readSettings_;
   std::function<bool()> saveSettings_;
+  // The file was in use by another program when it was read: its settings are not this run's.
+  bool settingsHeld_ = false;
   SchemeUse scheme_;
   platform::SchemeColorTable applied_{};
   QPointer<QWidget> help_;
@@ -264,9 +271,11 @@ void ProgramShell::KeepSettings(SettingsFile<S> file) {
     platform::settings::ReadResult<S> read = platform::settings::ReadOrRecover(
         *file.layout, SettingsPath(), readNotice, file.fresh ? file.fresh() : S{}, file.clock);
     *file.record = std::move(read.settings);
+    settingsHeld_ = read.held;
     return read.ok;
   };
   saveSettings_ = [this, file, saveNotice] {
+    if (settingsHeld_) return false;
     return platform::settings::SaveOrReport(*file.layout, SettingsPath(), *file.record, saveNotice, file.clock);
   };
 }

@@ -35,7 +35,8 @@ QString ScoreDate(const QDate& date);
 // copies running at once count every game of each. The file is replaced through a temporary, so a
 // failed write leaves the old totals whole; a failed save or clear is reported in the standard
 // message box, and the results it did not save are added by the next save that succeeds; and a
-// file that exists but cannot be read is never overwritten by a save.
+// file that exists but cannot be read is never overwritten by a save. A file that another program
+// held as the panel started is no unreadable one: its totals show once a save reaches it.
 class ScoresBox : public QWidget {
   Q_OBJECT
 
@@ -117,8 +118,9 @@ class ScoresBox : public QWidget {
   void Record(Result result);
   void SaveScores();
   // Under the file's lock, adds the results not saved yet to the totals the file holds and writes
-  // them, which the panel then shows; false when they could not be saved.
-  bool AddUnsavedToFile();
+  // them, which the panel then shows; false when they could not be saved, with inUse set when
+  // another program kept the lock past the wait.
+  bool AddUnsavedToFile(bool* inUse);
   // Writes plain, scrambled, as the whole file at path through a temporary; false when it failed.
   bool WriteScoreFile(const std::string& path, const QString& plain) const;
   void Report(const QString& message);
@@ -128,7 +130,8 @@ class ScoresBox : public QWidget {
   ProgramContext& ctx_;
   DateSource today_;
   QString program_name_;
-  // The file exists but could not be read at start, so the totals shown are not its own.
+  // The file exists but could not be read at start (another program's lock aside), so the totals
+  // shown are not its own.
   bool file_unreadable_ = false;
 
   Counts session_{};

@@ -26,9 +26,10 @@ bool IsMark(std::string_view line) { return !line.empty() && line.front() == '#'
 using LineAt = platform::Lines::iterator;
 
 // The file's text; "" with error set when it cannot be read.
-std::string ReadText(const std::string& path, std::string& error) {
+std::string ReadText(const std::string& path, std::string& error, bool* held = nullptr) {
   platform::FileReadResult read = platform::ReadWholeFile(path);
-  if (!read.ok) error = read.error;
+  if (!read.ok) error = read.held ? "the file is in use by another program" : read.error;
+  if (held != nullptr) *held = read.held;
   return std::move(read.text);
 }
 
@@ -139,7 +140,7 @@ std::string ReadRecordAt(LineAt at, const LineAt& end, int number, PuzzleFileRec
 PuzzleLoadResult LoadPuzzle(const std::string& path, int number) {
   PuzzleLoadResult result;
   std::string error;
-  const std::string text = ReadText(path, error);
+  const std::string text = ReadText(path, error, &result.held);
   if (!error.empty()) {
     result.error = error;
     return result;

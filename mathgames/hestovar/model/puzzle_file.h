@@ -50,6 +50,9 @@ struct PuzzleLoadResult {
   int count = 0;
   // When not ok: what is wrong, in words.
   std::string error;
+  // Not ok because another program's lock kept the file from being read: it is in use, not
+  // missing or damaged.
+  bool held = false;
 };
 
 struct PuzzleWriteResult {

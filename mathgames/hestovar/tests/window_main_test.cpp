@@ -19,6 +19,8 @@
 #include "common/box_control.h"
 #include "common/frame_caption.h"
 #include "hestovar/model/puzzle_file.h"
+#include "platform/core/testing/lock_rules.h"
+#include "platform/core/testing/scratch_files.h"
 #include "platform/dialogs.h"
 #include "hestovar/ui/form2.h"
 #include "common/help_form.h"
@@ -329,6 +331,28 @@ TEST_F(MainWindowTest, MissingFileFallsBackToTheShippedPuzzles) {
   StartWindow();
   EXPECT_EQ(form->PuzzleFileName, PathOf(kDefaultPuzzleFile));
   EXPECT_EQ(form->PuzzleNumber, 4);
+}
+
+// A puzzle file that another program holds past the wait is in use, not missing: no puzzle shows,
+// and it stays the file named, at its puzzle.
+TEST_F(MainWindowTest, APuzzleFileAnotherProgramHoldsPastTheWaitStaysTheOneNamed) {
+  WriteFile("p.hvr", ShippedRecords(3));
+  WriteCfg(PathOf("p.hvr"), 2);
+  const std::string cfg = ReadFile(kCfgFileName);
+  const platform::testing::FileSystemRules rules(platform::testing::LockRules::kSmb);
+  platform::testing::OtherProgramsChange other(PathOf("p.hvr"));
+  dialogs->Then(vbOK, "", "MsgBox");
+  StartWindow();
+  EXPECT_TRUE(other.Ended());
+  ASSERT_EQ(dialogs->asked.size(), 1u);
+  EXPECT_EQ(dialogs->asked[0].prompt, "Puzzle file:\r\n" + PathOf("p.hvr") + "\r\nis in use by another program");
+  EXPECT_EQ(form->PuzzleFileName, PathOf("p.hvr"));
+  EXPECT_FALSE(form->board().HoldsPuzzle());
+
+  dialogs->Then(vbYes, "", "MsgBox");
+  form->cmdexit_Click();
+  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(ReadFile(kCfgFileName), cfg);
 }
 
 TEST_F(MainWindowTest, ArrowsAndNumberBox) {

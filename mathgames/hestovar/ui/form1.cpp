@@ -17,6 +17,7 @@
 #include "common/msg_form.h"
 #include "hestovar/model/puzzle_file.h"
 #include "platform/core/leading_number.h"
+#include "platform/core/shown_value.h"
 #include "platform/core/units.h"
 #include "platform/core/wall_clock.h"
 #include "platform/dialogs.h"
@@ -310,7 +311,12 @@ void Form1::Form_Load() {
   // One read of the remembered file tells whether it holds puzzles and gives the one to show.
   PuzzleLoadResult loaded;
   if (!PuzzleFileName.empty()) loaded = hestovar::LoadPuzzle(PuzzleFileName, PuzzleNumber);
-  if (loaded.count == 0) {
+  if (loaded.held) {
+    // The file stays the one named, at its puzzle, for the configuration to keep; no puzzle shows.
+    Message("Puzzle file:\r\n" + platform::ShownValue(PuzzleFileName) + "\r\nis in use by another program");
+    ShowFileName(PuzzleFileName);
+    held_number_ = PuzzleNumber;
+  } else if (loaded.count == 0) {
     PuzzleFileName = ctx_.PathOf(kDefaultPuzzleFile);
     loaded = hestovar::LoadPuzzle(PuzzleFileName, PuzzleNumber);
   }
@@ -322,7 +328,7 @@ void Form1::Form_Load() {
   shell_.DeferToFirstTurn([this, loaded = std::move(loaded)] {
     CreateTextControls();
     if (!ShowLoaded(PuzzleFileName, PuzzleNumber, loaded, true)) {
-      PuzzleFileName.clear();
+      if (!loaded.held) PuzzleFileName.clear();
       ShowNoPuzzle();
     }
   });
@@ -337,7 +343,7 @@ void Form1::ReadcfgFile() {
 }
 
 bool Form1::SavecfgFile() {
-  cfg_ = {SchemeName, PuzzleFileName, PuzzleNumber};
+  cfg_ = {SchemeName, PuzzleFileName, PuzzleNumber != 0 ? PuzzleNumber : held_number_};
   return shell_.SaveSettings();
 }
 

@@ -259,6 +259,9 @@ class Form1 : public QMainWindow {
   Board board_;
   // The record of the puzzle shown as it was loaded, which Delete removes wherever it stands now.
   PuzzleRecord shown_record_;
+  // The puzzle that the configuration names in a file that another program held at start: the
+  // configuration keeps it until a puzzle shows.
+  int held_number_ = 0;
   Editing edit_;
   Activity activity_ = Activity::Idle;
   // The board a running creation fills; Cancel stops it.

@@ -51,6 +51,7 @@ bool Form1::ShowLoaded(const std::string& file, int number, const PuzzleLoadResu
   edit_.Forget();
   BackupSlot.clear();
   PuzzleNumber = number;
+  held_number_ = 0;
   PuzNumNow->setText(QString::number(number));
   ShowPuzzleCount(loaded.count);
   PuzTitle->setText(QString::fromStdString(loaded.record.title));

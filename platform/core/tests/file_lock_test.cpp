@@ -152,6 +152,19 @@ TEST_F(FileLockTest, AReadThatAnotherProgramsChangeRefusesWaitsForItsEnd) {
   EXPECT_TRUE(other.Ended());
 }
 
+// A lock that another program keeps past the wait: the file is held, neither missing nor damaged.
+TEST_F(FileLockTest, AReadThatAnotherProgramsLockRefusesPastTheWaitTellsTheFileIsHeld) {
+  const testing::FileSystemRules rules(LockRules::kSmb);
+  Write("a.cfg", "contents");
+  testing::OtherProgramsChange other(Path("a.cfg"));
+  const FileReadResult read = ReadWholeFile(Path("a.cfg"));
+  EXPECT_TRUE(other.Ended());
+  EXPECT_FALSE(read.ok);
+  EXPECT_TRUE(read.held);
+  EXPECT_FALSE(read.missing);
+  EXPECT_FALSE(ReadWholeFile(Path("missing.cfg")).held);
+}
+
 // A folder that the user may write and enter but not list: the lock of a file missing there cannot
 // be had, and the file is made all the same.
 TEST_F(FileLockTest, AFolderThatCannotBeListedStillTakesNewFiles) {

@@ -18,14 +18,16 @@ enum class SchemeRows {
 struct ShownScheme {
   // The colours to show, taken as SchemeRows says.
   SchemeColorTable colors{};
-  // The key now in use: the one asked for, or "default.col" after a failure.
+  // The key now in use: the one asked for, or "default.col" after a failure; the one asked for
+  // while all.col is in use by another program, whose built-in default colours then stand in.
   std::string key;
   // The notice to show when the scheme asked for could not be loaded; "" otherwise.
   std::string message;
 };
 
 // The scheme of key; when it cannot be loaded, the default scheme (the built-in copy when the
-// file's own default is missing or damaged too), so that what the window shows is what the key names.
+// file's own default is missing or damaged too), so that what the window shows is what the key
+// names. A file that another program holds keeps the key, and shows the built-in default.
 ShownScheme LoadSchemeOrDefault(const SchemeStore& store, const std::string& key,
                                 SchemeRows rows = SchemeRows::kDerived);
 

@@ -75,8 +75,11 @@ struct SchemeReadResult {
   SchemeColorTable colors{};
   // Colour 2 of the result; 0 when the read failed.
   platform::Color colour2 = 0;
-  // When not ok: the notice to show (the caller then sets SchemeName to "default.col").
+  // When not ok: the notice to show (the caller then sets SchemeName to "default.col", unless held).
   std::string message;
+  // Not ok because another program's lock kept all.col from being read: the scheme may well be
+  // there, so its name stays.
+  bool held = false;
 };
 
 enum class SchemeChange {
@@ -142,13 +145,14 @@ class SchemeStore {
   // start from it as written). A key not stored ("default.col" too), an unreadable file or a
   // damaged block (missing rows, a row that is not three whole numbers) gives ok false and the
   // notice "Colour Scheme: " & key & " not found" (for a damaged block followed by CR LF and where
-  // the damage is); nothing is half-read.
+  // the damage is); nothing is half-read. A file that another program holds gives held and the
+  // notice "Colour Scheme: " & key & " could not be read: all.col is in use by another program".
   SchemeReadResult LoadColorScheme(const std::string& key) const;
 
   // The scheme of key with all 13 rows as stored, found and checked as LoadColorScheme finds it.
   // Failure: current
   // unchanged, colour2 0, the notice "Color Scheme: " & key & " not found" and where a damaged
-  // block is damaged.
+  // block is damaged; held as LoadColorScheme, with "Color Scheme: " in its notice.
   SchemeReadResult ReadStoredScheme(const std::string& key, const SchemeColorTable& current) const;
 
   // As ReadStoredScheme, for the options window's preview, except that the key "default.col"

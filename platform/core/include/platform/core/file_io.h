@@ -7,7 +7,9 @@
 // at once, never waited on. Where locks are mandatory (SMB), a read that another program's lock of
 // the file refuses waits for that program's change to end, as long as a change would wait for it
 // (FileLock::kWait), and then reads the file as the change left it; only a lock kept longer fails
-// the read. A file that the user may not open is refused at once.
+// the read, which then tells that the file is held (FileReadResult::held), so that a caller never
+// takes a file in use for a missing or damaged one. A file that the user may not open is refused
+// at once.
 //
 // Every write goes one way. It reaches the file that the path names, through any symbolic links
 // (the link's target is written and the link stays), and only when that is a regular file or

@@ -84,6 +84,9 @@ struct ReadResult {
   S settings{};
   // When the read failed: what was wrong, in words.
   std::string problem;
+  // The read failed because another program's lock kept the file from being read: the file is in
+  // use, its settings unknown but not lost.
+  bool held = false;
 };
 
 namespace detail {
@@ -224,8 +227,11 @@ class File {
     const FileReadResult file = ReadFileStart(path, kMaxFileBytes + 1);
     if (file.ok && file.text.size() <= kMaxFileBytes) return Parse(file.text);
     ReadResult<S> result;
-    result.problem = file.ok ? "the file is larger than any settings file"
-                             : file.missing ? "the file does not exist" : file.error;
+    result.held = file.held;
+    result.problem = file.ok        ? "the file is larger than any settings file"
+                     : file.missing ? "the file does not exist"
+                     : file.held    ? "the file is in use by another program"
+                                    : file.error;
     return result;
   }
 
@@ -291,17 +297,25 @@ using Report = std::function<void(const std::string& notice)>;
 std::string ReadFailedMessage(const std::string& path);
 // "Configuration file:" CR LF path CR LF "could not be accessed, options not saved".
 std::string SaveFailedMessage(const std::string& path);
+// "Configuration file:" CR LF path CR LF "is in use by another program, options will not be saved".
+std::string InUseMessage(const std::string& path);
 
 // Reads the file. One that cannot be read is reported, and the file is written anew from fresh,
 // which the program then goes on with (ok false); a file that cannot be written either is
-// reported too, since the first notice promised one.
+// reported too, since the first notice promised one. A file that another program holds (held) is
+// reported as in use and left as it is: the program goes on with fresh, and its settings are the
+// file's to keep, so the caller writes nothing over them.
 template <class S>
 ReadResult<S> ReadOrRecover(const File<S>& file, const std::string& path, const Report& report, const S& fresh = S{},
                             const WallClock& clock = {}) {
   ReadResult<S> read = file.Read(path);
   if (read.ok) return read;
-  report(ReadFailedMessage(path));
   read.settings = fresh;
+  if (read.held) {
+    report(InUseMessage(path));
+    return read;
+  }
+  report(ReadFailedMessage(path));
   if (!file.Save(path, fresh, clock).ok) report(SaveFailedMessage(path));
   return read;
 }
