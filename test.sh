@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds every test with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors, and runs
-# them headless; runs them again in a Release build; then builds the fuzz targets of the file readers
-# with clang and runs each a few seconds over its seed corpus.
+# them headless; runs them again in a Release build; then builds them once more with clang, beside
+# the fuzz targets of the file readers, so that code that either compiler refuses fails here, runs
+# them there, and runs each fuzz target a few seconds over its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
@@ -21,6 +22,7 @@ cmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release -DSUITE_TESTS=ON
 cmake --build build-release -j "$jobs"
 ctest --test-dir build-release --output-on-failure -j "$jobs" --timeout 300
 
-CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_FUZZ=ON -DSUITE_TESTS=OFF
-cmake --build build-fuzz -j "$jobs" --target suite_fuzz
+CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSUITE_FUZZ=ON -DSUITE_TESTS=ON
+cmake --build build-fuzz -j "$jobs"
+ctest --test-dir build-fuzz --output-on-failure -j "$jobs" --timeout 300
 scripts/fuzz.sh -b build-fuzz -max_total_time=3
