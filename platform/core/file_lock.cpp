@@ -131,6 +131,9 @@ int PlaceOfLock(const std::string& target, LockPlace* place) {
   return ::stat(place->path.c_str(), &place->info) == 0 ? 0 : errno;
 }
 
+// Whether an open may try again with less access.
+bool OpenRefused(int error) { return error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY; }
+
 // Opens the place to hold its lock on: a file for reading and writing wherever the user may (the
 // lock of NFS needs a descriptor open for writing, that of SMB lets no other read or write), else
 // for writing or for reading alone. The error number; 0 with fd -1 when another file came in its
@@ -141,7 +144,11 @@ int OpenPlace(const LockPlace& place, int* fd, int* access) {
     *access = O_RDONLY;
     *fd = ::open(place.path.c_str(), O_RDONLY | O_DIRECTORY | kFlags);
   } else {
-    *fd = detail::OpenWithMostAccess(place.path, {O_RDWR, O_WRONLY, O_RDONLY}, kFlags, access);
+    for (const int mode : {O_RDWR, O_WRONLY, O_RDONLY}) {
+      *access = mode;
+      *fd = ::open(place.path.c_str(), mode | kFlags);
+      if (*fd >= 0 || !OpenRefused(errno)) break;
+    }
   }
   if (*fd < 0) return errno == ENOENT ? 0 : errno;
   struct stat opened {};

@@ -148,6 +148,15 @@ platform::FileWriteResult WriteHighScores(const std::string& path, const HighSco
   return platform::ReplaceFileAtomically(path, FormatHighScores(table));
 }
 
+platform::FileWriteResult CreateHighScores(const std::string& path, const HighScoreTable& table) {
+  platform::FileLock lock;
+  const platform::FileWriteResult taken = lock.Take(path);
+  if (!taken.ok) return taken;
+  // Nothing of the file is needed: only whether it is there now.
+  if (!platform::ReadHeldFile(lock, 0).missing) return taken;
+  return WriteHighScores(lock.Path(), table);
+}
+
 void HighScoreTables::Set(const HighScoreTable& table) {
   HighScores = table;
   List1 = table;

@@ -62,6 +62,9 @@ HighScoreRead ReadHighScores(const std::string& path);
 std::string FormatHighScores(const HighScoreTable& table);
 // Written through a temporary and a rename.
 platform::FileWriteResult WriteHighScores(const std::string& path, const HighScoreTable& table);
+// Writes table as a new file under the file's lock, and only while the file is still missing: a
+// table that another copy made meanwhile is kept as it stands.
+platform::FileWriteResult CreateHighScores(const std::string& path, const HighScoreTable& table);
 
 // The table in memory: HighScores, the entries in the order of the file's lines, which a write
 // puts in the file; List1, the sorted list of the score window, which it shows and an entry joins.

@@ -16,11 +16,13 @@
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
 
 #include "common/about_form.h"
 #include "common/box_control.h"
 #include "common/help_form.h"
 #include "platform/core/testing/scratch_files.h"
+#include "platform/dialogs.h"
 #include "trellimar/ui/form2.h"
 #include "trellimar/tests/window_fixture.h"
 
@@ -46,6 +48,36 @@ TEST_F(TrellimarWindowCommandsTest, AFirstStartWritesTheDefaultFilesAndSaysSo) {
             " 167           168           169           170 \r\n");
   EXPECT_EQ(ScoresOnFile(), DefaultHighScores());
   EXPECT_EQ(ReadFile(kBackupFileName).size(), 65u * 5u);
+}
+
+// Answers each question through the scripted dialogs, once before has run.
+class BeforeEachQuestion final : public platform::DialogSeam {
+ public:
+  BeforeEachQuestion(std::unique_ptr<platform::DialogSeam> inner, std::function<void(const platform::Question&)> before)
+      : inner_(std::move(inner)), before_(std::move(before)) {}
+  platform::Answer Ask(const platform::Question& question, const std::function<platform::Answer()>& show) override {
+    before_(question);
+    return inner_->Ask(question, show);
+  }
+
+ private:
+  std::unique_ptr<platform::DialogSeam> inner_;
+  std::function<void(const platform::Question&)> before_;
+};
+
+// Another copy that makes the table while this one's notice is up keeps its entry.
+TEST_F(TrellimarWindowCommandsTest, AScoresFileAnotherCopyMakesDuringTheNoticeIsKept) {
+  QFile::remove(QString::fromStdString(PathOf(kHighScoreFileName)));
+  const HighScoreTable theirs = WithEntry(DefaultHighScores(), ScoreEntry(90, "Other copy"));
+  ctx->dialogs = std::make_unique<BeforeEachQuestion>(std::move(ctx->dialogs), [&](const platform::Question& question) {
+    if (question.prompt == "Scores file not found, a new one will be created") {
+      ASSERT_TRUE(WriteHighScores(PathOf(kHighScoreFileName), theirs).ok);
+    }
+  });
+  dialogs->Then(platform::vbOK, {}, "MsgboxA");
+  StartWindow();
+  EXPECT_EQ(dialogs->LastPrompt(), "Scores file not found, a new one will be created");
+  EXPECT_EQ(ScoresOnFile(), theirs);
 }
 
 TEST_F(TrellimarWindowCommandsTest, TheFirstFrameWaitsForTheLegendAndTheFacesWaitForTheFirstDeal) {

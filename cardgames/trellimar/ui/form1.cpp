@@ -197,13 +197,13 @@ void Form1::Form_Load() {
   shell_.LoadScheme();
   shell_.ApplyScheme();
 
-  // A new table is written at once, after its notice; an existing one is read once the window
-  // shows.
+  // A new table is written at once, after its notice, unless another copy made one meanwhile; an
+  // existing one is read once the window shows, and every table before it is shown or entered into.
   const bool scoresFound = common::FileExists(ctx.PathOf(kHighScoreFileName));
   if (!scoresFound) {
     Ask("Scores file not found, a new one will be created", "vbcritical");
     state_.Scores.Set(DefaultHighScores());
-    WriteScoresFile();
+    ScoresWritten(CreateHighScores(ctx.PathOf(kHighScoreFileName), state_.Scores.HighScores));
   }
 
   state_.settings.CornerRadius = cardfaces::ComputeCornerRadius(state_.settings.RoundedOn, g.CardWidth);

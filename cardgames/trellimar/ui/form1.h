@@ -145,8 +145,6 @@ class Form1 : public QWidget {
   void Command2_Click();
   // Reads the scores file into the table in memory and sets LowestHighScore.
   void ReadScoresFile();
-  // Writes the table in memory; a failure is reported.
-  bool WriteScoresFile();
   // Whether the table was written; a failure is reported.
   bool ScoresWritten(const platform::FileWriteResult& written);
   // Offers an entry for score when it beats the lowest score of the table.

@@ -49,10 +49,6 @@ void Form1::ReadScoresFile() {
   state_.LowestHighScore = LowestScore(state_.Scores.HighScores);
 }
 
-bool Form1::WriteScoresFile() {
-  return ScoresWritten(WriteHighScores(state_.ctx.PathOf(kHighScoreFileName), state_.Scores.HighScores));
-}
-
 bool Form1::ScoresWritten(const platform::FileWriteResult& written) {
   if (written.ok) return true;
   Ask("Scores file:\r\n" + platform::ShownValue(state_.ctx.PathOf(kHighScoreFileName)) + "\r\ncould not be written: " +
