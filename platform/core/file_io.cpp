@@ -223,14 +223,12 @@ int OpenScratch(const std::string& scratch, int* fd) {
 
 // The file itself, for writing where it stands: through the descriptor that holds its lock where
 // there is one, as no other may write it where locks are mandatory (owned false: the lock closes
-// it); else opened by its name, for reading too where the user may, since where the file system
-// cannot reserve room the C library reads the file to reserve it.
+// it); else opened by its name, for writing alone: the reservation of room reads nothing.
 int OpenInPlace(const FileLock& lock, const Target& target, int* fd, bool* owned) {
   *fd = lock.WriteDescriptor();
   *owned = *fd < 0;
   if (!*owned) return 0;
-  int mode = 0;
-  *fd = detail::OpenWithMostAccess(target.path, {O_RDWR, O_WRONLY}, O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, &mode);
+  *fd = ::open(target.path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (*fd < 0) return errno;
   struct stat info {};
   const int error = ::fstat(*fd, &info) != 0 ? errno : RegularOnly(info);

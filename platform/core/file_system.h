@@ -2,12 +2,10 @@
 
 // What the file layer's reads and writes (file_io.cpp) and its lock (file_lock.cpp) share.
 
-#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cerrno>
 #include <cstring>
-#include <initializer_list>
 #include <string>
 
 #include "platform/core/file_result.h"
@@ -43,19 +41,6 @@ inline bool SameFile(const struct stat& a, const struct stat& b) { return a.st_d
 inline std::string FolderOf(const std::string& path) {
   const std::size_t slash = path.rfind('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// Opens path with the first of modes (O_RDWR, O_WRONLY, O_RDONLY) that the user may have, each
-// with flags; the descriptor, or -1 with the error in errno, and the mode it was opened with.
-inline int OpenWithMostAccess(const std::string& path, std::initializer_list<int> modes, int flags, int* mode) {
-  int fd = -1;
-  for (const int each : modes) {
-    *mode = each;
-    fd = ::open(path.c_str(), each | flags);
-    // Refused with this access: the next may be had.
-    if (fd >= 0 || (errno != EACCES && errno != EPERM && errno != EROFS && errno != ETXTBSY)) break;
-  }
-  return fd;
 }
 
 // How one try of the exclusive lock of an open file went.
